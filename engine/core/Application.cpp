@@ -1,0 +1,50 @@
+#include "engine/core/Application.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/World.h"
+
+namespace Engine {
+
+namespace {
+struct Settings {
+  int targetFrameRate = -1;
+  bool editor = false;
+  bool quitRequested = false;
+  std::optional<std::string> dataPath;
+};
+Settings& State() {
+  static Settings settings;
+  return settings;
+}
+}  // namespace
+
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+bool Application::IsEditor() { return State().editor; }
+void Application::SetIsEditor(bool editor) { State().editor = editor; }
+
+std::string Application::PersistentDataPath() {
+  if (State().dataPath) return *State().dataPath;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/potion-shop";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/potion-shop";
+}
+
+void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
+
+void Application::NotifyPaused(bool paused) {
+  World::Current().Runner().NotifyPaused(paused);
+}
+
+void Application::NotifyQuitting() {
+  World::Current().Runner().NotifyQuitting();
+}
+
+void Application::Quit() { State().quitRequested = true; }
+bool Application::QuitRequested() { return State().quitRequested; }
+void Application::Reset() { State() = Settings(); }
+
+}  // namespace Engine

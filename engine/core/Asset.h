@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+// A data asset: loaded once from content, shared by everything that references it, and
+// owned by the world. Its content fields are read-only to the game.
+class Asset : public Object {
+ public:
+  // Called once by the content loader after every asset's fields are read.
+  virtual void OnEnable() {}
+
+ protected:
+  void DestroyImmediately() override;
+};
+
+}  // namespace Engine

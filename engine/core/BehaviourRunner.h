@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// Delivers the behaviours' notifications: keeps them in step with "active and enabled",
+// holds the per-frame lists in the order behaviours were first enabled, and the pending
+// first frames. Owned by the world.
+class BehaviourRunner {
+ public:
+  // Brings one behaviour's notifications in line with its current state: wakes it if its
+  // object is active, then delivers OnEnable or OnDisable when the state changed.
+  void Sync(Behaviour& behaviour);
+  // Syncs every behaviour of these objects, in order. Objects may be destroyed meanwhile.
+  void SyncObjects(const std::vector<SceneObject*>& objects);
+  // Called before a behaviour is freed: OnDisable (if live), OnDestroy (if woken).
+  void Retire(Behaviour& behaviour);
+
+  void RunFirstFrames();
+  void RunUpdates() { RunHook(Behaviour::kUpdate); }
+  void RunAfterUpdates() { RunHook(Behaviour::kAfterUpdate); }
+  void RunPhysicsSteps() { RunHook(Behaviour::kPhysicsStep); }
+  // Tell every live behaviour, in the order they were first enabled.
+  void NotifyPaused(bool paused);
+  void NotifyQuitting();
+
+  size_t HookListSize(Behaviour::Hook hook) const { return lists_[hook].size(); }
+
+  // Runs one notification, logging an exception instead of letting it escape.
+  template <class F>
+  static void Guarded(F&& notify);
+
+ private:
+  static constexpr int kAll = Behaviour::kHookCount;  // the list of every registered one
+  void Register(Behaviour& behaviour);
+  void RunHook(Behaviour::Hook hook);
+  void RemoveFrom(int list, Behaviour& behaviour);
+  void Compact(int list);
+  template <class F>
+  void NotifyLive(F&& notify);
+
+  std::vector<Behaviour*> lists_[kAll + 1];
+  size_t tombstones_[kAll + 1] = {0, 0, 0, 0};
+  int running_[kAll + 1] = {0, 0, 0, 0};
+  std::vector<Ref<Behaviour>> pendingFirstFrames_;
+  std::vector<Ref<Behaviour>> runningFirstFrames_;
+};
+
+void LogNotificationFailure();
+
+template <class F>
+void BehaviourRunner::Guarded(F&& notify) {
+  try {
+    notify();
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  } catch (...) {
+    LogNotificationFailure();
+  }
+}
+
+template <class F>
+void BehaviourRunner::NotifyLive(F&& notify) {
+  ++running_[kAll];
+  const size_t count = lists_[kAll].size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = lists_[kAll][i];
+    if (behaviour && behaviour->live_) Guarded([&] { notify(*behaviour); });
+  }
+  --running_[kAll];
+  Compact(kAll);
+}
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+// One binding made in content: an operation of a target component, called with the
+// event's arguments or with constants fixed when the content was loaded.
+template <class... Args>
+struct PersistentCall {
+  using Body = std::function<void(Object&, Args...)>;
+  Ref<Object> target;
+  std::shared_ptr<const Body> body;
+};
+
+// An event that content binds and code listens to. Invoking calls the persistent bindings
+// (in content order), then the runtime listeners (in the order they were added). Adding or
+// removing listeners from inside a call is safe: listeners added during a call are first
+// called by the next one, listeners removed during a call are not called again.
+template <class... Args>
+class Event {
+ public:
+  Event() = default;
+  // Copies carry the content bindings only, never the runtime listeners.
+  Event(const Event& other) : persistent_(other.persistent_) {}
+  Event& operator=(const Event& other) {
+    persistent_ = other.persistent_;
+    return *this;
+  }
+
+  void AddListener(Callback<Args...> listener) { listeners_.push_back(listener); }
+
+  // Removes every listener equal to the given one.
+  void RemoveListener(const Callback<Args...>& listener) {
+    for (auto& entry : listeners_) {
+      if (entry == listener) entry = Callback<Args...>();
+    }
+    Compact();
+  }
+
+  void RemoveAllListeners() {
+    for (auto& entry : listeners_) entry = Callback<Args...>();
+    Compact();
+  }
+
+  void Invoke(Args... args) {
+    InvokeGuard guard(*this);
+    const size_t persistentCount = persistent_.size();
+    for (size_t i = 0; i < persistentCount && i < persistent_.size(); ++i) {
+      PersistentCall<Args...> call = persistent_[i];  // survives a rebinding inside the call
+      if (Object* target = call.target.Get()) (*call.body)(*target, args...);
+    }
+    const size_t count = listeners_.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (listeners_[i].IsEmpty()) continue;
+      Callback<Args...> listener = listeners_[i];
+      listener(args...);
+    }
+  }
+
+  size_t ListenerCount() const {
+    size_t count = 0;
+    for (const auto& entry : listeners_) count += entry.IsEmpty() ? 0 : 1;
+    return count;
+  }
+
+  const std::vector<PersistentCall<Args...>>& PersistentCalls() const { return persistent_; }
+  std::vector<PersistentCall<Args...>>& PersistentCalls() { return persistent_; }
+
+ private:
+  struct InvokeGuard {
+    explicit InvokeGuard(Event& e) : event(e) { ++event.invoking_; }
+    ~InvokeGuard() {
+      --event.invoking_;
+      event.Compact();
+    }
+    Event& event;
+  };
+
+  // Removed listeners stay as empty entries while a call runs, so indices stay valid.
+  void Compact() {
+    if (invoking_ > 0) return;
+    std::erase_if(listeners_, [](const Callback<Args...>& c) { return c.IsEmpty(); });
+  }
+
+  std::vector<PersistentCall<Args...>> persistent_;
+  std::vector<Callback<Args...>> listeners_;
+  int invoking_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/ObjectTable.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+Object::Object() : handle_(ObjectTable::Register(this)) {}
+
+Object::~Object() { ReleaseHandle(); }
+
+void Object::ReleaseHandle() {
+  ObjectTable::Unregister(handle_);
+  handle_ = {};
+}
+
+void Object::Destroy(Object& object) {
+  if (object.destroyPending_) return;
+  if (World* world = World::CurrentOrNull()) {
+    object.destroyPending_ = true;
+    world->DestroyLater(object);
+  } else {
+    object.DestroyImmediately();
+  }
+}
+
+void Object::DestroyNow(Object& object) { object.DestroyImmediately(); }
+
+void Object::KeepAcrossSceneLoads(Object& object) { object.KeepAcrossSceneLoadsImpl(); }
+
+}  // namespace Engine

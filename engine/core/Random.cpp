@@ -1,0 +1,27 @@
+#include "engine/core/Random.h"
+
+#include "engine/core/RandomGenerator.h"
+
+namespace Engine {
+
+static RandomGenerator& Shared() {
+  static RandomGenerator generator(0x5EED);
+  return generator;
+}
+
+void Random::InitState(uint64_t seed) { Shared().Seed(seed); }
+
+float Random::Value() {
+  // 24 bits give every float step of [0, 1] the same weight, and 1 itself is reachable.
+  return static_cast<float>(Shared().NextUInt() >> 8) / 16777215.0f;
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+int32_t Random::Range(int32_t min, int32_t max) {
+  if (max <= min) return min;
+  const uint32_t span = static_cast<uint32_t>(int64_t(max) - int64_t(min));
+  return static_cast<int32_t>(int64_t(min) + Shared().NextBelow(span));
+}
+
+}  // namespace Engine

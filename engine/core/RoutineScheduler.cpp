@@ -1,0 +1,241 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/TimeState.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle routine) {
+  if (routine.slot == 0 || routine.slot >= entries_.size()) return nullptr;
+  Entry& entry = entries_[routine.slot];
+  return entry.generation == routine.generation && entry.coroutine ? &entry : nullptr;
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle routine) const {
+  return const_cast<RoutineScheduler*>(this)->Find(routine);
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
+  const Entry* entry = Find(routine);
+  return entry && !entry->stopRequested;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
+  Routine::Handle coroutine = routine.Release();
+  if (!coroutine) throw std::logic_error("RoutineScheduler::Start(): routine already started");
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(entries_.size());
+    entries_.emplace_back();
+  }
+  Entry& entry = entries_[slot];
+  entry.coroutine = coroutine;
+  entry.owner = owner.Handle();
+  const RoutineHandle handle{slot, entry.generation};
+  coroutine.promise().self = handle;
+  ++running_;
+  ++owner.routineCount_;
+  Resume(handle, entry.token);
+  return handle;
+}
+
+uint32_t RoutineScheduler::NextToken(RoutineHandle routine) {
+  Entry* entry = Find(routine);
+  if (!entry) throw std::logic_error("RoutineScheduler: waiting routine is not running");
+  return ++entry->token;
+}
+
+void RoutineScheduler::SleepFor(RoutineHandle routine, double seconds, bool scaled) {
+  const uint32_t token = NextToken(routine);
+  const double now = scaled ? time_.time : time_.unscaledTime;
+  Timer timer{now + std::max(0.0, seconds), sequence_++, time_.frameCount, routine, token};
+  (scaled ? scaled_ : unscaled_).push(timer);
+}
+
+void RoutineScheduler::WaitNextFrame(RoutineHandle routine) {
+  nextFrame_.push_back(FrameWait{routine, NextToken(routine), time_.frameCount});
+}
+
+void RoutineScheduler::WaitUntil(RoutineHandle routine, std::function<bool()> predicate) {
+  polls_.push_back(
+      PollWait{FrameWait{routine, NextToken(routine), time_.frameCount}, std::move(predicate)});
+}
+
+RoutineWakeup RoutineScheduler::MakeWakeup(RoutineHandle routine) {
+  return RoutineWakeup(routine, NextToken(routine));
+}
+
+void RoutineScheduler::WaitForEnd(RoutineHandle routine, RoutineHandle awaited) {
+  RoutineWakeup wakeup = MakeWakeup(routine);
+  if (Entry* other = Find(awaited)) {
+    other->endWaiters.push_back(wakeup);
+  } else {
+    wakeup.Resume();
+  }
+}
+
+void RoutineScheduler::Wake(RoutineHandle routine, uint32_t token) {
+  const Entry* entry = Find(routine);
+  if (entry && entry->token == token) ready_.push_back(FrameWait{routine, token, 0});
+}
+
+void RoutineScheduler::Resume(RoutineHandle routine, uint32_t token) {
+  Entry* entry = Find(routine);
+  if (!entry || entry->token != token || entry->stopRequested || entry->resuming) return;
+  Routine::Handle coroutine = entry->coroutine;
+  entry->resuming = true;
+  coroutine.resume();  // may start other routines and so move entries_
+  entry = Find(routine);
+  entry->resuming = false;
+  if (coroutine.done() || entry->stopRequested) Finish(routine);
+}
+
+void RoutineScheduler::Stop(RoutineHandle routine) {
+  Entry* entry = Find(routine);
+  if (!entry) return;
+  if (entry->resuming) {
+    entry->stopRequested = true;  // the frame is destroyed once it suspends
+    return;
+  }
+  Finish(routine);
+}
+
+void RoutineScheduler::StopAllFor(const Behaviour& owner) {
+  if (owner.routineCount_ == 0) return;
+  for (uint32_t slot = 1; slot < entries_.size(); ++slot) {
+    Entry& entry = entries_[slot];
+    if (entry.coroutine && entry.owner == owner.Handle()) Stop(RoutineHandle{slot, entry.generation});
+  }
+}
+
+void RoutineScheduler::StopAll() {
+  for (uint32_t slot = 1; slot < entries_.size(); ++slot) {
+    Entry& entry = entries_[slot];
+    if (entry.coroutine && !entry.resuming) Finish(RoutineHandle{slot, entry.generation});
+  }
+}
+
+void RoutineScheduler::Finish(RoutineHandle routine) {
+  Entry* entry = Find(routine);
+  if (!entry) return;
+  Routine::Handle coroutine = std::exchange(entry->coroutine, {});
+  std::vector<RoutineWakeup> waiters = std::move(entry->endWaiters);
+  const ObjectHandle owner = entry->owner;
+  entry->endWaiters.clear();
+  entry->stopRequested = false;
+  ++entry->generation;
+  ++entry->token;
+  freeSlots_.push_back(routine.slot);
+  --running_;
+  if (auto* behaviour = static_cast<Behaviour*>(ObjectTable::Lookup(owner))) {
+    --behaviour->routineCount_;
+  }
+  coroutine.destroy();  // runs the routine's local destructors
+  for (const RoutineWakeup& waiter : waiters) waiter.Resume();
+}
+
+void RoutineScheduler::ResumeTimers(TimerHeap& heap, double now) {
+  // A timer set during this frame waits at least until the next one.
+  while (!heap.empty() && heap.top().time <= now && heap.top().frame < time_.frameCount) {
+    const Timer timer = heap.top();
+    heap.pop();
+    Resume(timer.routine, timer.token);
+  }
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+  std::swap(nextFrame_, nextFrameRunning_);
+  for (const FrameWait& wait : nextFrameRunning_) {
+    if (wait.frame < time_.frameCount) {
+      Resume(wait.routine, wait.token);
+    } else {
+      nextFrame_.push_back(wait);
+    }
+  }
+  nextFrameRunning_.clear();
+}
+
+void RoutineScheduler::ResumePolls() {
+  std::swap(polls_, pollsRunning_);
+  for (PollWait& poll : pollsRunning_) {
+    const Entry* entry = Find(poll.wait.routine);
+    if (!entry || entry->token != poll.wait.token) continue;
+    bool ready = false;
+    if (poll.wait.frame < time_.frameCount) {
+      try {
+        ready = poll.predicate();
+      } catch (const std::exception& error) {
+        Log::Exception(error);
+        Stop(poll.wait.routine);
+        continue;
+      }
+    }
+    if (ready) {
+      Resume(poll.wait.routine, poll.wait.token);
+    } else {
+      polls_.push_back(std::move(poll));
+    }
+  }
+  pollsRunning_.clear();
+}
+
+void RoutineScheduler::ResumeReady() {
+  while (!ready_.empty()) {
+    std::swap(ready_, readyRunning_);
+    for (const FrameWait& wait : readyRunning_) Resume(wait.routine, wait.token);
+    readyRunning_.clear();
+  }
+}
+
+void RoutineScheduler::ResumeDue() {
+  ResumeReady();
+  ResumeTimers(scaled_, time_.time);
+  ResumeTimers(unscaled_, time_.unscaledTime);
+  ResumeFrameWaits();
+  ResumePolls();
+  ResumeReady();
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  } catch (...) {
+    Log::Error("unknown exception in a routine");
+  }
+}
+
+static RoutineScheduler& Scheduler() { return World::Current().Routines(); }
+
+void WaitForSeconds::await_suspend(Routine::Handle routine) const {
+  Scheduler().SleepFor(routine.promise().self, seconds, true);
+}
+void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const {
+  Scheduler().SleepFor(routine.promise().self, seconds, false);
+}
+void NextFrame::await_suspend(Routine::Handle routine) const {
+  Scheduler().WaitNextFrame(routine.promise().self);
+}
+void WaitUntil::await_suspend(Routine::Handle routine) {
+  Scheduler().WaitUntil(routine.promise().self, std::move(predicate));
+}
+void RoutineWakeup::Resume() const {
+  if (World* world = World::CurrentOrNull()) world->Routines().Wake(routine_, token_);
+}
+bool RoutineEnd::await_ready() const { return !Scheduler().IsRunning(awaited); }
+void RoutineEnd::await_suspend(Routine::Handle routine) const {
+  Scheduler().WaitForEnd(routine.promise().self, awaited);
+}
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+#include "engine/core/SceneObject.h"
+
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRequirements.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+SceneObject::SceneObject(World& world, Scene& scene, std::string name)
+    : world_(&world), scene_(&scene) {
+  SetName(std::move(name));
+  auto transform = std::unique_ptr<Transform>(new Transform());
+  transform->owner_ = this;
+  transform_ = transform.get();
+  components_.push_back(std::move(transform));
+}
+
+SceneObject::~SceneObject() {
+  // Children are owned by their parent; the world has already told their behaviours.
+  for (Transform* child : transform_->children_) delete &child->GetSceneObject();
+  transform_->children_.clear();
+}
+
+void SceneObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    throw std::out_of_range("SceneObject::SetLayer(): layer " + std::to_string(layer));
+  }
+  layer_ = layer;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshHierarchy();
+}
+
+std::string SceneObject::Path() const {
+  std::string path = Name();
+  for (const Transform* t = transform_->Parent(); t; t = t->Parent()) path = t->Name() + "/" + path;
+  return path;
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+  Component& result = *component;
+  const std::type_index type = typeid(result);
+  Attach(std::move(component), type);
+  return result;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
+  for (const ComponentRequirements::Requirement& required : ComponentRequirements::For(type)) {
+    if (!required.isPresent(*this)) Attach(required.create(), required.type);
+  }
+  component->owner_ = this;
+  Component* added = component.get();
+  components_.push_back(std::move(component));
+  if (auto* behaviour = dynamic_cast<Behaviour*>(added)) world_->Runner().Sync(*behaviour);
+}
+
+void SceneObject::RemoveComponent(Component& component) {
+  std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+static void CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.GetTransform().Children()) CollectTree(child->GetSceneObject(), out);
+}
+
+std::vector<SceneObject*> SceneObject::Hierarchy() {
+  std::vector<SceneObject*> objects;
+  CollectTree(*this, objects);
+  return objects;
+}
+
+void SceneObject::ComputeActive(std::vector<SceneObject*>& changed) {
+  const Transform* parent = transform_->Parent();
+  const bool active =
+      activeSelf_ && (parent ? parent->GetSceneObject().activeInHierarchy_ : scene_->IsRunning());
+  if (active == activeInHierarchy_) return;  // then no descendant changes either
+  activeInHierarchy_ = active;
+  changed.push_back(this);
+  for (Transform* child : transform_->Children()) child->GetSceneObject().ComputeActive(changed);
+}
+
+void SceneObject::RefreshHierarchy() {
+  std::vector<SceneObject*> changed;
+  ComputeActive(changed);
+  if (!changed.empty()) world_->Runner().SyncObjects(changed);
+}
+
+void SceneObject::SetSceneRecursive(Scene& scene) {
+  scene_ = &scene;
+  for (Transform* child : transform_->Children()) child->GetSceneObject().SetSceneRecursive(scene);
+}
+
+void SceneObject::DestroyImmediately() { world_->DestroySceneObjectNow(*this); }
+
+void SceneObject::KeepAcrossSceneLoadsImpl() {
+  // Only whole trees move between scenes: keeping a child keeps its top object.
+  SceneObject& top = transform_->Root().GetSceneObject();
+  Scene& persistent = world_->PersistentScene();
+  if (&top.GetScene() == &persistent) return;
+  std::erase(top.scene_->roots_, top.transform_);
+  persistent.roots_.push_back(top.transform_);
+  top.SetSceneRecursive(persistent);
+}
+
+}  // namespace Engine

@@ -1,0 +1,240 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+
+namespace Engine {
+
+namespace {
+constexpr double kFixedStepTolerance = 1e-9;
+// More fixed steps than this in one frame would only fall further behind; the rest of
+// the frame's time is dropped instead.
+constexpr int kMaxFixedStepsPerFrame = 17;
+}  // namespace
+
+World*& World::CurrentSlot() {
+  static World* current = nullptr;
+  return current;
+}
+
+World& World::Current() {
+  World* world = CurrentSlot();
+  if (!world) throw std::logic_error("World::Current(): no world is running");
+  return *world;
+}
+
+World* World::CurrentOrNull() { return CurrentSlot(); }
+
+void World::MakeCurrent() { CurrentSlot() = this; }
+
+World::World()
+    : routines_(time_),
+      templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
+      persistent_(std::make_unique<Scene>("KeptAcrossSceneLoads", Scene::Kind::Persistent)) {
+  previous_ = CurrentSlot();
+  MakeCurrent();
+  persistent_->running_ = true;
+  loaded_.push_back(std::make_unique<Scene>("Untitled", Scene::Kind::Loaded));
+  loaded_.back()->running_ = true;
+}
+
+World::~World() {
+  MakeCurrent();  // notifications during teardown still reach this world
+  routines_.StopAll();
+  for (auto& scene : loaded_) DestroyAllIn(*scene);
+  DestroyAllIn(*persistent_);
+  for (auto& scene : staging_) DestroyAllIn(*scene);
+  DestroyAllIn(*templates_);
+  assetsByName_.clear();
+  assets_.clear();
+  CurrentSlot() = previous_ == this ? nullptr : previous_;
+}
+
+void World::Step(float dt) {
+  if (!(dt >= 0)) dt = 0;  // negative or NaN frame times would run the clocks backwards
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.unscaledTime += dt;
+  time_.time += time_.deltaTime;
+
+  RunFixedSteps();
+  runner_.RunFirstFrames();
+  runner_.RunUpdates();
+  routines_.ResumeDue();
+  RunServices(FramePhase::Tweens);
+  RunServices(FramePhase::Animation);
+  runner_.RunAfterUpdates();
+  RunServices(FramePhase::CameraBlend);
+  RunServices(FramePhase::Render);
+  RunPendingDestroys();
+  input_.EndFrame();
+}
+
+void World::RunFixedSteps() {
+  time_.fixedAccumulator += time_.deltaTime;
+  int steps = 0;
+  while (time_.fixedAccumulator + kFixedStepTolerance >= time_.fixedDeltaTime) {
+    if (++steps > kMaxFixedStepsPerFrame) {
+      time_.fixedAccumulator = 0;
+      break;
+    }
+    time_.fixedAccumulator -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    runner_.RunPhysicsSteps();
+    RunServices(FramePhase::FixedStep);
+    time_.inFixedStep = false;
+  }
+}
+
+void World::RunServices(FramePhase phase) {
+  // Copied: a service may add or remove services while it runs.
+  const std::vector<FrameService*> services = services_[static_cast<int>(phase)];
+  for (FrameService* service : services) BehaviourRunner::Guarded([&] { service->Run(*this); });
+}
+
+void World::AddService(FramePhase phase, FrameService& service) {
+  services_[static_cast<int>(phase)].push_back(&service);
+}
+
+void World::RemoveService(FramePhase phase, FrameService& service) {
+  std::erase(services_[static_cast<int>(phase)], &service);
+}
+
+Scene& World::ActiveScene() { return *loaded_.back(); }
+
+SceneObject& World::CreateSceneObject(std::string name, Transform* parent) {
+  Scene& scene = parent ? parent->GetSceneObject().GetScene() : ActiveScene();
+  return CreateSceneObjectIn(scene, std::move(name), parent);
+}
+
+SceneObject& World::CreateSceneObjectIn(Scene& scene, std::string name, Transform* parent) {
+  if (parent && &parent->GetSceneObject().GetScene() != &scene) {
+    throw std::logic_error("World::CreateSceneObjectIn(): parent is in another scene");
+  }
+  auto* object = new SceneObject(*this, scene, std::move(name));
+  Transform& transform = object->GetTransform();
+  transform.parent_ = parent;
+  (parent ? parent->children_ : scene.roots_).push_back(&transform);
+  object->RefreshHierarchy();
+  return *object;
+}
+
+Scene& World::CreateStagingScene(std::string name) {
+  staging_.push_back(std::make_unique<Scene>(std::move(name), Scene::Kind::Staging));
+  return *staging_.back();
+}
+
+void World::StartScene(Scene& scene, bool single) {
+  auto it = std::find_if(staging_.begin(), staging_.end(),
+                         [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+  if (it == staging_.end()) throw std::logic_error("World::StartScene(): scene is not staged");
+  std::unique_ptr<Scene> owned = std::move(*it);
+  staging_.erase(it);
+  if (single) {
+    std::vector<std::unique_ptr<Scene>> old = std::move(loaded_);
+    loaded_.clear();
+    for (auto& s : old) DestroyAllIn(*s);
+  }
+  owned->kind_ = Scene::Kind::Loaded;
+  owned->running_ = true;
+  loaded_.push_back(std::move(owned));
+  const std::vector<Transform*> roots = scene.roots_;
+  std::vector<Ref<SceneObject>> refs;
+  for (Transform* root : roots) refs.emplace_back(root->GetSceneObject());
+  for (const Ref<SceneObject>& root : refs) {
+    if (SceneObject* object = root.Get()) object->RefreshHierarchy();
+  }
+}
+
+void World::DestroyScene(Scene& scene) {
+  DestroyAllIn(scene);
+  auto owns = [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; };
+  std::erase_if(loaded_, owns);
+  std::erase_if(staging_, owns);
+  if (loaded_.empty()) {
+    loaded_.push_back(std::make_unique<Scene>("Untitled", Scene::Kind::Loaded));
+    loaded_.back()->running_ = true;
+  }
+}
+
+void World::DestroyAllIn(Scene& scene) {
+  while (!scene.roots_.empty()) DestroySceneObjectNow(scene.roots_.back()->GetSceneObject());
+}
+
+std::vector<SceneObject*> World::RunningRoots() const {
+  std::vector<SceneObject*> roots;
+  for (const auto& scene : loaded_) {
+    for (Transform* root : scene->roots_) roots.push_back(&root->GetSceneObject());
+  }
+  for (Transform* root : persistent_->roots_) roots.push_back(&root->GetSceneObject());
+  return roots;
+}
+
+Asset& World::AddAsset(std::unique_ptr<Asset> asset) {
+  if (assetsByName_.count(asset->Name())) {
+    throw std::invalid_argument("World::AddAsset(): duplicate asset name \"" + asset->Name() + "\"");
+  }
+  Asset& added = *asset;
+  assetsByName_[added.Name()] = &added;
+  assets_.push_back(std::move(asset));
+  return added;
+}
+
+Asset* World::FindAsset(const std::string& name) const {
+  auto it = assetsByName_.find(name);
+  return it == assetsByName_.end() ? nullptr : it->second;
+}
+
+void World::DestroyLater(Object& object) { pendingDestroys_.push_back(object.Handle()); }
+
+void World::RunPendingDestroys() {
+  while (!pendingDestroys_.empty()) {
+    std::swap(pendingDestroys_, destroying_);
+    for (ObjectHandle handle : destroying_) {
+      if (Object* object = ObjectTable::Lookup(handle)) object->DestroyImmediately();
+    }
+    destroying_.clear();
+  }
+}
+
+void World::DestroySceneObjectNow(SceneObject& object) {
+  if (object.dying_) return;
+  const std::vector<SceneObject*> tree = object.Hierarchy();
+  for (SceneObject* member : tree) member->dying_ = true;
+  std::vector<Ref<Behaviour>> behaviours;
+  for (SceneObject* member : tree) {
+    for (const auto& component : member->Components()) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
+    }
+  }
+  for (const Ref<Behaviour>& behaviour : behaviours) {
+    if (Behaviour* b = behaviour.Get()) runner_.Retire(*b);
+  }
+  std::erase(object.GetTransform().SiblingList(), &object.GetTransform());
+  object.transform_->parent_ = nullptr;
+  DeleteTree(object);
+}
+
+void World::DeleteTree(SceneObject& object) {
+  // Refs read as empty before any destructor of the tree runs.
+  for (SceneObject* member : object.Hierarchy()) {
+    for (const auto& component : member->components_) component->ReleaseHandle();
+    member->ReleaseHandle();
+  }
+  delete &object;
+}
+
+void World::DestroyComponentNow(Component& component) {
+  if (dynamic_cast<Transform*>(&component)) {
+    throw std::logic_error("World::DestroyComponentNow(): a transform goes with its object");
+  }
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) runner_.Retire(*behaviour);
+  component.ReleaseHandle();
+  component.GetSceneObject().RemoveComponent(component);
+}
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/BehaviourRunner.h"
+#include "engine/core/FrameService.h"
+#include "engine/core/Asset.h"
+#include "engine/core/InputState.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TimeState.h"
+
+namespace Engine {
+
+class Asset;
+class SceneObject;
+class Transform;
+
+// Owns the scenes and their objects, the loaded assets and the services, and runs frames.
+// Exactly one world is current at a time; the static facades (Time, Input, ...) reach it.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The current world; std::logic_error when there is none.
+  static World& Current();
+  static World* CurrentOrNull();
+  void MakeCurrent();
+
+  // Runs one frame of dt seconds of real time (see FramePhase for the order).
+  void Step(float dt);
+
+  // A new scene object at the top of the active scene, or as the last child of `parent`.
+  SceneObject& CreateSceneObject(std::string name, Transform* parent = nullptr);
+  // The same in a given scene; objects of a scene that is not running do not wake.
+  SceneObject& CreateSceneObjectIn(Scene& scene, std::string name, Transform* parent = nullptr);
+
+  // The scene new objects go to: the last loaded scene, or an empty one made at start.
+  Scene& ActiveScene();
+  Scene& TemplateStore() { return *templates_; }
+  Scene& PersistentScene() { return *persistent_; }
+  const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return loaded_; }
+  // Makes a scene that does not run until StartScene; nothing in it wakes before.
+  Scene& CreateStagingScene(std::string name);
+  // Runs a staged scene: every object in it wakes, in hierarchy order. With `single`, every
+  // scene loaded before is destroyed first (objects kept across scene loads survive).
+  void StartScene(Scene& scene, bool single);
+  void DestroyScene(Scene& scene);
+
+  // Assets live as long as the world; their names are unique.
+  Asset& AddAsset(std::unique_ptr<Asset> asset);
+  Asset* FindAsset(const std::string& name) const;
+  const std::vector<std::unique_ptr<Asset>>& Assets() const { return assets_; }
+
+  // Components of class T on active scene objects of the loaded scenes (those kept across
+  // scene loads included), in scene order and hierarchy order.
+  template <class T>
+  std::vector<T*> FindAll() const;
+  // The same, then every loaded asset that is a T.
+  template <class T>
+  std::vector<T*> FindAllLoaded() const;
+
+  void AddService(FramePhase phase, FrameService& service);
+  void RemoveService(FramePhase phase, FrameService& service);
+
+  // Destroys at the end of the current frame.
+  void DestroyLater(Object& object);
+  void DestroySceneObjectNow(SceneObject& object);
+  void DestroyComponentNow(Component& component);
+
+  BehaviourRunner& Runner() { return runner_; }
+  RoutineScheduler& Routines() { return routines_; }
+  TimeState& GetTime() { return time_; }
+  InputState& GetInput() { return input_; }
+
+ private:
+  void RunFixedSteps();
+  void RunServices(FramePhase phase);
+  void RunPendingDestroys();
+  void DeleteTree(SceneObject& object);
+  void DestroyAllIn(Scene& scene);
+
+  static World*& CurrentSlot();
+  std::vector<SceneObject*> RunningRoots() const;
+  std::unordered_map<std::string, Asset*> assetsByName_;
+
+  TimeState time_;
+  InputState input_;
+  BehaviourRunner runner_;
+  RoutineScheduler routines_;
+  std::unique_ptr<Scene> templates_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> loaded_;
+  std::vector<std::unique_ptr<Scene>> staging_;
+  std::vector<std::unique_ptr<Asset>> assets_;
+  std::vector<FrameService*> services_[static_cast<int>(FramePhase::Count)];
+  std::vector<ObjectHandle> pendingDestroys_;
+  std::vector<ObjectHandle> destroying_;
+  World* previous_ = nullptr;
+};
+
+template <class T>
+std::vector<T*> World::FindAll() const {
+  std::vector<T*> found;
+  for (SceneObject* root : RunningRoots()) {
+    std::vector<T*> inTree = root->GetComponentsInChildren<T>(false);
+    found.insert(found.end(), inTree.begin(), inTree.end());
+  }
+  return found;
+}
+
+template <class T>
+std::vector<T*> World::FindAllLoaded() const {
+  std::vector<T*> found;
+  if constexpr (std::is_base_of_v<Component, T>) found = FindAll<T>();
+  for (const auto& asset : assets_) {
+    if (T* match = dynamic_cast<T*>(asset.get())) found.push_back(match);
+  }
+  return found;
+}
+
+}  // namespace Engine

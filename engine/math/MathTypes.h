@@ -1,0 +1,27 @@
+#pragma once
+
+// The engine's value types. Vectors and quaternions are GLM types; axes are +x right,
+// +y up, +z forward (left-handed); angles are in degrees.
+// GLM_FORCE_CTOR_INIT is set for every target (CMake): vectors start at zero, quaternions at identity.
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Engine {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Quaternion = glm::quat;
+using Matrix4x4 = glm::mat4;
+
+// GLM's quaternion constructor takes w first; this takes the engine's x, y, z, w order.
+inline Quaternion MakeQuaternion(float x, float y, float z, float w) { return Quaternion(w, x, y, z); }
+inline Quaternion IdentityRotation() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+
+// Euler angles in degrees, applied as rotation about z, then x, then y (q = qy * qx * qz).
+Quaternion Euler(const Vector3& degrees);
+// The Euler angles of a rotation, each in [0, 360).
+Vector3 EulerAngles(const Quaternion& rotation);
+
+}  // namespace Engine
