@@ -8,6 +8,8 @@
 namespace Engine {
 
 class Collider;
+template <class T>
+class ClassBuilder;
 
 // A component with an enabled flag and the engine's notifications. Every notification is
 // empty by default; the world calls them in the frame order and logs what they throw.
@@ -22,6 +24,7 @@ class Behaviour : public Component {
   void SetEnabled(bool enabled);
   // Enabled and on a scene object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
+  static void Reflect(ClassBuilder<Behaviour>& c);
 
   // Runs a routine at once up to its first wait; it ends by itself, with StopRoutine, or
   // when this behaviour's scene object is deactivated or destroyed. Starting one on an

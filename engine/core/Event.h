@@ -53,7 +53,8 @@ class Event {
     const size_t persistentCount = persistent_.size();
     for (size_t i = 0; i < persistentCount && i < persistent_.size(); ++i) {
       PersistentCall<Args...> call = persistent_[i];  // survives a rebinding inside the call
-      if (Object* target = call.target.Get()) (*call.body)(*target, args...);
+      Object* target = call.target.Get();
+      if (target && call.body) (*call.body)(*target, args...);
     }
     const size_t count = listeners_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -67,6 +68,12 @@ class Event {
     size_t count = 0;
     for (const auto& entry : listeners_) count += entry.IsEmpty() ? 0 : 1;
     return count;
+  }
+
+  // A token that expires when this event is destroyed, for holders of a plain pointer to it.
+  std::weak_ptr<const void> Lifetime() const {
+    if (!lifetime_) lifetime_ = std::make_shared<char>(0);
+    return lifetime_;
   }
 
   const std::vector<PersistentCall<Args...>>& PersistentCalls() const { return persistent_; }
@@ -91,6 +98,7 @@ class Event {
   std::vector<PersistentCall<Args...>> persistent_;
   std::vector<Callback<Args...>> listeners_;
   int invoking_ = 0;
+  mutable std::shared_ptr<char> lifetime_;  // made on first request; never copied
 };
 
 }  // namespace Engine

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/content/FieldCodec.h"
+#include "engine/content/TypeInfo.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRequirements.h"
+
+namespace Engine {
+
+// Declares what content may know of class T: its base, fields, operations and required
+// components. Each class does this in its own `static void Reflect(ClassBuilder<T>&)`.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(TypeInfo& info) : info_(info) {}
+
+  // Inherits the registered fields and operations of B, which must be registered first.
+  template <class B>
+  ClassBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T>);
+    const TypeInfo* base = TypeRegistry::Instance().Find<B>();
+    if (!base) throw std::logic_error("ClassBuilder::Base(): register the base of " + info_.name_ + " first");
+    info_.base_ = base;
+    for (const FieldInfo& field : base->Fields()) {
+      FieldInfo inherited = field;
+      // The base's accessors expect a B*; ours get a T*.
+      inherited.read = [read = field.read](void* o, const nlohmann::json& j, ReadContext& c) {
+        read(static_cast<B*>(static_cast<T*>(o)), j, c);
+      };
+      inherited.copy = [copy = field.copy](void* d, const void* s, const CopyContext& c) {
+        copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)), c);
+      };
+      inherited.write = [write = field.write](const void* o) {
+        return write(static_cast<const B*>(static_cast<const T*>(o)));
+      };
+      info_.fields_.push_back(std::move(inherited));
+    }
+    return *this;
+  }
+
+  // A data member of T or of one of its bases.
+  template <class F, class C>
+    requires std::is_base_of_v<C, T>
+  ClassBuilder& Field(const std::string& name, F C::*member) {
+    FieldInfo field;
+    field.name = name;
+    field.read = [member](void* o, const nlohmann::json& j, ReadContext& c) {
+      FieldCodec<F>::Read(static_cast<T*>(o)->*member, j, c);
+    };
+    field.copy = [member](void* d, const void* s, const CopyContext& c) {
+      FieldCodec<F>::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, c);
+    };
+    field.write = [member](const void* o) { return FieldCodec<F>::Write(static_cast<const T*>(o)->*member); };
+    info_.fields_.push_back(std::move(field));
+    return *this;
+  }
+
+  // A field read and written through accessors (for state kept private behind them).
+  template <class F, class C>
+    requires std::is_base_of_v<C, T>
+  ClassBuilder& Property(const std::string& name, F (C::*get)() const, void (C::*set)(F)) {
+    FieldInfo field;
+    field.name = name;
+    field.read = [set](void* o, const nlohmann::json& j, ReadContext& c) {
+      std::decay_t<F> value{};
+      FieldCodec<std::decay_t<F>>::Read(value, j, c);
+      (static_cast<T*>(o)->*set)(value);
+    };
+    field.copy = [get, set](void* d, const void* s, const CopyContext&) {
+      (static_cast<T*>(d)->*set)((static_cast<const T*>(s)->*get)());
+    };
+    field.write = [get](const void* o) {
+      return FieldCodec<std::decay_t<F>>::Write((static_cast<const T*>(o)->*get)());
+    };
+    info_.fields_.push_back(std::move(field));
+    return *this;
+  }
+
+  // An operation content may bind an event to.
+  template <class C, class... P>
+    requires std::is_base_of_v<C, T>
+  ClassBuilder& Method(const std::string& name, void (C::*operation)(P...)) {
+    MethodInfo method;
+    method.name = name;
+    method.arity = sizeof...(P);
+    method.call = std::function<void(Object&, P...)>(
+        [operation](Object& o, P... args) { (static_cast<T&>(o).*operation)(args...); });
+    method.bindConstants = [operation, name](const nlohmann::json& args, ReadContext& c) {
+      return BindConstants<P...>(operation, name, args, c);
+    };
+    info_.methods_.push_back(std::move(method));
+    return *this;
+  }
+
+  // Adding T to a scene object first adds an R when the object has none.
+  template <class R>
+  ClassBuilder& RequireComponent() {
+    static_assert(std::is_base_of_v<Component, R>);
+    ComponentRequirements::Add(
+        typeid(T), ComponentRequirements::Requirement{
+                       [](const SceneObject& o) { return o.GetComponent<R>() != nullptr; },
+                       [] { return std::unique_ptr<Component>(std::make_unique<R>()); }, typeid(R)});
+    return *this;
+  }
+
+ private:
+  template <class... P, class C>
+  static std::function<void(Object&)> BindConstants(void (C::*operation)(P...), const std::string& name,
+                                                    const nlohmann::json& args, ReadContext& context) {
+    if constexpr (sizeof...(P) == 0) {
+      if (!args.is_array() || !args.empty()) {
+        context.Error("operation \"" + name + "\" takes no arguments");
+        return {};
+      }
+      return [operation](Object& o) { (static_cast<T&>(o).*operation)(); };
+    } else if constexpr (sizeof...(P) == 1) {
+      using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<P...>>>;
+      if (!args.is_array() || args.size() != 1) {
+        context.Error("operation \"" + name + "\" takes one argument");
+        return {};
+      }
+      // Shared, so references inside the constant are resolved into the bound copy.
+      auto value = std::make_shared<Arg>();
+      ReadContext::Scope scope(context, "args");
+      ReadContext::Scope first(context, "0");
+      FieldCodec<Arg>::Read(*value, args[0], context);
+      return [operation, value](Object& o) { (static_cast<T&>(o).*operation)(*value); };
+    } else {
+      context.Error("operation \"" + name + "\" takes several arguments: bind it without constants");
+      return {};
+    }
+  }
+
+  TypeInfo& info_;
+};
+
+// Registers class T under `name` and lets it describe itself with T::Reflect, if it has one.
+template <class T>
+const TypeInfo& RegisterClass(const std::string& name) {
+  TypeRegistry& registry = TypeRegistry::Instance();
+  if (const TypeInfo* existing = registry.Find<T>()) return *existing;
+  auto info = std::unique_ptr<TypeInfo>(new TypeInfo());
+  info->name_ = name;
+  info->type_ = typeid(T);
+  if constexpr (std::is_base_of_v<Component, T>) {
+    info->kind_ = TypeInfo::Kind::Component;
+    info->findOn_ = [](SceneObject& o) -> Object* { return o.GetComponent<T>(); };
+  } else if constexpr (std::is_base_of_v<Asset, T>) {
+    info->kind_ = TypeInfo::Kind::Asset;
+  }
+  if constexpr (std::is_base_of_v<Object, T>) {
+    info->cast_ = [](Object& o) -> void* { return static_cast<T*>(&o); };
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+      info->create_ = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+    }
+  }
+  TypeInfo& added = registry.Add(std::move(info));
+  if constexpr (requires(ClassBuilder<T>& b) { T::Reflect(b); }) {
+    ClassBuilder<T> builder(added);
+    T::Reflect(builder);
+  }
+  return added;
+}
+
+// Gives the values of enumeration E names content can use.
+template <class E>
+void RegisterEnum(const std::string& name, std::vector<std::pair<std::string, int64_t>> values) {
+  TypeRegistry::Instance().AddEnum(typeid(E), name, std::move(values));
+}
+
+}  // namespace Engine

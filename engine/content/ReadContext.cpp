@@ -1,0 +1,51 @@
+#include "engine/content/ReadContext.h"
+
+namespace Engine {
+
+void ReadContext::Error(const std::string& message) const { ErrorAt(path_, message); }
+
+void ReadContext::ErrorAt(const std::string& path, const std::string& message) const {
+  problems_->push_back(ContentProblem{file_, path, message});
+}
+
+static std::string EscapePointerSegment(std::string_view segment) {
+  std::string escaped;
+  for (char c : segment) {
+    if (c == '~') {
+      escaped += "~0";
+    } else if (c == '/') {
+      escaped += "~1";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+ReadContext::Scope::Scope(ReadContext& context, std::string_view segment)
+    : context_(context), length_(context.path_.size()) {
+  context_.path_ += "/" + EscapePointerSegment(segment);
+}
+
+ReadContext::Scope::~Scope() { context_.path_.resize(length_); }
+
+void ReadContext::Defer(Fixup fixup) { pending_.push_back(Pending{path_, std::move(fixup)}); }
+
+void ReadContext::ResolveAll(const ReferenceResolver& resolver) {
+  std::vector<Pending> pending = std::move(pending_);
+  pending_.clear();
+  for (Pending& item : pending) {
+    const std::string saved = std::move(path_);
+    path_ = item.path;
+    item.fixup(resolver, *this);
+    path_ = saved;
+  }
+}
+
+std::string Describe(const nlohmann::json& value) {
+  std::string text = value.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace Testing {
+
+// A fresh world per test, with the log captured and the shared generator seeded.
+class TestWorld : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  TestWorld();
+  ~TestWorld() override;
+
+  void Step(int frames = 1, float dt = kFrame);
+  // Steps whole frames until at least `seconds` of real time have passed.
+  void StepFor(double seconds, float dt = kFrame);
+  // Steps until the predicate holds; false if it did not within maxSeconds.
+  bool StepUntil(const std::function<bool()>& predicate, double maxSeconds, float dt = kFrame);
+
+  Engine::SceneObject& Create(const std::string& name, Engine::SceneObject* parent = nullptr);
+
+  Engine::LogCapture logs;
+  Engine::World world;
+};
+
+}  // namespace Testing
