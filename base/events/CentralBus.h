@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/events/EventBus.h"
+#include "engine/core/Callback.h"
+
+namespace Tavik::Events {
+
+// The one event bus of the program, for parts that must not know each other: anybody may
+// raise an event of any type, and handlers subscribe per event type with a priority.
+// The bus is created on first use, so it exists before anything can subscribe or raise; it
+// is never replaced and never destroyed, so objects torn down while the program exits may
+// still unsubscribe. Main thread only.
+class CentralBus {
+ public:
+  CentralBus() = delete;
+
+  // Delivers a copy of the event (see EventBus::Raise); the caller's variable is unchanged.
+  template <BusEvent E>
+  static void Raise(E& event) {
+    Bus().Raise(event);
+  }
+
+  template <BusEvent E>
+  static void Subscribe(Engine::Callback<E&> handler, float priority) {
+    Bus().Subscribe(handler, priority);
+  }
+
+  // Removes every listener with an equal handler, whatever priority it was subscribed
+  // with: the priority is taken only to mirror Subscribe.
+  template <BusEvent E>
+  static void Unsubscribe(const Engine::Callback<E&>& handler, float /*priority*/) {
+    Bus().Unsubscribe(handler);
+  }
+
+ private:
+  static EventBus& Bus();
+};
+
+}  // namespace Tavik::Events

@@ -1,0 +1,224 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+#include "base/events/IEvent.h"
+#include "engine/core/Callback.h"
+
+namespace Tavik::Events {
+
+// What the bus carries: a copyable value type deriving from IEvent. Const types are refused
+// so that `const E` never opens a second channel beside E.
+template <class E>
+concept BusEvent =
+    std::is_base_of_v<IEvent, E> && std::is_copy_constructible_v<E> && !std::is_const_v<E>;
+
+// A typed event bus. Each event type E has its own listener list, called in descending
+// order of priority and, at equal priority, in the order of subscription.
+//
+// Re-entrancy: a raise made while another raise runs (from inside a handler, directly or
+// not) is copied into a FIFO queue and delivered after the outermost raise has called its
+// last handler; raises made while the queue drains join its end and are delivered in the
+// same pass. Deliveries therefore never nest: at most one list is being called at a time.
+//
+// A list may change while it is being called: an unsubscribed listener is left in place as
+// an empty entry (so indices stay valid) and is skipped; a listener subscribed meanwhile
+// waits aside and joins the list when the call is over, so that raise does not reach it.
+//
+// A raise made when no raise is running allocates nothing; queued raises may. Main thread
+// only. A destroyed handler target stays subscribed: calling it throws, which is logged.
+class EventBus {
+ public:
+  EventBus() = default;
+  EventBus(const EventBus&) = delete;
+  EventBus& operator=(const EventBus&) = delete;
+
+  // Adds a listener after every existing one of equal or higher priority. Subscribing an
+  // equal handler again adds a second listener, called once more per raise.
+  // Throws std::logic_error for an empty handler or a NaN priority (it would not sort).
+  template <BusEvent E>
+  void Subscribe(Engine::Callback<E&> handler, float priority);
+
+  // Removes every listener of E whose handler equals this one, whatever its priority;
+  // does nothing when there is none.
+  template <BusEvent E>
+  void Unsubscribe(const Engine::Callback<E&>& handler);
+
+  // Hands one copy of the event to E's handlers: a change made by one handler is seen by
+  // those after it, never by the raiser. A handler that throws is logged and the raise
+  // goes on with the next listener; Raise itself reports nothing.
+  template <BusEvent E>
+  void Raise(const E& event);
+
+ private:
+  template <class E>
+  struct Listener {
+    Engine::Callback<E&> handler;  // empty once unsubscribed while its list is being called
+    float priority = 0;
+  };
+
+  struct ListenerListBase {
+    virtual ~ListenerListBase() = default;
+  };
+
+  template <class E>
+  struct ListenerList final : ListenerListBase {
+    std::vector<Listener<E>> listeners;  // descending priority, stable among equals
+    std::vector<Listener<E>> joining;    // subscribed while being called, in order
+    bool calling = false;
+
+    void Insert(const Listener<E>& listener) {
+      auto position = std::upper_bound(
+          listeners.begin(), listeners.end(), listener.priority,
+          [](float priority, const Listener<E>& existing) { return priority > existing.priority; });
+      listeners.insert(position, listener);
+    }
+
+    void Remove(const Engine::Callback<E&>& handler) {
+      auto equal = [&handler](const Listener<E>& listener) { return listener.handler == handler; };
+      std::erase_if(joining, equal);
+      if (!calling) {
+        std::erase_if(listeners, equal);
+        return;
+      }
+      for (Listener<E>& listener : listeners) {
+        if (equal(listener)) listener.handler = {};
+      }
+    }
+
+    // Called when a call of the list is over: drops the emptied entries, then lets in the
+    // listeners subscribed meanwhile.
+    void Settle() {
+      std::erase_if(listeners,
+                    [](const Listener<E>& listener) { return listener.handler.IsEmpty(); });
+      for (const Listener<E>& listener : joining) {
+        Insert(listener);
+      }
+      joining.clear();
+    }
+  };
+
+  struct QueuedEventBase {
+    virtual ~QueuedEventBase() = default;
+    virtual void DeliverTo(EventBus& bus) = 0;
+  };
+
+  // A raise made during another raise: the copy its handlers will share.
+  template <class E>
+  struct QueuedEvent final : QueuedEventBase {
+    explicit QueuedEvent(const E& raised) : event(raised) {}
+    void DeliverTo(EventBus& bus) override { bus.Deliver(event); }
+    E event;
+  };
+
+  // Marks the outermost raise; however it ends, the bus is left ready for the next one.
+  class OutermostRaise {
+   public:
+    explicit OutermostRaise(EventBus& bus) : bus_(bus) { bus_.raising_ = true; }
+    ~OutermostRaise() {
+      bus_.queue_.clear();
+      bus_.raising_ = false;
+    }
+    OutermostRaise(const OutermostRaise&) = delete;
+    OutermostRaise& operator=(const OutermostRaise&) = delete;
+
+   private:
+    EventBus& bus_;
+  };
+
+  // Calls E's listeners with the event. Never throws out of a handler.
+  template <class E>
+  void Deliver(E& event);
+  void DrainQueue();
+  // Logs the exception being handled; call it only from inside a catch block.
+  static void ReportHandlerFailure() noexcept;
+
+  // Dense per-type index into lists_, handed out on a type's first use.
+  template <class E>
+  static size_t TypeIndex() {
+    static const size_t index = NextTypeIndex();
+    return index;
+  }
+  static size_t NextTypeIndex();
+
+  template <class E>
+  ListenerList<E>* Find() const {
+    const size_t index = TypeIndex<E>();
+    if (index >= lists_.size()) return nullptr;
+    return static_cast<ListenerList<E>*>(lists_[index].get());
+  }
+
+  template <class E>
+  ListenerList<E>& FindOrCreate() {
+    const size_t index = TypeIndex<E>();
+    if (index >= lists_.size()) lists_.resize(index + 1);
+    if (!lists_[index]) lists_[index] = std::make_unique<ListenerList<E>>();
+    return static_cast<ListenerList<E>&>(*lists_[index]);
+  }
+
+  // Lists are held by pointer so that one stays put while another type's list is created
+  // from inside its handlers.
+  std::vector<std::unique_ptr<ListenerListBase>> lists_;
+  std::vector<std::unique_ptr<QueuedEventBase>> queue_;
+  bool raising_ = false;
+};
+
+template <BusEvent E>
+void EventBus::Subscribe(Engine::Callback<E&> handler, float priority) {
+  if (handler.IsEmpty()) throw std::logic_error("EventBus::Subscribe(): empty handler");
+  if (std::isnan(priority)) throw std::logic_error("EventBus::Subscribe(): priority is NaN");
+  ListenerList<E>& list = FindOrCreate<E>();
+  const Listener<E> listener{handler, priority};
+  if (list.calling) {
+    list.joining.push_back(listener);
+  } else {
+    list.Insert(listener);
+  }
+}
+
+template <BusEvent E>
+void EventBus::Unsubscribe(const Engine::Callback<E&>& handler) {
+  if (ListenerList<E>* list = Find<E>()) list->Remove(handler);
+}
+
+template <BusEvent E>
+void EventBus::Raise(const E& event) {
+  if (raising_) {
+    queue_.push_back(std::make_unique<QueuedEvent<E>>(event));
+    return;
+  }
+  // With nobody listening no handler runs, so nothing can be queued either.
+  if (!Find<E>()) return;
+  OutermostRaise outermost(*this);
+  E copy = event;
+  Deliver(copy);
+  DrainQueue();
+}
+
+template <class E>
+void EventBus::Deliver(E& event) {
+  ListenerList<E>* list = Find<E>();
+  if (!list) return;
+  list->calling = true;
+  // While `calling` is set entries are only emptied, never inserted or erased, so the
+  // vector neither moves nor changes size under this loop.
+  for (const Listener<E>& listener : list->listeners) {
+    const Engine::Callback<E&> handler = listener.handler;  // the entry may be emptied meanwhile
+    if (handler.IsEmpty()) continue;
+    try {
+      handler(event);
+    } catch (...) {
+      ReportHandlerFailure();
+    }
+  }
+  list->calling = false;
+  list->Settle();
+}
+
+}  // namespace Tavik::Events

@@ -1,0 +1,374 @@
+#include "base/events/EventBus.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/LogCapture.h"
+
+namespace Tavik::Events {
+namespace {
+
+struct Ping : IEvent {
+  int value = 0;
+};
+
+struct Pong : IEvent {
+  int value = 0;
+};
+
+using Trace = std::vector<std::string>;
+
+// A subscriber that writes its name to a shared trace each time a handler of it runs ("A"
+// for a Ping, "A:pong1" for a Pong of value 1), then runs an optional extra step: raise,
+// subscribe, unsubscribe, throw or change the event.
+class Probe {
+ public:
+  Probe(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {}
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
+  Engine::Callback<Ping&> PingHandler() { return {this, &Probe::OnPing}; }
+  // Same target, another operation: a handler that is not equal to PingHandler().
+  Engine::Callback<Ping&> OtherPingHandler() { return {this, &Probe::OnOtherPing}; }
+  Engine::Callback<Pong&> PongHandler() { return {this, &Probe::OnPong}; }
+
+  std::function<void(Ping&)> onPing;
+  std::function<void(Pong&)> onPong;
+
+ private:
+  void OnPing(Ping& ping) {
+    trace_.push_back(name_);
+    if (onPing) onPing(ping);
+  }
+  void OnOtherPing(Ping&) { trace_.push_back(name_ + "'"); }
+  void OnPong(Pong& pong) {
+    trace_.push_back(name_ + ":pong" + std::to_string(pong.value));
+    if (onPong) onPong(pong);
+  }
+
+  std::string name_;
+  Trace& trace_;
+};
+
+class EventBusTest : public ::testing::Test {
+ protected:
+  // The probe of this name, made on first use.
+  Probe& P(const std::string& name) { return probes_.try_emplace(name, name, trace).first->second; }
+
+  void SubscribeAll(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      bus.Subscribe(P(name).PingHandler(), 0);
+    }
+  }
+
+  // Raises one Ping and returns what it made happen.
+  Trace RaisePing() {
+    trace.clear();
+    Ping ping;
+    bus.Raise(ping);
+    return trace;
+  }
+
+  EventBus bus;
+  Trace trace;
+
+ private:
+  std::map<std::string, Probe> probes_;
+};
+
+// One change of the Ping listeners: "A" is A's PingHandler, "A'" its OtherPingHandler.
+struct Edit {
+  bool subscribe;
+  std::string handler;
+  float priority;
+};
+
+struct ListenerCase {
+  const char* name;
+  std::vector<Edit> edits;
+  Trace called;
+};
+
+TEST_F(EventBusTest, CallsListenersByPriorityThenSubscriptionOrder) {
+  const std::vector<ListenerCase> cases = {
+      {"equal priorities keep subscription order", {{true, "A", 0}, {true, "B", 0}}, {"A", "B"}},
+      {"a higher priority subscribed last runs first",
+       {{true, "A", 0}, {true, "B", 0}, {true, "C", 1}},
+       {"C", "A", "B"}},
+      {"a new listener goes after every equal or higher one",
+       {{true, "A", 1}, {true, "B", 0}, {true, "C", 1}, {true, "D", 0.5f}},
+       {"A", "C", "D", "B"}},
+      {"negative and fractional priorities",
+       {{true, "A", -1}, {true, "B", 0.25f}, {true, "C", 0}},
+       {"B", "C", "A"}},
+      {"subscribing twice calls twice",
+       {{true, "A", 0}, {true, "B", 0}, {true, "A", 0}},
+       {"A", "B", "A"}},
+      {"unsubscribing ignores the priority it is given",
+       {{true, "A", 0}, {true, "B", 0}, {false, "A", 7}},
+       {"B"}},
+      {"unsubscribing removes every duplicate whatever its priority",
+       {{true, "A", 0}, {true, "A", 5}, {true, "B", 0}, {true, "A", -2}, {false, "A", 0}},
+       {"B"}},
+      {"unsubscribing an absent handler does nothing",
+       {{true, "A", 0}, {false, "B", 0}, {false, "A'", 0}},
+       {"A"}},
+      {"only the same operation of the same target is removed",
+       {{true, "A", 0}, {true, "A'", 0}, {false, "A", 0}},
+       {"A'"}},
+      {"subscribing again after unsubscribing goes last",
+       {{true, "A", 0}, {true, "B", 0}, {false, "A", 0}, {true, "A", 0}},
+       {"B", "A"}},
+  };
+  for (const ListenerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventBus fresh;
+    for (const Edit& edit : c.edits) {
+      const bool other = edit.handler.back() == '\'';
+      Probe& probe = P(other ? edit.handler.substr(0, edit.handler.size() - 1) : edit.handler);
+      const Engine::Callback<Ping&> handler =
+          other ? probe.OtherPingHandler() : probe.PingHandler();
+      if (edit.subscribe) {
+        fresh.Subscribe(handler, edit.priority);
+      } else {
+        fresh.Unsubscribe(handler);
+      }
+    }
+    trace.clear();
+    Ping ping;
+    fresh.Raise(ping);
+    EXPECT_EQ(trace, c.called);
+  }
+}
+
+TEST_F(EventBusTest, RaiseReachesOnlyItsOwnTypeAndNothingWhenUnheard) {
+  struct Unheard : IEvent {};
+  Engine::LogCapture logs;
+  bus.Subscribe(P("A").PingHandler(), 0);
+  bus.Subscribe(P("B").PongHandler(), 0);
+  bus.Subscribe(P("C").PingHandler(), 0);
+  bus.Unsubscribe(P("C").PingHandler());
+
+  Pong pong;
+  pong.value = 4;
+  bus.Raise(pong);
+  bus.Raise(Unheard{});
+  EXPECT_EQ(trace, (Trace{"B:pong4"}));
+
+  bus.Unsubscribe(P("A").PingHandler());
+  EXPECT_EQ(RaisePing(), Trace{});
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(EventBusTest, RaiseInsideAHandlerIsDeliveredAfterEveryHandlerOfTheOuterRaise) {
+  P("A").onPing = [this](Ping&) {
+    bus.Raise(Pong{});
+    trace.push_back("A: inner raise returned");
+  };
+  SubscribeAll({"A", "B"});
+  bus.Subscribe(P("C").PongHandler(), 0);
+
+  EXPECT_EQ(RaisePing(), (Trace{"A", "A: inner raise returned", "B", "C:pong0"}));
+}
+
+TEST_F(EventBusTest, QueuedRaisesAreDeliveredInOrderAndThoseMadeWhileDrainingJoinTheEnd) {
+  auto raisePong = [this](int value) {
+    Pong pong;
+    pong.value = value;
+    bus.Raise(pong);
+  };
+  P("A").onPing = [&](Ping& ping) {
+    if (ping.value != 0) return;
+    raisePong(1);
+    raisePong(2);
+  };
+  P("C").onPong = [&](Pong& pong) {
+    if (pong.value != 1) return;
+    Ping again;
+    again.value = 1;
+    bus.Raise(again);
+    raisePong(3);
+  };
+  SubscribeAll({"A"});
+  bus.Subscribe(P("C").PongHandler(), 0);
+
+  EXPECT_EQ(RaisePing(), (Trace{"A", "C:pong1", "C:pong2", "A", "C:pong3"}));
+  // The queue was emptied: a later raise is delivered at once and on its own.
+  EXPECT_EQ(RaisePing(), (Trace{"A", "C:pong1", "C:pong2", "A", "C:pong3"}));
+}
+
+TEST_F(EventBusTest, HandlersOfOneRaiseShareOneCopyThatTheRaiserNeverSees) {
+  std::vector<int> seen;
+  Pong raisedInside;
+  P("A").onPing = [&](Ping& ping) {
+    ping.value += 1;
+    raisedInside.value = 5;
+    bus.Raise(raisedInside);
+    raisedInside.value = 99;  // after the raise: must not reach the queued copy
+  };
+  P("B").onPing = [&](Ping& ping) { seen.push_back(ping.value); };
+  P("C").onPong = [&](Pong& pong) { pong.value += 1; };
+  P("D").onPong = [&](Pong& pong) { seen.push_back(pong.value); };
+  SubscribeAll({"A", "B"});
+  bus.Subscribe(P("C").PongHandler(), 0);
+  bus.Subscribe(P("D").PongHandler(), 0);
+
+  Ping ping;
+  bus.Raise(ping);
+
+  EXPECT_EQ(seen, (std::vector<int>{1, 6}));
+  EXPECT_EQ(ping.value, 0);
+  EXPECT_EQ(raisedInside.value, 99);
+}
+
+struct RemovalCase {
+  const char* name;
+  std::vector<std::string> subscribed;  // all at priority 0
+  std::string remover;
+  std::string removed;
+  Trace firstRaise;
+  Trace secondRaise;
+};
+
+TEST_F(EventBusTest, ListenerRemovedDuringARaiseIsNotCalledAgainAndTheOthersRunOnce) {
+  const std::vector<RemovalCase> cases = {
+      {"a handler removes itself", {"A", "B", "C"}, "B", "B", {"A", "B", "C"}, {"A", "C"}},
+      {"a handler removes a later one", {"A", "B", "C"}, "A", "C", {"A", "B"}, {"A", "B"}},
+      {"a handler removes an earlier one", {"A", "B", "C"}, "C", "A", {"A", "B", "C"}, {"B", "C"}},
+      {"a handler removes itself and its later duplicate",
+       {"A", "B", "C", "B"},
+       "B",
+       "B",
+       {"A", "B", "C"},
+       {"A", "C"}},
+  };
+  for (const RemovalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventBus fresh;
+    for (const std::string& name : c.subscribed) {
+      fresh.Subscribe(P(name).PingHandler(), 0);
+    }
+    P(c.remover).onPing = [&](Ping&) { fresh.Unsubscribe(P(c.removed).PingHandler()); };
+
+    Ping ping;
+    trace.clear();
+    fresh.Raise(ping);
+    EXPECT_EQ(trace, c.firstRaise);
+    trace.clear();
+    fresh.Raise(ping);
+    EXPECT_EQ(trace, c.secondRaise);
+    P(c.remover).onPing = nullptr;
+  }
+}
+
+struct JoinCase {
+  const char* name;
+  float priority;
+  bool removedInTheSameRaise;
+  Trace secondRaise;
+};
+
+TEST_F(EventBusTest, ListenerSubscribedDuringARaiseIsFirstCalledByTheNextRaise) {
+  const std::vector<JoinCase> cases = {
+      {"joins after the equal ones", 0, false, {"A", "B", "D"}},
+      {"joins at its priority", 10, false, {"D", "A", "B"}},
+      {"subscribed and removed in the same raise", 0, true, {"A", "B"}},
+  };
+  for (const JoinCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventBus fresh;
+    bool first = true;
+    P("A").onPing = [&](Ping&) {
+      if (first) fresh.Subscribe(P("D").PingHandler(), c.priority);
+    };
+    P("B").onPing = [&](Ping&) {
+      if (first && c.removedInTheSameRaise) fresh.Unsubscribe(P("D").PingHandler());
+      first = false;
+    };
+    fresh.Subscribe(P("A").PingHandler(), 0);
+    fresh.Subscribe(P("B").PingHandler(), 0);
+
+    Ping ping;
+    trace.clear();
+    fresh.Raise(ping);
+    EXPECT_EQ(trace, (Trace{"A", "B"}));
+    trace.clear();
+    fresh.Raise(ping);
+    EXPECT_EQ(trace, c.secondRaise);
+  }
+  P("A").onPing = nullptr;
+  P("B").onPing = nullptr;
+}
+
+TEST_F(EventBusTest, FirstListenerOfANewTypeSubscribedDuringARaiseHearsTheQueuedRaise) {
+  // A type seen for the first time here, so its list is created while Ping's is being called.
+  struct Fresh : IEvent {};
+  struct FreshProbe {
+    void OnFresh(Fresh&) { trace->push_back("fresh"); }
+    Trace* trace;
+  };
+  FreshProbe freshProbe{&trace};
+  P("A").onPing = [&](Ping&) {
+    bus.Subscribe(Engine::Callback<Fresh&>(&freshProbe, &FreshProbe::OnFresh), 0);
+    bus.Raise(Fresh{});
+  };
+  SubscribeAll({"A", "B"});
+
+  EXPECT_EQ(RaisePing(), (Trace{"A", "B", "fresh"}));
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void()> fail;
+  Engine::LogLevel level;
+  std::string message;
+};
+
+TEST_F(EventBusTest, HandlerThatThrowsIsLoggedAndTheRaiseGoesOn) {
+  const std::vector<FailureCase> cases = {
+      {"a standard exception", [] { throw std::runtime_error("boom"); },
+       Engine::LogLevel::Exception, "boom"},
+      {"anything else", [] { throw 7; }, Engine::LogLevel::Error,
+       "unknown exception in an event handler"},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventBus fresh;
+    P("A").onPing = [&](Ping&) {
+      fresh.Raise(Pong{});  // queued before the throw: still delivered
+      c.fail();
+    };
+    for (const char* name : {"A", "B"}) {
+      fresh.Subscribe(P(name).PingHandler(), 0);
+    }
+    fresh.Subscribe(P("C").PongHandler(), 0);
+
+    Engine::LogCapture logs;
+    Ping ping;
+    trace.clear();
+    fresh.Raise(ping);
+
+    EXPECT_EQ(trace, (Trace{"A", "B", "C:pong0"}));
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    EXPECT_EQ(logs.Entries()[0].level, c.level);
+    EXPECT_EQ(logs.Entries()[0].message, c.message);
+  }
+  P("A").onPing = nullptr;
+}
+
+TEST_F(EventBusTest, SubscribingAnEmptyHandlerOrANanPriorityIsRefused) {
+  EXPECT_THROW(bus.Subscribe(Engine::Callback<Ping&>(), 0), std::logic_error);
+  EXPECT_THROW(bus.Subscribe(P("A").PingHandler(), std::numeric_limits<float>::quiet_NaN()),
+               std::logic_error);
+  EXPECT_EQ(RaisePing(), Trace{});
+}
+
+}  // namespace
+}  // namespace Tavik::Events
