@@ -12,6 +12,7 @@ enum class FramePhase {
   Animation,       // after tweens
   CameraBlend,     // after AfterUpdate
   Render,          // after the camera blend
+  Loading,         // background scene loads, before the end-of-frame destruction
   Count
 };
 

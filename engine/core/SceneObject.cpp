@@ -49,6 +49,24 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   return result;
 }
 
+Component& SceneObject::AddComponentAsListed(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& added = *component;
+  components_.push_back(std::move(component));
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) world_->Runner().Sync(*behaviour);
+  return added;
+}
+
+void SceneObject::AddRequiredComponents() {
+  // Index loop: each addition grows the list, and added ones may require more.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    const std::type_index type = typeid(*components_[i]);
+    for (const ComponentRequirements::Requirement& required : ComponentRequirements::For(type)) {
+      if (!required.isPresent(*this)) Attach(required.create(), required.type);
+    }
+  }
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
   for (const ComponentRequirements::Requirement& required : ComponentRequirements::For(type)) {
     if (!required.isPresent(*this)) Attach(required.create(), required.type);

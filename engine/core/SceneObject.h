@@ -43,6 +43,10 @@ class SceneObject final : public Object {
   }
   // Adds a component made elsewhere (by the content loader's factory) of the given class.
   Component& AddComponent(std::unique_ptr<Component> component);
+  // Adds a component without adding the ones its class requires: for content and copies,
+  // which list every component themselves. Call AddRequiredComponents when all are in.
+  Component& AddComponentAsListed(std::unique_ptr<Component> component);
+  void AddRequiredComponents();
 
   template <class T>
   T* GetComponent() const {

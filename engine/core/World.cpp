@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/ContentStore.h"
 #include "engine/core/Behaviour.h"
 
 namespace Engine {
@@ -32,7 +33,9 @@ void World::MakeCurrent() { CurrentSlot() = this; }
 World::World()
     : routines_(time_),
       templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
-      persistent_(std::make_unique<Scene>("KeptAcrossSceneLoads", Scene::Kind::Persistent)) {
+      persistent_(std::make_unique<Scene>("KeptAcrossSceneLoads", Scene::Kind::Persistent)),
+      workshop_(std::make_unique<Scene>("Workshop", Scene::Kind::Staging)),
+      content_(std::make_unique<ContentStore>()) {
   previous_ = CurrentSlot();
   MakeCurrent();
   persistent_->running_ = true;
@@ -46,6 +49,7 @@ World::~World() {
   for (auto& scene : loaded_) DestroyAllIn(*scene);
   DestroyAllIn(*persistent_);
   for (auto& scene : staging_) DestroyAllIn(*scene);
+  DestroyAllIn(*workshop_);
   DestroyAllIn(*templates_);
   assetsByName_.clear();
   assets_.clear();
@@ -69,6 +73,7 @@ void World::Step(float dt) {
   runner_.RunAfterUpdates();
   RunServices(FramePhase::CameraBlend);
   RunServices(FramePhase::Render);
+  RunServices(FramePhase::Loading);
   RunPendingDestroys();
   input_.EndFrame();
 }
@@ -105,6 +110,7 @@ void World::RemoveService(FramePhase phase, FrameService& service) {
 }
 
 Scene& World::ActiveScene() { return *loaded_.back(); }
+Scene& World::Workshop() { return *workshop_; }
 
 SceneObject& World::CreateSceneObject(std::string name, Transform* parent) {
   Scene& scene = parent ? parent->GetSceneObject().GetScene() : ActiveScene();
@@ -148,6 +154,17 @@ void World::StartScene(Scene& scene, bool single) {
   for (const Ref<SceneObject>& root : refs) {
     if (SceneObject* object = root.Get()) object->RefreshHierarchy();
   }
+}
+
+void World::MoveToScene(SceneObject& root, Scene& scene) {
+  Transform& transform = root.GetTransform();
+  if (transform.Parent()) transform.SetParent(nullptr, true);
+  if (&root.GetScene() != &scene) {
+    std::erase(root.GetScene().roots_, &transform);
+    scene.roots_.push_back(&transform);
+    root.SetSceneRecursive(scene);
+  }
+  root.RefreshHierarchy();
 }
 
 void World::DestroyScene(Scene& scene) {

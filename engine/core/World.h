@@ -17,6 +17,7 @@
 namespace Engine {
 
 class Asset;
+class ContentStore;
 class SceneObject;
 class Transform;
 
@@ -53,6 +54,10 @@ class World {
   // scene loaded before is destroyed first (objects kept across scene loads survive).
   void StartScene(Scene& scene, bool single);
   void DestroyScene(Scene& scene);
+  // Moves a tree to the top of another scene; it wakes if that scene is running.
+  void MoveToScene(SceneObject& root, Scene& scene);
+  // Where instances are put together before they join a scene.
+  Scene& Workshop();
 
   // Assets live as long as the world; their names are unique.
   Asset& AddAsset(std::unique_ptr<Asset> asset);
@@ -75,6 +80,8 @@ class World {
   void DestroySceneObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
 
+  // The templates and scene prototypes the content loader made.
+  ContentStore& Content() { return *content_; }
   BehaviourRunner& Runner() { return runner_; }
   RoutineScheduler& Routines() { return routines_; }
   TimeState& GetTime() { return time_; }
@@ -97,9 +104,11 @@ class World {
   RoutineScheduler routines_;
   std::unique_ptr<Scene> templates_;
   std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> workshop_;
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::vector<std::unique_ptr<Scene>> staging_;
   std::vector<std::unique_ptr<Asset>> assets_;
+  std::unique_ptr<ContentStore> content_;
   std::vector<FrameService*> services_[static_cast<int>(FramePhase::Count)];
   std::vector<ObjectHandle> pendingDestroys_;
   std::vector<ObjectHandle> destroying_;

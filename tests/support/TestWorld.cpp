@@ -1,10 +1,16 @@
 #include "tests/support/TestWorld.h"
 
+#include <stdexcept>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/content/EngineTypes.h"
+
 namespace Testing {
 
 TestWorld::TestWorld() {
   Engine::Application::Reset();
   Engine::Random::InitState(12345);
+  Engine::RegisterEngineTypes();
 }
 
 TestWorld::~TestWorld() = default;
@@ -29,6 +35,28 @@ bool TestWorld::StepUntil(const std::function<bool()>& predicate, double maxSeco
 
 Engine::SceneObject& TestWorld::Create(const std::string& name, Engine::SceneObject* parent) {
   return world.CreateSceneObject(name, parent ? &parent->GetTransform() : nullptr);
+}
+
+static std::string Describe(const Engine::ContentProblems& problems) {
+  std::string text = "content problems:";
+  for (const Engine::ContentProblem& problem : problems) text += "\n  " + problem.ToString();
+  return text;
+}
+
+Engine::SceneObject& TestWorld::FromJson(const std::string& treeJson) {
+  Engine::ContentProblems problems;
+  Engine::SceneObject* root =
+      Engine::ContentLoader::LoadTree(world, nlohmann::json::parse(treeJson), "test.json", problems);
+  if (!root) throw std::runtime_error(Describe(problems));
+  return *root;
+}
+
+Engine::Asset& TestWorld::AssetFromJson(const std::string& assetJson) {
+  Engine::ContentProblems problems;
+  Engine::Asset* asset =
+      Engine::ContentLoader::LoadAsset(world, nlohmann::json::parse(assetJson), "test.json", problems);
+  if (!asset) throw std::runtime_error(Describe(problems));
+  return *asset;
 }
 
 }  // namespace Testing

@@ -28,6 +28,11 @@ class TestWorld : public ::testing::Test {
   bool StepUntil(const std::function<bool()>& predicate, double maxSeconds, float dt = kFrame);
 
   Engine::SceneObject& Create(const std::string& name, Engine::SceneObject* parent = nullptr);
+  // Builds an object tree from content JSON in the active scene, wakes it, and returns its
+  // root; std::runtime_error listing the problems when the JSON is not valid content.
+  Engine::SceneObject& FromJson(const std::string& treeJson);
+  // Adds a data asset from content JSON ({"type": "IntValue", "name": "Score"}) and enables it.
+  Engine::Asset& AssetFromJson(const std::string& assetJson);
 
   Engine::LogCapture logs;
   Engine::World world;

@@ -1,0 +1,199 @@
+#include "engine/content/ContentLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/ContentStore.h"
+#include "engine/content/TreeReader.h"
+#include "engine/content/TypeInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+
+namespace {
+
+struct SourceFile {
+  std::string name;  // relative to the content folder, for messages
+  std::string stem;
+  nlohmann::json json;
+};
+
+std::vector<SourceFile> ReadFiles(const fs::path& folder, const std::string& sub, bool recursive,
+                                  ContentProblems& problems) {
+  std::vector<fs::path> paths;
+  const fs::path dir = folder / sub;
+  std::error_code error;
+  if (!fs::is_directory(dir, error)) return {};
+  auto collect = [&](const fs::directory_entry& entry) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
+  };
+  if (recursive) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) collect(entry);
+  } else {
+    for (const auto& entry : fs::directory_iterator(dir)) collect(entry);
+  }
+  std::sort(paths.begin(), paths.end());  // the same order on every machine
+  std::vector<SourceFile> files;
+  for (const fs::path& path : paths) {
+    SourceFile file{fs::relative(path, folder).generic_string(), path.stem().string(), {}};
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      file.json = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+      problems.push_back(ContentProblem{file.name, "", std::string("not valid JSON: ") + e.what()});
+      continue;
+    }
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+// An asset made from its file; its fields are read once every asset and template exists.
+struct PendingAsset {
+  Asset* asset;
+  const TypeInfo* type;
+  const nlohmann::json* json;
+  std::unique_ptr<ReadContext> context;
+};
+
+Asset* MakeAsset(World& world, const nlohmann::json& json, const std::string& stem, ReadContext& context,
+                 const TypeInfo*& type) {
+  if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+    context.Error("expected an asset {\"type\": \"Class\", ...}, got " + Describe(json));
+    return nullptr;
+  }
+  const std::string typeName = json["type"].get<std::string>();
+  type = TypeRegistry::Instance().Find(typeName);
+  if (!type || type->GetKind() != TypeInfo::Kind::Asset || !type->CanCreate()) {
+    ReadContext::Scope scope(context, "type");
+    context.Error("unknown asset class \"" + typeName + "\"");
+    return nullptr;
+  }
+  std::string name = stem;
+  if (json.contains("name")) {
+    ReadContext::Scope scope(context, "name");
+    if (!json["name"].is_string()) {
+      context.Error("expected a string, got " + Describe(json["name"]));
+      return nullptr;
+    }
+    name = json["name"].get<std::string>();
+  }
+  if (world.FindAsset(name)) {
+    context.Error("duplicate asset name \"" + name + "\"");
+    return nullptr;
+  }
+  std::unique_ptr<Object> made = type->Create();
+  auto* asset = static_cast<Asset*>(made.release());
+  asset->SetName(name);
+  return &world.AddAsset(std::unique_ptr<Asset>(asset));
+}
+
+void ReadAssetFields(PendingAsset& pending, World& world) {
+  pending.type->ReadFields(pending.type->Cast(*pending.asset), *pending.json, *pending.context,
+                           {"type", "name"});
+  pending.context->ResolveAll(FileResolver(world, {}));
+}
+
+}  // namespace
+
+ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) {
+  ContentProblems problems;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    problems.push_back(ContentProblem{folder.string(), "", "content folder not found"});
+    return problems;
+  }
+  const std::vector<SourceFile> assetFiles = ReadFiles(folder, "assets", true, problems);
+  const std::vector<SourceFile> templateFiles = ReadFiles(folder, "templates", true, problems);
+  const std::vector<SourceFile> sceneFiles = ReadFiles(folder, "scenes", false, problems);
+
+  std::vector<PendingAsset> assets;
+  for (const SourceFile& file : assetFiles) {
+    auto context = std::make_unique<ReadContext>(file.name, problems);
+    const TypeInfo* type = nullptr;
+    if (Asset* asset = MakeAsset(world, file.json, file.stem, *context, type)) {
+      assets.push_back(PendingAsset{asset, type, &file.json, std::move(context)});
+    }
+  }
+
+  // Every template exists before any reference is resolved, so templates may name each other.
+  struct PendingTree {
+    std::vector<Ref<SceneObject>> roots;
+    std::unique_ptr<ReadContext> context;
+  };
+  std::vector<PendingTree> trees;
+  for (const SourceFile& file : templateFiles) {
+    auto context = std::make_unique<ReadContext>(file.name, problems);
+    SceneObject* root = TreeReader::Read(world, world.TemplateStore(), file.json, *context);
+    if (!root) continue;
+    if (world.Content().FindTemplate(root->Name())) {
+      ReadContext::Scope scope(*context, "name");
+      context->Error("duplicate template name \"" + root->Name() + "\"");
+    }
+    world.Content().AddTemplate(root->Name(), *root);
+    trees.push_back(PendingTree{{Ref<SceneObject>(root)}, std::move(context)});
+  }
+  for (PendingAsset& asset : assets) ReadAssetFields(asset, world);
+
+  for (const SourceFile& file : sceneFiles) {
+    auto context = std::make_unique<ReadContext>(file.name, problems);
+    if (!file.json.is_object() || !file.json.contains("objects") || !file.json["objects"].is_array()) {
+      context->Error("expected a scene {\"objects\": [...]}, got " + Describe(file.json));
+      continue;
+    }
+    Scene& prototype = world.CreateStagingScene(file.stem);
+    world.Content().AddScene(file.stem, prototype);
+    PendingTree tree{{}, std::move(context)};
+    ReadContext::Scope scope(*tree.context, "objects");
+    const nlohmann::json& objects = file.json["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) {
+      ReadContext::Scope index(*tree.context, std::to_string(i));
+      if (SceneObject* root = TreeReader::Read(world, prototype, objects[i], *tree.context)) {
+        tree.roots.emplace_back(root);
+      }
+    }
+    trees.push_back(std::move(tree));
+  }
+  for (PendingTree& tree : trees) tree.context->ResolveAll(FileResolver(world, tree.roots));
+
+  if (problems.empty()) {
+    for (PendingAsset& asset : assets) asset.asset->OnEnable();
+  }
+  return problems;
+}
+
+SceneObject* ContentLoader::LoadTree(World& world, const nlohmann::json& tree, const std::string& file,
+                                     ContentProblems& problems) {
+  const size_t before = problems.size();
+  ReadContext context(file, problems);
+  SceneObject* root = TreeReader::Read(world, world.Workshop(), tree, context);
+  if (!root) return nullptr;
+  const Ref<SceneObject> kept(root);
+  context.ResolveAll(FileResolver(world, {kept}));
+  if (problems.size() != before) {
+    Object::DestroyNow(*root);
+    return nullptr;
+  }
+  world.MoveToScene(*root, world.ActiveScene());
+  return kept.Get();
+}
+
+Asset* ContentLoader::LoadAsset(World& world, const nlohmann::json& json, const std::string& file,
+                                ContentProblems& problems) {
+  const size_t before = problems.size();
+  PendingAsset pending{nullptr, nullptr, &json, std::make_unique<ReadContext>(file, problems)};
+  pending.asset = MakeAsset(world, json, file, *pending.context, pending.type);
+  if (!pending.asset) return nullptr;
+  ReadAssetFields(pending, world);
+  if (problems.size() != before) return nullptr;
+  pending.asset->OnEnable();
+  return pending.asset;
+}
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class Scene;
+class SceneLoad;
+class SceneObject;
+
+// What the content loader made for a world: the templates by name, and each scene as a
+// prototype that loading a scene copies. Owned by the world.
+class ContentStore {
+ public:
+  void AddTemplate(const std::string& name, SceneObject& root);
+  SceneObject* FindTemplate(const std::string& name) const;
+  void AddScene(const std::string& name, Scene& prototype);
+  Scene* FindScene(const std::string& name) const;
+  // Keeps a running background load alive until the next load starts.
+  void KeepLoad(std::shared_ptr<SceneLoad> load);
+
+ private:
+  std::unordered_map<std::string, Ref<SceneObject>> templates_;
+  std::unordered_map<std::string, Scene*> scenes_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
+};
+
+}  // namespace Engine
