@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Scenes.h"
+#include "engine/content/ContentStore.h"
+#include "engine/content/TreeReader.h"
+#include "tests/engine/content/ContentTestTypes.h"
+#include "tests/support/TestWorld.h"
+
+using namespace ContentTest;
+using Engine::ContentProblems;
+
+namespace {
+
+class ContentLoaderTest : public Testing::TestWorld {
+ protected:
+  ContentLoaderTest() { RegisterContentTestTypes(); }
+
+  // The problems of loading one tree, as "path: message" lines.
+  std::vector<std::string> ProblemsOf(const std::string& json) {
+    ContentProblems problems;
+    Engine::ContentLoader::LoadTree(world, nlohmann::json::parse(json), "t.json", problems);
+    std::vector<std::string> lines;
+    for (const auto& p : problems) lines.push_back(p.path + ": " + p.message);
+    return lines;
+  }
+};
+
+TEST_F(ContentLoaderTest, ReadsEveryKindOfField) {
+  AssetFromJson(R"({"type": "Recipe", "name": "Soup", "strength": 4})");
+  Engine::SceneObject& root = FromJson(R"({
+    "name": "Root", "layer": 9, "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+    "components": [{"type": "Probe", "size": 3, "speed": 1.5, "flag": true, "label": "hi",
+      "mood": "Angry", "offset": [1, 2, 3], "turn": [0, 0, 0, 1], "tint": "#FF000080",
+      "range": {"min": 0.2, "max": 0.8}, "counts": [1, 2, 3], "recipe": {"asset": "Soup"},
+      "anchor": {"object": "Root/Child"}, "partner": {"object": "Child"}}],
+    "children": [{"name": "Child", "components": [{"type": "Probe", "size": 7}]}]})");
+  Probe& probe = *root.GetComponent<Probe>();
+  EXPECT_EQ(root.Layer(), 9);
+  EXPECT_NEAR(root.GetTransform().Forward().x, 1.0f, 1e-5f);
+  EXPECT_EQ(root.GetTransform().LocalScale(), Engine::Vector3(2, 2, 2));
+  EXPECT_EQ(probe.size, 3);
+  EXPECT_FLOAT_EQ(probe.speed, 1.5f);
+  EXPECT_TRUE(probe.flag);
+  EXPECT_EQ(probe.label, "hi");
+  EXPECT_EQ(probe.mood, Mood::Angry);
+  EXPECT_EQ(probe.offset, Engine::Vector3(1, 2, 3));
+  EXPECT_FLOAT_EQ(probe.tint.r, 1.0f);
+  EXPECT_NEAR(probe.tint.a, 128 / 255.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(probe.range.max, 0.8f);
+  EXPECT_EQ(probe.counts, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(probe.recipe->strength, 4);
+  Engine::SceneObject& child = root.GetTransform().GetChild(0).GetSceneObject();
+  EXPECT_EQ(probe.anchor.Get(), &child.GetTransform());
+  EXPECT_EQ(probe.partner.Get(), child.GetComponent<Probe>());
+}
+
+TEST_F(ContentLoaderTest, ReportsEveryProblemWithItsPath) {
+  const std::vector<std::string> problems = ProblemsOf(R"({
+    "name": "Root", "colour": 1, "layer": 40,
+    "components": [{"type": "Probe", "size": "three", "speed": true, "mood": "Sad", "wings": 2,
+                    "offset": [1, 2], "partner": {"object": "Nobody"}, "recipe": {"asset": "Nope"},
+                    "counts": [1, "x"], "tint": "red", "range": {"min": "a"}},
+                   {"type": "Gizmo"}, {"size": 3}]})");
+  const std::vector<std::string> expected = {
+      "/colour: unknown key \"colour\" of an object",
+      "/layer: layer must be 0..31, got 40",
+      "/components/0/counts/1: expected an integer, got \"x\"",
+      "/components/0/mood: unknown value \"Sad\" of Mood",
+      "/components/0/offset: expected an array of 3 numbers, got [1,2]",
+      "/components/0/range/min: expected a number, got \"a\"",
+      "/components/0/size: expected an integer, got \"three\"",
+      "/components/0/speed: expected a number, got true",
+      "/components/0/tint: expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", got \"red\"",
+      "/components/0/wings: unknown field \"wings\" of Probe",
+      "/components/1/type: unknown component class \"Gizmo\"",
+      "/components/2: expected a component {\"type\": \"Class\", ...}, got {\"size\":3}",
+      "/components/0/partner: unresolved reference: no object \"Nobody\"",
+      "/components/0/recipe: unresolved reference: no asset \"Nope\"",
+  };
+  EXPECT_EQ(problems, expected);
+  EXPECT_TRUE(world.FindAll<Probe>().empty()) << "a tree with problems is not left in the world";
+}
+
+TEST_F(ContentLoaderTest, ReferenceOfTheWrongClassIsReported) {
+  AssetFromJson(R"({"type": "Recipe", "name": "Soup"})");
+  const std::vector<std::string> problems = ProblemsOf(R"({"name": "R", "components": [
+      {"type": "Probe", "partner": {"asset": "Soup"}, "recipe": {"object": "R"},
+       "anchor": {"thing": "R"}}]})");
+  const std::vector<std::string> expected = {
+      "/components/0/anchor: unknown reference kind \"thing\" (asset, object or template)",
+      "/components/0/partner: asset \"Soup\" is not and has no Probe",
+      "/components/0/recipe: object \"R\" is not and has no Recipe",
+  };
+  EXPECT_EQ(problems, expected);
+}
+
+TEST_F(ContentLoaderTest, EventBindingsCallTheirTargets) {
+  Engine::SceneObject& root = FromJson(R"({"name": "R", "components": [{"type": "Probe",
+      "onPoke": [{"target": "R/Other", "call": "Probe.Poke"},
+                 {"target": "R/Other", "call": "Probe.Say", "args": ["hello"]}],
+      "onCount": [{"target": "R", "call": "Probe.Count"},
+                  {"target": "R", "call": "Probe.Count", "args": [42]}]}],
+    "children": [{"name": "Other", "components": [{"type": "Probe"}]}]})");
+  Probe& probe = *root.GetComponent<Probe>();
+  Probe& other = *root.GetTransform().GetChild(0).GetSceneObject().GetComponent<Probe>();
+  probe.onPoke.Invoke();
+  probe.onCount.Invoke(5);
+  EXPECT_EQ(other.calls, (std::vector<std::string>{"Poke", "Say hello"}));
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"Count 5", "Count 42"}));
+}
+
+TEST_F(ContentLoaderTest, BadBindingsAreReported) {
+  const std::vector<std::string> problems = ProblemsOf(R"({"name": "R", "components": [{"type": "Probe",
+      "onPoke": [{"target": "R", "call": "Probe.Count"}, {"target": "R", "call": "Probe.Fly"},
+                 {"target": "R", "call": "Gizmo.Poke"}, {"target": "R/Nobody", "call": "Probe.Poke"},
+                 {"target": "R", "call": "Probe.Say", "args": [1]}, {"target": "R", "call": "Poke"},
+                 {"target": "R", "call": "Probe.Poke", "args": [1]}]}]})");
+  const std::vector<std::string> expected = {
+      "/components/0/onPoke/0: operation \"Count\" does not fit the event's arguments",
+      "/components/0/onPoke/1: Probe has no operation \"Fly\"",
+      "/components/0/onPoke/2: unknown component class \"Gizmo\"",
+      "/components/0/onPoke/3: unresolved reference: no object \"R/Nobody\"",
+      "/components/0/onPoke/4/args/0: expected a string, got 1",
+      "/components/0/onPoke/5: expected \"Class.Operation\", got \"Poke\"",
+      "/components/0/onPoke/6: operation \"Poke\" takes no arguments",
+  };
+  EXPECT_EQ(problems, expected);
+}
+
+TEST_F(ContentLoaderTest, TreeIsResolvedBeforeAnythingWakes) {
+  // The root's Wake reads its partner, which is built after it.
+  Engine::SceneObject& root = FromJson(R"({"name": "R",
+      "components": [{"type": "Probe", "partner": {"object": "R/B"}}],
+      "children": [{"name": "B", "components": [{"type": "Probe", "size": 9}]}]})");
+  EXPECT_EQ(root.GetComponent<Probe>()->wokeWithPartnerSize, 9);
+}
+
+class InstantiateTest : public ContentLoaderTest {
+ protected:
+  Engine::SceneObject& MakeTemplate() {
+    Engine::ContentProblems problems;
+    Engine::SceneObject* root = Engine::TreeReader::Read(
+        world, world.TemplateStore(), nlohmann::json::parse(R"({"name": "Flask", "position": [5, 5, 5],
+          "components": [{"type": "Probe", "size": 3, "partner": {"object": "Liquid"},
+                          "recipe": {"asset": "Soup"}, "crowd": [{"object": "Liquid"}, {"object": "Flask"}],
+                          "onPoke": [{"target": "Flask/Liquid", "call": "Probe.Poke"}]}],
+          "children": [{"name": "Liquid", "active": false, "components": [{"type": "Probe"}]}]})"),
+        context_);
+    context_.ResolveAll(Engine::FileResolver(world, {Engine::Ref<Engine::SceneObject>(root)}));
+    EXPECT_TRUE(problems_.empty());
+    return *root;
+  }
+  Engine::ContentProblems problems_;
+  Engine::ReadContext context_{"Flask.json", problems_};
+};
+
+TEST_F(InstantiateTest, CopyPointsInsideReferencesAtTheCopyAndKeepsOthers) {
+  AssetFromJson(R"({"type": "Recipe", "name": "Soup"})");
+  Engine::SceneObject& original = MakeTemplate();
+  Probe& templateProbe = *original.GetComponent<Probe>();
+  EXPECT_FALSE(original.ActiveInHierarchy()) << "templates never wake";
+  EXPECT_EQ(templateProbe.wokeWithPartnerSize, -1);
+
+  Engine::SceneObject& holder = Create("Holder");
+  Probe& copy = Engine::Instantiate(templateProbe, &holder.GetTransform(), Engine::Vector3(1, 0, 0),
+                                    Engine::IdentityRotation());
+  Engine::SceneObject& copyRoot = copy.GetSceneObject();
+  Engine::SceneObject& liquid = copyRoot.GetTransform().GetChild(0).GetSceneObject();
+  EXPECT_NE(&copyRoot, &original);
+  EXPECT_EQ(copyRoot.GetTransform().Parent(), &holder.GetTransform());
+  EXPECT_EQ(copyRoot.GetTransform().Position(), Engine::Vector3(1, 0, 0));
+  EXPECT_EQ(copy.size, 3);
+  EXPECT_EQ(copy.partner.Get(), liquid.GetComponent<Probe>());
+  EXPECT_EQ(copy.crowd[1].Get(), &copy);
+  EXPECT_EQ(copy.recipe.Get(), templateProbe.recipe.Get()) << "assets are shared, not copied";
+  EXPECT_FALSE(liquid.ActiveSelf());
+  EXPECT_EQ(copy.wokeWithPartnerSize, 0) << "the copy woke after its fields were in";
+  copy.onPoke.Invoke();
+  EXPECT_EQ(liquid.GetComponent<Probe>()->calls, (std::vector<std::string>{"Poke"}));
+  EXPECT_TRUE(templateProbe.partner->calls.empty());
+}
+
+TEST_F(InstantiateTest, CopyWithoutPoseKeepsTheLocalPose) {
+  AssetFromJson(R"({"type": "Recipe", "name": "Soup"})");
+  Engine::SceneObject& copy = Engine::Instantiate(MakeTemplate());
+  EXPECT_EQ(copy.GetTransform().Position(), Engine::Vector3(5, 5, 5));
+  EXPECT_TRUE(copy.ActiveInHierarchy());
+  EXPECT_EQ(&copy.GetScene(), &world.ActiveScene());
+}
+
+// A content folder on disk, removed afterwards.
+class ContentFolderTest : public ContentLoaderTest {
+ protected:
+  ContentFolderTest() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("potion-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+  }
+  ~ContentFolderTest() override { std::filesystem::remove_all(folder_); }
+  void Write(const std::string& relative, const std::string& text) {
+    const std::filesystem::path path = folder_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  std::vector<std::string> Load() {
+    std::vector<std::string> lines;
+    for (const auto& p : Engine::ContentLoader::LoadFolder(world, folder_)) lines.push_back(p.ToString());
+    return lines;
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(ContentFolderTest, LoadsAssetsTemplatesAndScenes) {
+  Write("assets/recipes/Soup.json", R"({"type": "Recipe", "strength": 2, "next": {"asset": "Stew"}})");
+  Write("assets/Stew.json", R"({"type": "Recipe", "name": "Stew"})");
+  Write("templates/Flask.json", R"({"name": "Flask", "components": [{"type": "Probe", "size": 3,
+        "prefab": {"template": "Cork"}}]})");
+  Write("templates/Cork.json", R"({"name": "Cork", "components": [{"type": "Probe", "size": 1}]})");
+  Write("scenes/Main.json", R"({"objects": [{"name": "Shop", "components": [{"type": "Probe",
+        "prefab": {"template": "Flask"}, "recipe": {"asset": "Soup"}}]}]})");
+  ASSERT_EQ(Load(), std::vector<std::string>{});
+  auto* soup = dynamic_cast<Recipe*>(world.FindAsset("Soup"));
+  ASSERT_NE(soup, nullptr);
+  EXPECT_EQ(soup->next.Get(), world.FindAsset("Stew"));
+  EXPECT_EQ(soup->enableCount, 1);
+  Engine::SceneObject* flask = world.Content().FindTemplate("Flask");
+  ASSERT_NE(flask, nullptr);
+  EXPECT_EQ(flask->GetComponent<Probe>()->prefab->size, 1);
+
+  ASSERT_TRUE(Engine::Scenes::Load("Main"));
+  std::vector<Probe*> found = world.FindAll<Probe>();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->recipe.Get(), soup);
+  EXPECT_EQ(found[0]->prefab.Get(), flask->GetComponent<Probe>());
+}
+
+TEST_F(ContentFolderTest, ReportsProblemsOfEveryFileAtOnce) {
+  Write("assets/A.json", R"({"type": "Recipe", "name": "Same"})");
+  Write("assets/B.json", R"({"type": "Recipe", "name": "Same", "strength": "x"})");
+  Write("assets/C.json", R"({"type": "Probe"})");
+  Write("assets/D.json", R"({"type": "Recipe", )");
+  Write("templates/T.json", R"({"name": "T", "components": [{"type": "Probe", "prefab": {"template": "None"}}]})");
+  Write("scenes/Main.json", R"({"things": []})");
+  const std::vector<std::string> problems = Load();
+  ASSERT_EQ(problems.size(), 5u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(problems[1], "assets/B.json: /: duplicate asset name \"Same\"");
+  EXPECT_EQ(problems[2], "assets/C.json: /type: unknown asset class \"Probe\"");
+  EXPECT_EQ(problems[3], "scenes/Main.json: /: expected a scene {\"objects\": [...]}, got {\"things\":[]}");
+  EXPECT_EQ(problems[4], "templates/T.json: /components/0/prefab: unresolved reference: no template \"None\"");
+  EXPECT_EQ(problems[0].rfind("assets/D.json: /: not valid JSON: ", 0), 0u) << problems[0];
+}
+
+TEST_F(ContentFolderTest, BackgroundLoadSpreadsOverFramesThenReplacesTheScene) {
+  std::string objects;
+  for (int i = 0; i < 10; ++i) objects += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + R"(", "components": [{"type": "Probe"}]})";
+  Write("scenes/Main.json", R"({"objects": [)" + objects + "]}");
+  Write("scenes/Loading.json", R"({"objects": [{"name": "Bar", "components": [{"type": "Probe"}]}]})");
+  ASSERT_EQ(Load(), std::vector<std::string>{});
+  ASSERT_TRUE(Engine::Scenes::Load("Loading"));
+  Engine::SceneObject& kept = Create("Kept");
+  kept.AddComponent<Probe>();
+  Engine::Object::KeepAcrossSceneLoads(kept);
+
+  Engine::Scenes::SetObjectsPerFrame(4);
+  std::shared_ptr<Engine::SceneLoad> load = Engine::Scenes::LoadInBackground("Main");
+  std::vector<float> progress;
+  while (!load->IsDone()) {
+    Step();
+    progress.push_back(load->Progress());
+    EXPECT_TRUE(load->IsDone() || world.FindAll<Probe>().size() == 2u) << "nothing wakes before the scene starts";
+  }
+  Engine::Scenes::SetObjectsPerFrame(32);
+  EXPECT_EQ(progress.size(), 3u);
+  EXPECT_NEAR(progress[0], 4 / 11.0f, 1e-6f);
+  EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(world.FindAll<Probe>().size(), 11u) << "Loading replaced; the kept object survives";
+  EXPECT_TRUE(kept.ActiveInHierarchy());
+  EXPECT_EQ(Engine::Scenes::LoadInBackground("Nowhere"), nullptr);
+  EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, "Scene \"Nowhere\" does not exist in the content"));
+}
+
+}  // namespace

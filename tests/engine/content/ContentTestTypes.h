@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+
+namespace ContentTest {
+
+enum class Mood { Calm = 0, Angry = 3 };
+
+struct Range {
+  float min = 0, max = 0;
+  static void Reflect(Engine::ClassBuilder<Range>& c) { c.Field("min", &Range::min).Field("max", &Range::max); }
+};
+
+class Recipe : public Engine::Asset {
+ public:
+  int enableCount = 0;
+  int strength = 0;
+  Engine::Ref<Recipe> next;
+  void OnEnable() override { ++enableCount; }
+  static void Reflect(Engine::ClassBuilder<Recipe>& c) {
+    c.Field("strength", &Recipe::strength).Field("next", &Recipe::next);
+  }
+};
+
+// A component with one field of every kind content can hold, and operations to bind.
+class Probe : public Engine::Behaviour {
+ public:
+  int size = 0;
+  float speed = 0;
+  bool flag = false;
+  std::string label;
+  Mood mood = Mood::Calm;
+  Engine::Vector3 offset{0, 0, 0};
+  Engine::Quaternion turn = Engine::IdentityRotation();
+  Engine::Color tint;
+  Range range;
+  std::vector<int> counts;
+  Engine::Ref<Probe> partner;
+  Engine::Ref<Engine::Transform> anchor;
+  Engine::Ref<Recipe> recipe;
+  Engine::Ref<Probe> prefab;
+  std::vector<Engine::Ref<Probe>> crowd;
+  Engine::Event<> onPoke;
+  Engine::Event<int> onCount;
+
+  std::vector<std::string> calls;  // what the bound operations received
+  int wokeWithPartnerSize = -1;
+
+  void Poke() { calls.push_back("Poke"); }
+  void Count(int n) { calls.push_back("Count " + std::to_string(n)); }
+  void Say(std::string text) { calls.push_back("Say " + text); }
+
+  static void Reflect(Engine::ClassBuilder<Probe>& c) {
+    c.Base<Engine::Behaviour>()
+        .Field("size", &Probe::size)
+        .Field("speed", &Probe::speed)
+        .Field("flag", &Probe::flag)
+        .Field("label", &Probe::label)
+        .Field("mood", &Probe::mood)
+        .Field("offset", &Probe::offset)
+        .Field("turn", &Probe::turn)
+        .Field("tint", &Probe::tint)
+        .Field("range", &Probe::range)
+        .Field("counts", &Probe::counts)
+        .Field("partner", &Probe::partner)
+        .Field("anchor", &Probe::anchor)
+        .Field("recipe", &Probe::recipe)
+        .Field("prefab", &Probe::prefab)
+        .Field("crowd", &Probe::crowd)
+        .Field("onPoke", &Probe::onPoke)
+        .Field("onCount", &Probe::onCount)
+        .Method("Poke", &Probe::Poke)
+        .Method("Count", &Probe::Count)
+        .Method("Say", &Probe::Say);
+  }
+
+ protected:
+  void Wake() override {
+    if (Probe* p = partner.Get()) wokeWithPartnerSize = p->size;
+  }
+};
+
+inline void RegisterContentTestTypes() {
+  Engine::RegisterEnum<Mood>("Mood", {{"Calm", 0}, {"Angry", 3}});
+  Engine::RegisterClass<Range>("Range");
+  Engine::RegisterClass<Recipe>("Recipe");
+  Engine::RegisterClass<Probe>("Probe");
+}
+
+}  // namespace ContentTest
