@@ -1,0 +1,82 @@
+#include "app/App.h"
+
+#include <ostream>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/GameTypes.h"
+
+#ifndef POTION_CONTENT_DIR
+#define POTION_CONTENT_DIR "content"
+#endif
+
+App::App(AppOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+int App::Run() {
+  RegisterGameTypes();
+  Engine::Application::Reset();
+  Engine::Application::SetIsEditor(options_.editor);
+  if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
+  Engine::Random::InitState(options_.seed);
+
+  Engine::World world;
+  if (!LoadContent(world)) return 2;
+  if (!Engine::Scenes::Load(kFirstScene)) {
+    err_ << "the content has no scene \"" << kFirstScene << "\"\n";
+    return 2;
+  }
+  ReportSceneChanges(world);
+  const int64_t frames = options_.frames >= 0 ? options_.frames : AppOptions::kDefaultHeadlessFrames;
+  int64_t frame = 0;
+  while (frame < frames && !Engine::Application::QuitRequested()) {
+    world.Step(kFrameSeconds);
+    ++frame;
+    ReportSceneChanges(world);
+  }
+  Engine::Application::NotifyQuitting();
+  ReportEnd(world, frame);
+  return 0;
+}
+
+bool App::LoadContent(Engine::World& world) {
+  const std::string folder = options_.contentDir.empty() ? POTION_CONTENT_DIR : options_.contentDir;
+  const Engine::ContentProblems problems = Engine::ContentLoader::LoadFolder(world, folder);
+  for (const Engine::ContentProblem& problem : problems) err_ << problem.ToString() << "\n";
+  if (!problems.empty()) {
+    err_ << problems.size() << " problem(s) in the content of " << folder << "\n";
+    return false;
+  }
+  out_ << "content: " << world.Assets().size() << " assets from " << folder << "\n";
+  return true;
+}
+
+static size_t CountObjects(const Engine::Scene& scene) {
+  size_t count = 0;
+  for (Engine::Transform* root : scene.Roots()) count += root->GetSceneObject().Hierarchy().size();
+  return count;
+}
+
+void App::ReportSceneChanges(Engine::World& world) {
+  std::vector<std::string> names;
+  for (const auto& scene : world.LoadedScenes()) names.push_back(scene->Name());
+  if (names == sceneNames_) return;
+  for (const auto& scene : world.LoadedScenes()) {
+    bool known = false;
+    for (const std::string& name : sceneNames_) known = known || name == scene->Name();
+    if (!known) {
+      out_ << "frame " << world.GetTime().frameCount << ": scene \"" << scene->Name() << "\" started with "
+           << CountObjects(*scene) << " objects\n";
+    }
+  }
+  sceneNames_ = std::move(names);
+}
+
+void App::ReportEnd(Engine::World& world, int64_t frames) {
+  out_ << "stopped after " << frames << " frames (" << world.GetTime().time << " s of game time)";
+  for (const auto& scene : world.LoadedScenes()) out_ << ", scene \"" << scene->Name() << "\"";
+  out_ << "\n";
+}

@@ -1,0 +1,67 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--editor") {
+      options.editor = true;
+    } else if (arg == "--frames") {
+      if (!value(text)) return false;
+      if (!ParseNumber(text, options.frames) || options.frames < 0) {
+        error = "--frames needs a whole number >= 0, got \"" + text + "\"";
+        return false;
+      }
+    } else if (arg == "--seed") {
+      if (!value(text)) return false;
+      if (!ParseNumber(text, options.seed)) {
+        error = "--seed needs a whole number >= 0, got \"" + text + "\"";
+        return false;
+      }
+    } else if (arg == "--content") {
+      if (!value(options.contentDir)) return false;
+    } else if (arg == "--data-dir") {
+      if (!value(options.dataDir)) return false;
+    } else {
+      error = "unknown option \"" + arg + "\" (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string AppOptions::Usage() {
+  return "usage: potion-shop [options]\n"
+         "  --headless        run without a window (this build always does)\n"
+         "  --frames N        stop after N frames (headless default: 600)\n"
+         "  --seed N          seed of the shared random generator (default 1)\n"
+         "  --content DIR     load the game's content from DIR\n"
+         "  --data-dir DIR    keep saves in DIR instead of the user's data folder\n"
+         "  --editor          run as in the editor\n"
+         "  --help            show this text\n";
+}

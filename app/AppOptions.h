@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The command line of the potion-shop program.
+struct AppOptions {
+  bool help = false;
+  bool headless = false;
+  bool editor = false;
+  int64_t frames = -1;  // -1: until the game quits (headless: kDefaultHeadlessFrames)
+  uint64_t seed = 1;
+  std::string contentDir;  // empty: the content folder of the source tree
+  std::string dataDir;     // empty: the platform's persistent data path
+
+  static constexpr int64_t kDefaultHeadlessFrames = 600;
+
+  // Reads the arguments after the program name; false with a message on a bad one.
+  static bool Parse(const std::vector<std::string>& args, AppOptions& options, std::string& error);
+  static std::string Usage();
+};

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "engine/core/LogCapture.h"
+
+namespace {
+
+struct ParseCase {
+  std::vector<std::string> args;
+  bool ok;
+  std::string error;
+};
+
+TEST(AppOptionsTest, ParsesTheCommandLine) {
+  const std::vector<ParseCase> cases = {
+      {{}, true, ""},
+      {{"--headless", "--frames", "30", "--seed", "7", "--content", "c", "--data-dir", "d", "--editor"}, true, ""},
+      {{"--frames"}, false, "--frames needs a value"},
+      {{"--frames", "-3"}, false, "--frames needs a whole number >= 0, got \"-3\""},
+      {{"--frames", "12x"}, false, "--frames needs a whole number >= 0, got \"12x\""},
+      {{"--seed", "abc"}, false, "--seed needs a whole number >= 0, got \"abc\""},
+      {{"--fly"}, false, "unknown option \"--fly\" (see --help)"},
+  };
+  for (const ParseCase& c : cases) {
+    AppOptions options;
+    std::string error;
+    EXPECT_EQ(AppOptions::Parse(c.args, options, error), c.ok) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(error, c.error);
+  }
+  AppOptions options;
+  std::string error;
+  ASSERT_TRUE(AppOptions::Parse({"--frames", "30", "--seed", "7", "--content", "c", "--data-dir", "d", "--editor"},
+                                options, error));
+  EXPECT_EQ(options.frames, 30);
+  EXPECT_EQ(options.seed, 7u);
+  EXPECT_EQ(options.contentDir, "c");
+  EXPECT_EQ(options.dataDir, "d");
+  EXPECT_TRUE(options.editor);
+}
+
+class AppRunTest : public ::testing::Test {
+ protected:
+  int Run(AppOptions options) {
+    options.dataDir = (std::filesystem::temp_directory_path() / "potion-app-test-data").string();
+    return App(options, out_, err_).Run();
+  }
+  Engine::LogCapture logs_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(AppRunTest, PlaysTheShippedContentFromLoadingToMain) {
+  AppOptions options;
+  options.frames = 10;
+  ASSERT_EQ(Run(options), 0) << err_.str();
+  const std::string out = out_.str();
+  EXPECT_NE(out.find("scene \"Loading\" started"), std::string::npos) << out;
+  EXPECT_NE(out.find("scene \"Main\" started"), std::string::npos) << out;
+  EXPECT_NE(out.find("stopped after 10 frames"), std::string::npos) << out;
+  EXPECT_EQ(logs_.Count(Engine::LogLevel::Error) + logs_.Count(Engine::LogLevel::Exception), 0);
+}
+
+TEST_F(AppRunTest, BrokenContentExitsWithStatusTwoNamingEveryProblem) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "potion-app-test-broken";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "scenes");
+  std::ofstream(folder / "scenes" / "Loading.json") << R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]},
+      {"name": "B", "layer": "x"}]})";
+  AppOptions options;
+  options.contentDir = folder.string();
+  EXPECT_EQ(Run(options), 2);
+  const std::string err = err_.str();
+  EXPECT_NE(err.find("scenes/Loading.json: /objects/0/components/0/type: unknown component class \"Nope\""),
+            std::string::npos) << err;
+  EXPECT_NE(err.find("scenes/Loading.json: /objects/1/layer: expected an integer, got \"x\""),
+            std::string::npos) << err;
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(AppRunTest, ContentWithoutTheLoadingSceneExitsWithStatusTwo) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "potion-app-test-empty";
+  std::filesystem::create_directories(folder);
+  AppOptions options;
+  options.contentDir = folder.string();
+  EXPECT_EQ(Run(options), 2);
+  EXPECT_NE(err_.str().find("the content has no scene \"Loading\""), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
