@@ -4,12 +4,14 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/content/EngineTypes.h"
+#include "engine/core/Screen.h"
 
 namespace Testing {
 
 TestWorld::TestWorld() {
   Engine::Application::Reset();
   Engine::Random::InitState(12345);
+  Engine::Screen::SetSize(540, 960);
   Engine::RegisterEngineTypes();
 }
 
