@@ -164,6 +164,10 @@ const TypeInfo& RegisterClass(const std::string& name) {
   if constexpr (requires(ClassBuilder<T>& b) { T::Reflect(b); }) {
     ClassBuilder<T> builder(added);
     T::Reflect(builder);
+  } else {
+    // An inherited Reflect would describe the base, not T, and T would lose every field.
+    static_assert(!requires { &T::Reflect; },
+                  "a registered class declares its own static void Reflect(ClassBuilder<T>&)");
   }
   return added;
 }

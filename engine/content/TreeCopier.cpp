@@ -34,16 +34,17 @@ void TreeCopier::MakeOne(const Pending& pending) {
   to.SetLocalScale(from.LocalScale());
   context_.Map(original, copy);
   context_.Map(from, to);
-  for (const auto& component : original.Components()) {
-    if (component.get() == &from) continue;
-    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*component));
+  for (const auto& owned : original.Components()) {
+    const Component& component = *owned;
+    if (&component == &from) continue;
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(component));
     if (!type || !type->CanCreate()) {
       throw std::logic_error("TreeCopier: component class of \"" + original.Name() +
-                             "\" is not registered: " + typeid(*component).name());
+                             "\" is not registered: " + typeid(component).name());
     }
     Component& made = copy.AddComponentAsListed(std::unique_ptr<Component>(
         static_cast<Component*>(type->Create().release())));
-    context_.Map(*component, made);
+    context_.Map(component, made);
   }
   made_.emplace_back(pending.original, Ref<SceneObject>(copy));
   if (!parent) roots_.emplace_back(copy);

@@ -19,7 +19,8 @@ struct PersistentCall {
 };
 
 // An event that content binds and code listens to. Invoking calls the persistent bindings
-// (in content order), then the runtime listeners (in the order they were added). Adding or
+// (in content order), then the runtime listeners (in the order they were added); calls
+// whose target object was destroyed are skipped. Adding or
 // removing listeners from inside a call is safe: listeners added during a call are first
 // called by the next one, listeners removed during a call are not called again.
 template <class... Args>
@@ -58,7 +59,9 @@ class Event {
     }
     const size_t count = listeners_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (listeners_[i].IsEmpty()) continue;
+      // A listener whose object was destroyed without removing itself is passed over, so it
+      // cannot keep the listeners after it from being called.
+      if (listeners_[i].IsEmpty() || !listeners_[i].IsTargetAlive()) continue;
       Callback<Args...> listener = listeners_[i];
       listener(args...);
     }

@@ -60,7 +60,8 @@ Component& SceneObject::AddComponentAsListed(std::unique_ptr<Component> componen
 void SceneObject::AddRequiredComponents() {
   // Index loop: each addition grows the list, and added ones may require more.
   for (size_t i = 0; i < components_.size(); ++i) {
-    const std::type_index type = typeid(*components_[i]);
+    const Component& component = *components_[i];
+    const std::type_index type = typeid(component);
     for (const ComponentRequirements::Requirement& required : ComponentRequirements::For(type)) {
       if (!required.isPresent(*this)) Attach(required.create(), required.type);
     }

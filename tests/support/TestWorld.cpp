@@ -49,7 +49,10 @@ Engine::SceneObject& TestWorld::FromJson(const std::string& treeJson) {
   Engine::ContentProblems problems;
   Engine::SceneObject* root =
       Engine::ContentLoader::LoadTree(world, nlohmann::json::parse(treeJson), "test.json", problems);
-  if (!root) throw std::runtime_error(Describe(problems));
+  if (!root) {
+    throw std::runtime_error(problems.empty() ? "the tree destroyed itself while waking"
+                                              : Describe(problems));
+  }
   return *root;
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/values/BaseValueListener.h"
+#include "base/values/BoolValue.h"
+
+namespace Tavik::Base {
+
+class BoolValueListener : public BaseValueListener<bool, BoolValue> {};
+
+}  // namespace Tavik::Base

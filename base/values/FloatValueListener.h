@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/values/BaseValueListener.h"
+#include "base/values/FloatValue.h"
+
+namespace Tavik::Base {
+
+class FloatValueListener : public BaseValueListener<float, FloatValue> {};
+
+}  // namespace Tavik::Base

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/values/BaseValue.h"
+
+namespace Tavik::Base {
+
+class IntValue : public BaseValue<int32_t> {};
+
+}  // namespace Tavik::Base

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/values/BaseValue.h"
+#include "base/values/PositionAndRotation.h"
+
+namespace Tavik::Base {
+
+class PositionAndRotationValue : public BaseValue<PositionAndRotation> {};
+
+}  // namespace Tavik::Base

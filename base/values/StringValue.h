@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "base/values/BaseValue.h"
+
+namespace Tavik::Base {
+
+class StringValue : public BaseValue<std::string> {};
+
+}  // namespace Tavik::Base

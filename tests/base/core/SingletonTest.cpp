@@ -1,0 +1,219 @@
+#include "base/core/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/BaseTypes.h"
+#include "base/core/LazySingleton.h"
+#include "engine/content/ClassBuilder.h"
+#include "tests/support/TestWorld.h"
+
+namespace Tavik::Base {
+namespace {
+
+using Engine::LogLevel;
+using Engine::Ref;
+using Engine::SceneObject;
+
+// How many OnAwake calls there were, over every instance of the test singletons.
+int awakeCalls = 0;
+
+class Keeper : public Singleton<Keeper> {
+ public:
+  int awakeCount = 0;
+
+ protected:
+  void OnAwake() override {
+    ++awakeCount;
+    ++awakeCalls;
+  }
+};
+
+class LazyKeeper : public LazySingleton<LazyKeeper> {
+ public:
+  int awakeCount = 0;
+
+ protected:
+  void OnAwake() override {
+    ++awakeCount;
+    ++awakeCalls;
+  }
+};
+
+// Some other component, to show that a duplicate's object goes with everything on it.
+class Companion : public Engine::Behaviour {
+ public:
+  static void Reflect(Engine::ClassBuilder<Companion>& c) { c.Base<Engine::Behaviour>(); }
+};
+
+// Asks for an instance in its own wake-up, before components after it have woken, and
+// remembers what it got and whether that instance had run OnAwake by then.
+template <class S>
+class EarlyReader : public Engine::Behaviour {
+ public:
+  S* found = nullptr;
+  int awakeCountAtRead = -1;
+
+ protected:
+  void Wake() override {
+    found = S::Instance();
+    if (found) awakeCountAtRead = found->awakeCount;
+  }
+};
+
+class SingletonTest : public Testing::TestWorld {
+ protected:
+  SingletonTest() {
+    RegisterBaseTypes();
+    Engine::RegisterClass<Keeper>("Keeper");
+    Engine::RegisterClass<Companion>("Companion");
+    awakeCalls = 0;
+  }
+
+  bool KeptAcrossSceneLoads(const Engine::Component& component) {
+    return &component.GetSceneObject().GetScene() == &world.PersistentScene();
+  }
+
+  // An inactive parent holding a reader and then one singleton object per name; nothing in
+  // it wakes until the parent is activated, and then in hierarchy order.
+  template <class S>
+  SceneObject& Staged(const std::vector<std::string>& names) {
+    SceneObject& root = Create("Stage");
+    root.SetActive(false);
+    Create("Reader", &root).AddComponent<EarlyReader<S>>();
+    for (const std::string& name : names)
+      Create(name, &root).AddComponent<S>();
+    return root;
+  }
+  template <class S>
+  S* On(SceneObject& root, const std::string& path) {
+    return root.GetTransform().Find(path)->GetSceneObject().GetComponent<S>();
+  }
+};
+
+TEST_F(SingletonTest, FirstToWakeInASceneSurvivesAndTheOthersGoWithTheirWholeObject) {
+  SceneObject& scene = FromJson(R"({"name": "Scene", "children": [
+      {"name": "First", "components": [{"type": "Keeper"}]},
+      {"name": "Second", "components": [{"type": "Companion"}, {"type": "Keeper"}],
+       "children": [{"name": "Child", "components": [{"type": "Companion"}]}]}]})");
+  Keeper* first = On<Keeper>(scene, "First");
+  const Ref<SceneObject> second(scene.GetTransform().Find("Second")->GetSceneObject());
+  const Ref<SceneObject> child(scene.GetTransform().Find("Second/Child")->GetSceneObject());
+
+  // Switched off at once, so nothing on it runs a first frame before it is destroyed.
+  EXPECT_FALSE(second->ActiveSelf());
+  Step();
+
+  EXPECT_TRUE(second.IsEmpty());
+  EXPECT_TRUE(child.IsEmpty());
+  EXPECT_EQ(Keeper::Instance(), first);
+  EXPECT_EQ(first->awakeCount, 1);
+  EXPECT_EQ(awakeCalls, 1);
+  EXPECT_TRUE(KeptAcrossSceneLoads(*first));
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(SingletonTest, ComponentAddedWhenAnInstanceExistsRemovesItsObject) {
+  Keeper& first = Create("First").AddComponent<Keeper>();
+  SceneObject& other = Create("Other");
+  const Ref<Companion> companion(other.AddComponent<Companion>());
+  other.AddComponent<Keeper>();
+  Step();
+
+  EXPECT_TRUE(companion.IsEmpty());
+  EXPECT_EQ(Keeper::Instance(), &first);
+  EXPECT_EQ(awakeCalls, 1);
+}
+
+TEST_F(SingletonTest, ReadBeforeItWokeChoosesTheComponentWhoseOnAwakeRunsLater) {
+  SceneObject& root = Staged<Keeper>({"Keeper"});
+  root.SetActive(true);
+
+  Keeper* keeper = On<Keeper>(root, "Keeper");
+  const EarlyReader<Keeper>& reader = *On<EarlyReader<Keeper>>(root, "Reader");
+  EXPECT_EQ(reader.found, keeper);
+  EXPECT_EQ(reader.awakeCountAtRead, 0);
+  EXPECT_EQ(keeper->awakeCount, 1);
+  EXPECT_TRUE(KeptAcrossSceneLoads(*keeper));
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(SingletonTest, TwoCandidatesAtTheFirstReadAreLoggedAndTheFirstIsTaken) {
+  SceneObject& root = Staged<Keeper>({"Alpha", "Beta"});
+  root.SetActive(true);
+  Keeper* alpha = On<Keeper>(root, "Alpha");
+  const Ref<Keeper> beta(On<Keeper>(root, "Beta"));
+
+  EXPECT_EQ(On<EarlyReader<Keeper>>(root, "Reader")->found, alpha);
+  EXPECT_EQ(logs.Messages(LogLevel::Error),
+            (std::vector<std::string>{"There are more than one instances of singleton: ",
+                                      "Instance 1  Zorbel name: Alpha",
+                                      "Instance 2  Zorbel name: Beta"}));
+  Step();
+  EXPECT_TRUE(beta.IsEmpty());
+  EXPECT_EQ(alpha->awakeCount, 1);
+  EXPECT_EQ(awakeCalls, 1);
+}
+
+TEST_F(SingletonTest, WithoutAnInstanceEveryReadLogsAndReturnsNothing) {
+  // Components on inactive objects are not searched (and never woke).
+  SceneObject& inactive = Create("Inactive");
+  inactive.SetActive(false);
+  inactive.AddComponent<Keeper>();
+
+  EXPECT_EQ(Keeper::Instance(), nullptr);
+  EXPECT_EQ(Keeper::Instance(), nullptr);
+  EXPECT_EQ(logs.Messages(LogLevel::Error),
+            (std::vector<std::string>{"Can't find any instance of singleton",
+                                      "Can't find any instance of singleton"}));
+}
+
+TEST_F(SingletonTest, DestroyedInstanceReadsAsUnsetAndTheNextOneToWakeTakesOver) {
+  SceneObject& first = Create("First");
+  first.AddComponent<Keeper>();
+  Engine::Object::DestroyNow(first);
+  EXPECT_EQ(Keeper::Instance(), nullptr);
+
+  Keeper& next = Create("Next").AddComponent<Keeper>();
+  EXPECT_EQ(Keeper::Instance(), &next);
+  EXPECT_EQ(next.awakeCount, 1);
+}
+
+TEST_F(SingletonTest, LazyInstanceIsMadeWhenThereIsNone) {
+  LazyKeeper* made = LazyKeeper::Instance();
+
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Name(), "LazyKeeper");
+  EXPECT_EQ(made->awakeCount, 1);
+  EXPECT_TRUE(KeptAcrossSceneLoads(*made));
+  EXPECT_EQ(LazyKeeper::Instance(), made);
+  EXPECT_EQ(world.FindAll<LazyKeeper>().size(), 1u);
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(SingletonTest, LazyInstanceFoundBeforeItWokeIsKeptAndNothingIsMade) {
+  SceneObject& root = Staged<LazyKeeper>({"Placed"});
+  root.SetActive(true);
+  LazyKeeper* placed = On<LazyKeeper>(root, "Placed");
+
+  EXPECT_EQ(On<EarlyReader<LazyKeeper>>(root, "Reader")->found, placed);
+  EXPECT_EQ(placed->awakeCount, 1);
+  EXPECT_TRUE(KeptAcrossSceneLoads(*placed));
+  EXPECT_EQ(world.FindAll<LazyKeeper>().size(), 1u);
+}
+
+TEST_F(SingletonTest, LazyDuplicateRemovesItsObject) {
+  LazyKeeper* first = LazyKeeper::Instance();
+  const Ref<SceneObject> duplicate(Create("Duplicate"));
+  duplicate->AddComponent<LazyKeeper>();
+  Step();
+
+  EXPECT_TRUE(duplicate.IsEmpty());
+  EXPECT_EQ(LazyKeeper::Instance(), first);
+  EXPECT_EQ(awakeCalls, 1);
+}
+
+}  // namespace
+}  // namespace Tavik::Base
