@@ -24,7 +24,8 @@ static std::string EscapePointerSegment(std::string_view segment) {
 
 ReadContext::Scope::Scope(ReadContext& context, std::string_view segment)
     : context_(context), length_(context.path_.size()) {
-  context_.path_ += "/" + EscapePointerSegment(segment);
+  context_.path_.push_back('/');
+  context_.path_.append(EscapePointerSegment(segment));
 }
 
 ReadContext::Scope::~Scope() { context_.path_.resize(length_); }

@@ -27,7 +27,8 @@ void Behaviour::AfterUpdate() { unusedHooks_ |= 1u << kAfterUpdate; }
 void Behaviour::PhysicsStep() { unusedHooks_ |= 1u << kPhysicsStep; }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-  if (!GetSceneObject().ActiveInHierarchy()) {
+  // A retired behaviour is being destroyed: nothing would stop the routine any more.
+  if (retired_ || !GetSceneObject().ActiveInHierarchy()) {
     throw std::logic_error("Behaviour::StartRoutine(): \"" + Name() + "\" is not active");
   }
   return GetSceneObject().GetWorld().Routines().Start(std::move(routine), *this);

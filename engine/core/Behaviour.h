@@ -57,6 +57,7 @@ class Behaviour : public Component {
  private:
   friend class BehaviourRunner;
   friend class RoutineScheduler;
+  friend class TriggerPairs;  // delivers OnTriggerEntered / OnTriggerExited
 
   bool enabled_ = true;
   bool woken_ = false;
@@ -64,6 +65,7 @@ class Behaviour : public Component {
   bool firstFrameDone_ = false;
   bool firstFrameQueued_ = false;
   bool registered_ = false;  // has a place in the world's per-frame lists
+  bool retired_ = false;     // about to be freed: gets no notification any more
   uint8_t unusedHooks_ = 0;  // bit per Hook: the default body ran, so the class lacks it
   int32_t routineCount_ = 0;
   int32_t index_[kHookCount + 1] = {-1, -1, -1, -1};  // place in each runner list

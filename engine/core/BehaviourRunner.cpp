@@ -10,6 +10,7 @@ namespace Engine {
 void LogNotificationFailure() { Log::Error("unknown exception in a notification"); }
 
 void BehaviourRunner::Sync(Behaviour& behaviour) {
+  if (behaviour.retired_) return;
   const Ref<Behaviour> alive(behaviour);
   SceneObject& object = behaviour.GetSceneObject();
   if (!object.ActiveInHierarchy()) {
@@ -40,22 +41,38 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
   }
 }
 
-void BehaviourRunner::SyncObjects(const std::vector<SceneObject*>& objects) {
-  // Notifications may destroy or re-parent anything, so work from refs taken up front.
+std::vector<Ref<Behaviour>> BehaviourRunner::BehavioursOf(
+    const std::vector<SceneObject*>& objects) {
   std::vector<Ref<Behaviour>> behaviours;
   for (SceneObject* object : objects) {
     for (const auto& component : object->Components()) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-        behaviours.emplace_back(behaviour);
-      }
+      auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+      if (behaviour && !behaviour->retired_) behaviours.emplace_back(behaviour);
     }
   }
-  for (const Ref<Behaviour>& behaviour : behaviours) {
+  return behaviours;
+}
+
+void BehaviourRunner::SyncObjects(const std::vector<SceneObject*>& objects) {
+  for (const Ref<Behaviour>& behaviour : BehavioursOf(objects)) {
     if (Behaviour* b = behaviour.Get()) Sync(*b);
   }
 }
 
+void BehaviourRunner::RetireTree(SceneObject& top) {
+  // A behaviour freed while it is still listed would be called after its end: go over the
+  // tree again until its notifications have added nothing more.
+  for (auto behaviours = BehavioursOf(top.Hierarchy()); !behaviours.empty();
+       behaviours = BehavioursOf(top.Hierarchy())) {
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+      if (Behaviour* b = behaviour.Get()) Retire(*b);
+    }
+  }
+}
+
 void BehaviourRunner::Retire(Behaviour& behaviour) {
+  if (behaviour.retired_) return;
+  behaviour.retired_ = true;
   if (behaviour.live_) {
     behaviour.live_ = false;
     Guarded([&] { behaviour.OnDisable(); });

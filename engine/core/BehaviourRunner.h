@@ -20,8 +20,12 @@ class BehaviourRunner {
   void Sync(Behaviour& behaviour);
   // Syncs every behaviour of these objects, in order. Objects may be destroyed meanwhile.
   void SyncObjects(const std::vector<SceneObject*>& objects);
-  // Called before a behaviour is freed: OnDisable (if live), OnDestroy (if woken).
+  // Called before a behaviour is freed: OnDisable (if live), OnDestroy (if woken). Once
+  // only; after it the behaviour gets no notification.
   void Retire(Behaviour& behaviour);
+  // Retires every behaviour of a tree that is about to be freed, including those that the
+  // notifications add to it meanwhile (components, children).
+  void RetireTree(SceneObject& top);
 
   void RunFirstFrames();
   void RunUpdates() { RunHook(Behaviour::kUpdate); }
@@ -39,6 +43,9 @@ class BehaviourRunner {
 
  private:
   static constexpr int kAll = Behaviour::kHookCount;  // the list of every registered one
+  // The behaviours of these objects that are not retired, in order, held by refs because
+  // notifications may destroy or re-parent anything.
+  static std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<SceneObject*>& objects);
   void Register(Behaviour& behaviour);
   void RunHook(Behaviour::Hook hook);
   void RemoveFrom(int list, Behaviour& behaviour);

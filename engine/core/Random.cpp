@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 #include "engine/core/RandomGenerator.h"
 
 namespace Engine {
@@ -16,7 +18,11 @@ float Random::Value() {
   return static_cast<float>(Shared().NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  // Rounding can carry min + (max - min) * 1 past max; the range is closed at both ends.
+  const float value = min + (max - min) * Value();
+  return std::clamp(value, std::min(min, max), std::max(min, max));
+}
 
 int32_t Random::Range(int32_t min, int32_t max) {
   if (max <= min) return min;

@@ -71,11 +71,11 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// Polled once a frame until the predicate holds.
+// Polled once a frame, from the next frame on, until the predicate holds.
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> predicate) : predicate(std::move(predicate)) {}
   std::function<bool()> predicate;
-  bool await_ready() const { return predicate(); }
+  bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine);
   void await_resume() const noexcept {}
 };

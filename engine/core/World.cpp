@@ -20,6 +20,11 @@ World*& World::CurrentSlot() {
   return current;
 }
 
+std::vector<World*>& World::LiveWorlds() {
+  static std::vector<World*> worlds;  // in creation order
+  return worlds;
+}
+
 World& World::Current() {
   World* world = CurrentSlot();
   if (!world) throw std::logic_error("World::Current(): no world is running");
@@ -36,7 +41,7 @@ World::World()
       persistent_(std::make_unique<Scene>("KeptAcrossSceneLoads", Scene::Kind::Persistent)),
       workshop_(std::make_unique<Scene>("Workshop", Scene::Kind::Staging)),
       content_(std::make_unique<ContentStore>()) {
-  previous_ = CurrentSlot();
+  LiveWorlds().push_back(this);
   MakeCurrent();
   persistent_->running_ = true;
   loaded_.push_back(std::make_unique<Scene>("Untitled", Scene::Kind::Loaded));
@@ -44,6 +49,7 @@ World::World()
 }
 
 World::~World() {
+  World* const wasCurrent = CurrentSlot();
   MakeCurrent();  // notifications during teardown still reach this world
   routines_.StopAll();
   for (auto& scene : loaded_) DestroyAllIn(*scene);
@@ -53,10 +59,19 @@ World::~World() {
   DestroyAllIn(*templates_);
   assetsByName_.clear();
   assets_.clear();
-  CurrentSlot() = previous_ == this ? nullptr : previous_;
+  while (!worldServices_.empty()) worldServices_.pop_back();
+  servicesByType_.clear();
+  // The current world stays current; when that was this one, the newest world left is.
+  std::erase(LiveWorlds(), this);
+  if (wasCurrent != this) {
+    CurrentSlot() = wasCurrent;
+  } else {
+    CurrentSlot() = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+  }
 }
 
 void World::Step(float dt) {
+  MakeCurrent();  // the facades, routines and deferred destroys of this frame are this world's
   if (!(dt >= 0)) dt = 0;  // negative or NaN frame times would run the clocks backwards
   ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
@@ -96,9 +111,15 @@ void World::RunFixedSteps() {
 }
 
 void World::RunServices(FramePhase phase) {
-  // Copied: a service may add or remove services while it runs.
-  const std::vector<FrameService*> services = services_[static_cast<int>(phase)];
-  for (FrameService* service : services) BehaviourRunner::Guarded([&] { service->Run(*this); });
+  std::vector<FrameService*>& services = services_[static_cast<int>(phase)];
+  ++servicesRunning_;
+  // Services added meanwhile first run in the next pass; removed ones are left as empty
+  // entries until the pass is over, so they are never called once removed.
+  const size_t count = services.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (FrameService* service = services[i]) BehaviourRunner::Guarded([&] { service->Run(*this); });
+  }
+  if (--servicesRunning_ == 0) std::erase(services, nullptr);
 }
 
 void World::AddService(FramePhase phase, FrameService& service) {
@@ -106,7 +127,12 @@ void World::AddService(FramePhase phase, FrameService& service) {
 }
 
 void World::RemoveService(FramePhase phase, FrameService& service) {
-  std::erase(services_[static_cast<int>(phase)], &service);
+  std::vector<FrameService*>& services = services_[static_cast<int>(phase)];
+  if (servicesRunning_ > 0) {
+    std::replace(services.begin(), services.end(), &service, static_cast<FrameService*>(nullptr));
+  } else {
+    std::erase(services, &service);
+  }
 }
 
 Scene& World::ActiveScene() { return *loaded_.back(); }
@@ -212,7 +238,10 @@ void World::RunPendingDestroys() {
   while (!pendingDestroys_.empty()) {
     std::swap(pendingDestroys_, destroying_);
     for (ObjectHandle handle : destroying_) {
-      if (Object* object = ObjectTable::Lookup(handle)) object->DestroyImmediately();
+      // A refused destroy (a transform, an asset) is logged; the frame still ends.
+      if (Object* object = ObjectTable::Lookup(handle)) {
+        BehaviourRunner::Guarded([&] { object->DestroyImmediately(); });
+      }
     }
     destroying_.clear();
   }
@@ -220,17 +249,8 @@ void World::RunPendingDestroys() {
 
 void World::DestroySceneObjectNow(SceneObject& object) {
   if (object.dying_) return;
-  const std::vector<SceneObject*> tree = object.Hierarchy();
-  for (SceneObject* member : tree) member->dying_ = true;
-  std::vector<Ref<Behaviour>> behaviours;
-  for (SceneObject* member : tree) {
-    for (const auto& component : member->Components()) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
-    }
-  }
-  for (const Ref<Behaviour>& behaviour : behaviours) {
-    if (Behaviour* b = behaviour.Get()) runner_.Retire(*b);
-  }
+  for (SceneObject* member : object.Hierarchy()) member->dying_ = true;
+  runner_.RetireTree(object);
   std::erase(object.GetTransform().SiblingList(), &object.GetTransform());
   object.transform_->parent_ = nullptr;
   DeleteTree(object);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TimeState.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 
@@ -72,6 +74,13 @@ class World {
   template <class T>
   std::vector<T*> FindAllLoaded() const;
 
+  // The world's service of class S, created on first use.
+  template <class S>
+  S& Service();
+  // The service of class S if it was created, or nullptr.
+  template <class S>
+  S* FindService() const;
+
   void AddService(FramePhase phase, FrameService& service);
   void RemoveService(FramePhase phase, FrameService& service);
 
@@ -95,6 +104,7 @@ class World {
   void DestroyAllIn(Scene& scene);
 
   static World*& CurrentSlot();
+  static std::vector<World*>& LiveWorlds();
   std::vector<SceneObject*> RunningRoots() const;
   std::unordered_map<std::string, Asset*> assetsByName_;
 
@@ -109,11 +119,31 @@ class World {
   std::vector<std::unique_ptr<Scene>> staging_;
   std::vector<std::unique_ptr<Asset>> assets_;
   std::unique_ptr<ContentStore> content_;
+  std::unordered_map<std::type_index, WorldService*> servicesByType_;
+  std::vector<std::unique_ptr<WorldService>> worldServices_;  // in creation order
   std::vector<FrameService*> services_[static_cast<int>(FramePhase::Count)];
   std::vector<ObjectHandle> pendingDestroys_;
   std::vector<ObjectHandle> destroying_;
-  World* previous_ = nullptr;
+  int servicesRunning_ = 0;  // RunServices passes under way
 };
+
+template <class S>
+S& World::Service() {
+  static_assert(std::is_base_of_v<WorldService, S>);
+  auto it = servicesByType_.find(typeid(S));
+  if (it != servicesByType_.end()) return static_cast<S&>(*it->second);
+  auto service = std::make_unique<S>(*this);
+  S& created = *service;
+  servicesByType_.emplace(typeid(S), service.get());
+  worldServices_.push_back(std::move(service));
+  return created;
+}
+
+template <class S>
+S* World::FindService() const {
+  auto it = servicesByType_.find(typeid(S));
+  return it == servicesByType_.end() ? nullptr : static_cast<S*>(it->second);
+}
 
 template <class T>
 std::vector<T*> World::FindAll() const {

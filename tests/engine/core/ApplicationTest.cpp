@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
+#include "tests/engine/core/RecordingBehaviour.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Engine::Application;
+using Testing::RecordingBehaviour;
+
+// Sets or unsets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const char* value) {
+    if (value) {
+      setenv(name_, value, 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class ApplicationTest : public Testing::RecordingWorld {};
+
+TEST_F(ApplicationTest, SettingsStartAtTheirDefaultsAndKeepWhatIsSet) {
+  EXPECT_EQ(Application::TargetFrameRate(), -1);
+  EXPECT_FALSE(Application::IsEditor());
+  EXPECT_FALSE(Application::QuitRequested());
+
+  Application::SetTargetFrameRate(30);
+  Application::SetIsEditor(true);
+  Application::Quit();
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+  EXPECT_TRUE(Application::IsEditor());
+  EXPECT_TRUE(Application::QuitRequested());
+
+  Application::Reset();
+  EXPECT_EQ(Application::TargetFrameRate(), -1);
+  EXPECT_FALSE(Application::IsEditor());
+  EXPECT_FALSE(Application::QuitRequested());
+}
+
+struct DataPathCase {
+  const char* description;
+  const char* xdgDataHome;   // nullptr: unset
+  const char* overridePath;  // nullptr: none
+  std::string expected;
+};
+
+TEST_F(ApplicationTest, PersistentDataPathComesFromTheXdgDataHomeUnlessOverridden) {
+  const ScopedEnv home("HOME", "/home/ann");
+  const std::vector<DataPathCase> cases = {
+      {"from XDG_DATA_HOME", "/data/xdg", nullptr, "/data/xdg/potion-shop"},
+      {"XDG_DATA_HOME unset: the home's data folder", nullptr, nullptr,
+       "/home/ann/.local/share/potion-shop"},
+      {"XDG_DATA_HOME empty counts as unset", "", nullptr, "/home/ann/.local/share/potion-shop"},
+      {"an override wins", "/data/xdg", "/saves", "/saves"},
+  };
+  for (const DataPathCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+    Application::Reset();
+    if (c.overridePath) Application::SetPersistentDataPath(c.overridePath);
+    EXPECT_EQ(Application::PersistentDataPath(), c.expected);
+  }
+}
+
+TEST_F(ApplicationTest, PauseAndQuitNotificationsReachOnlyLiveBehavioursInTheirOrder) {
+  Create("b").AddComponent<RecordingBehaviour>();
+  Create("disabled").AddComponent<RecordingBehaviour>().SetEnabled(false);
+  Engine::SceneObject& inactive = Create("inactive");
+  inactive.AddComponent<RecordingBehaviour>();
+  inactive.SetActive(false);
+  Engine::Object::DestroyNow(Create("destroyed").AddComponent<RecordingBehaviour>());
+  Create("a").AddComponent<RecordingBehaviour>();
+  recording.log.clear();
+
+  Application::NotifyPaused(true);
+  Application::NotifyPaused(false);
+  Application::NotifyQuitting();
+
+  EXPECT_EQ(recording.log, (std::vector<std::string>{"b:Paused", "a:Paused", "b:Resumed",
+                                                     "a:Resumed", "b:Quitting", "a:Quitting"}));
+}
+
+TEST(ScreenTest, SizeIsWhatWasSetAndSizesBelowOneAreRefused) {
+  const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+  Engine::Screen::SetSize(1080, 1920);
+  EXPECT_EQ(Engine::Screen::Width(), 1080);
+  EXPECT_EQ(Engine::Screen::Height(), 1920);
+  EXPECT_THROW(Engine::Screen::SetSize(0, 100), std::invalid_argument);
+  EXPECT_THROW(Engine::Screen::SetSize(100, -1), std::invalid_argument);
+  EXPECT_EQ(Engine::Screen::Width(), 1080);
+  EXPECT_EQ(Engine::Screen::Height(), 1920);
+  Engine::Screen::SetSize(width, height);
+}
+
+}  // namespace

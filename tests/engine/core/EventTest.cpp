@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Engine::Callback;
+using Engine::Event;
+using Engine::Object;
+using Engine::PersistentCall;
+
+using Trace = std::vector<std::string>;
+
+// A listener that notes "name:value" when called, then runs an optional extra step.
+class Probe {
+ public:
+  Probe(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {}
+  Callback<int> Handler() { return {this, &Probe::Hear}; }
+  std::function<void()> then;
+
+ private:
+  void Hear(int value) {
+    trace_.push_back(name_ + ":" + std::to_string(value));
+    if (then) then();
+  }
+  std::string name_;
+  Trace& trace_;
+};
+
+// What content binds an event to: a component whose operation is called.
+class Bound : public Engine::Behaviour {};
+
+class EventTest : public Testing::TestWorld {
+ protected:
+  // A binding as the content loader makes it: the target and a call with the event's value.
+  PersistentCall<int> Binding(Object& target, const std::string& name) {
+    auto body = std::make_shared<const PersistentCall<int>::Body>(
+        [this, name](Object&, int value) { trace.push_back(name + ":" + std::to_string(value)); });
+    return {Engine::Ref<Object>(target), body};
+  }
+
+  Trace trace;
+  Probe a{"a", trace}, b{"b", trace}, c{"c", trace};
+};
+
+TEST_F(EventTest, ContentBindingsRunBeforeListenersEachInItsOrder) {
+  Event<int> event;
+  event.AddListener(b.Handler());
+  event.AddListener(a.Handler());
+  Bound& first = Create("first").AddComponent<Bound>();
+  Bound& second = Create("second").AddComponent<Bound>();
+  Bound& gone = Create("gone").AddComponent<Bound>();
+  event.PersistentCalls().push_back(Binding(first, "first"));
+  event.PersistentCalls().push_back(Binding(gone, "gone"));
+  event.PersistentCalls().push_back(Binding(second, "second"));
+  Object::DestroyNow(gone);  // a binding whose target is gone is passed over
+
+  event.Invoke(7);
+
+  EXPECT_EQ(trace, (Trace{"first:7", "second:7", "b:7", "a:7"}));
+}
+
+TEST_F(EventTest, RemoveListenerRemovesEveryEqualListenerAndOnlyThose) {
+  Event<int> event;
+  event.AddListener(a.Handler());
+  event.AddListener(b.Handler());
+  event.AddListener(a.Handler());
+  event.RemoveListener(a.Handler());  // made anew
+  event.RemoveListener(c.Handler());  // never added
+
+  event.Invoke(1);
+  EXPECT_EQ(trace, Trace{"b:1"});
+  EXPECT_EQ(event.ListenerCount(), 1u);
+
+  event.RemoveAllListeners();
+  event.Invoke(2);
+  EXPECT_EQ(trace, Trace{"b:1"});
+}
+
+TEST_F(EventTest, ListenersAddedOrRemovedDuringInvokeTakeEffectSafely) {
+  Event<int> event;
+  a.then = [&] {
+    event.RemoveListener(b.Handler());  // later in this call: not called
+    event.AddListener(c.Handler());     // first called by the next Invoke
+    event.RemoveListener(a.Handler());  // itself: this call goes on
+  };
+  event.AddListener(a.Handler());
+  event.AddListener(b.Handler());
+
+  event.Invoke(1);
+  event.Invoke(2);
+
+  EXPECT_EQ(trace, (Trace{"a:1", "c:2"}));
+  EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+TEST_F(EventTest, ACopyCarriesTheContentBindingsButNotTheListeners) {
+  Event<int> event;
+  event.AddListener(a.Handler());
+  event.PersistentCalls().push_back(Binding(Create("target").AddComponent<Bound>(), "bound"));
+
+  Event<int> copy = event;
+  copy.Invoke(3);
+
+  EXPECT_EQ(trace, Trace{"bound:3"});
+}
+
+}  // namespace

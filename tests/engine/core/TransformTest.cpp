@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Engine::Euler;
+using Engine::Quaternion;
+using Engine::SceneObject;
+using Engine::Transform;
+using Engine::Vector3;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+// Two rotations are the same when they move the three axes to the same places (q and -q
+// are one rotation).
+void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
+  for (const Vector3& axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}) {
+    ExpectNear(actual * axis, expected * axis);
+  }
+}
+
+class TransformTest : public Testing::TestWorld {
+ protected:
+  std::vector<std::string> ChildNames(const Transform& parent) const {
+    std::vector<std::string> names;
+    for (const Transform* child : parent.Children())
+      names.push_back(child->Name());
+    return names;
+  }
+};
+
+struct PoseCase {
+  const char* description;
+  Vector3 parentEuler;
+  Vector3 parentScale;
+  Vector3 childLocal;
+  Vector3 childWorld;  // with the parent at (1, 2, 3)
+};
+
+TEST_F(TransformTest, ChildPoseGoesThroughItsParentsScaleThenRotationThenPosition) {
+  const std::vector<PoseCase> cases = {
+      {"scaled only", {0, 0, 0}, {2, 2, 2}, {1, 1, 1}, {3, 4, 5}},
+      {"turned right about y", {0, 90, 0}, {1, 1, 1}, {1, 0, 0}, {1, 2, 2}},
+      {"stretched along x, then turned", {0, 90, 0}, {2, 1, 1}, {1, 0, 0}, {1, 2, 1}},
+      {"stretched along y, then tipped about x", {90, 0, 0}, {1, 3, 1}, {0, 1, 0}, {1, 2, 6}},
+  };
+  for (const PoseCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    SceneObject& parent = Create("parent");
+    Transform& p = parent.GetTransform();
+    p.SetPositionAndRotation({1, 2, 3}, Euler(c.parentEuler));
+    p.SetLocalScale(c.parentScale);
+    Transform& child = Create("child", &parent).GetTransform();
+    const Quaternion localRotation = Euler({0, 0, 30});
+    child.SetLocalPositionAndRotation(c.childLocal, localRotation);
+
+    ExpectNear(child.Position(), c.childWorld);
+    ExpectNear(p.TransformPoint(c.childLocal), c.childWorld);
+    ExpectNear(p.InverseTransformPoint(c.childWorld), c.childLocal);
+    ExpectSameRotation(child.Rotation(), Euler(c.parentEuler) * localRotation);
+
+    child.SetPosition({0, 0, 0});
+    ExpectNear(child.Position(), {0, 0, 0});
+    child.SetPosition(c.childWorld);
+    ExpectNear(child.LocalPosition(), c.childLocal);
+    child.SetRotation(Euler({0, 45, 0}));
+    ExpectSameRotation(child.Rotation(), Euler({0, 45, 0}));
+    Engine::Object::DestroyNow(parent);
+  }
+}
+
+TEST_F(TransformTest, DirectionsFollowTheWorldRotation) {
+  SceneObject& parent = Create("parent");
+  parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+  Transform& child = Create("child", &parent).GetTransform();
+  child.SetLocalEulerAngles({90, 0, 0});  // then tipped forward, nose down
+
+  ExpectNear(parent.GetTransform().Forward(), {1, 0, 0});
+  ExpectNear(parent.GetTransform().Right(), {0, 0, -1});
+  ExpectNear(child.Forward(), {0, -1, 0});
+  ExpectNear(child.Up(), {1, 0, 0});
+  ExpectNear(child.Right(), {0, 0, -1});
+  ExpectNear(child.InverseTransformDirection(child.Forward()), {0, 0, 1});
+}
+
+TEST_F(TransformTest, LossyScaleMultipliesTheScalesOfEveryAncestor) {
+  SceneObject& top = Create("top");
+  top.GetTransform().SetLocalScale({2, 3, 4});
+  SceneObject& middle = Create("middle", &top);
+  middle.GetTransform().SetLocalScale({0.5f, 1, 2});
+  Transform& leaf = Create("leaf", &middle).GetTransform();
+  leaf.SetLocalScale({1, 1, 0.5f});
+
+  ExpectNear(leaf.LossyScale(), {1, 3, 4});
+  ExpectNear(top.GetTransform().LossyScale(), {2, 3, 4});
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
+  for (const bool worldPositionStays : {true, false}) {
+    SCOPED_TRACE(worldPositionStays ? "world pose stays" : "local pose stays");
+    SceneObject& target = Create("target");
+    Transform& parent = target.GetTransform();
+    parent.SetPositionAndRotation({10, 0, 0}, Euler({0, 90, 0}));
+    parent.SetLocalScale({2, 2, 2});
+    Transform& mover = Create("mover").GetTransform();
+    mover.SetPositionAndRotation({1, 2, 3}, Euler({0, 45, 0}));
+
+    mover.SetParent(&parent, worldPositionStays);
+
+    ASSERT_EQ(mover.Parent(), &parent);
+    if (worldPositionStays) {
+      ExpectNear(mover.Position(), {1, 2, 3});
+      ExpectSameRotation(mover.Rotation(), Euler({0, 45, 0}));
+      ExpectNear(mover.LossyScale(), {1, 1, 1});
+    } else {
+      ExpectNear(mover.LocalPosition(), {1, 2, 3});
+      ExpectNear(mover.Position(), parent.TransformPoint({1, 2, 3}));
+      ExpectSameRotation(mover.Rotation(), Euler({0, 135, 0}));
+      ExpectNear(mover.LossyScale(), {2, 2, 2});
+    }
+    const Vector3 world = mover.Position();
+    mover.SetParent(nullptr);  // back to the top, world pose kept
+    ExpectNear(mover.Position(), world);
+    EXPECT_EQ(mover.GetSiblingIndex(), 1);  // the last of the scene's top objects
+    Engine::Object::DestroyNow(target);
+    Engine::Object::DestroyNow(mover.GetSceneObject());
+  }
+}
+
+TEST_F(TransformTest, SiblingOrderCanBeChanged) {
+  SceneObject& parent = Create("parent");
+  Transform& p = parent.GetTransform();
+  for (const char* name : {"a", "b", "c", "d"})
+    Create(name, &parent);
+  Transform& b = p.GetChild(1);
+  Transform& c = p.GetChild(2);
+
+  c.SetAsFirstSibling();
+  EXPECT_EQ(ChildNames(p), (std::vector<std::string>{"c", "a", "b", "d"}));
+  b.SetSiblingIndex(3);
+  EXPECT_EQ(ChildNames(p), (std::vector<std::string>{"c", "a", "d", "b"}));
+  c.SetSiblingIndex(99);  // clamped to the end
+  EXPECT_EQ(ChildNames(p), (std::vector<std::string>{"a", "d", "b", "c"}));
+  b.SetAsLastSibling();
+  EXPECT_EQ(ChildNames(p), (std::vector<std::string>{"a", "d", "c", "b"}));
+  EXPECT_EQ(b.GetSiblingIndex(), 3);
+  EXPECT_EQ(c.GetSiblingIndex(), 2);
+  EXPECT_THROW(p.GetChild(4), std::out_of_range);
+
+  // Top objects are siblings in their scene.
+  Transform& other = Create("other").GetTransform();
+  EXPECT_EQ(other.GetSiblingIndex(), 1);
+  other.SetAsFirstSibling();
+  EXPECT_EQ(p.GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, FindFollowsAPathOfChildNames) {
+  SceneObject& root = Create("root");
+  SceneObject& a = Create("a", &root);
+  SceneObject& b = Create("b", &a);
+  Create("b", &a);  // a later namesake is not the one found
+
+  EXPECT_EQ(root.GetTransform().Find("a"), &a.GetTransform());
+  EXPECT_EQ(root.GetTransform().Find("a/b"), &b.GetTransform());
+  EXPECT_EQ(root.GetTransform().Find("a/missing"), nullptr);
+  EXPECT_EQ(root.GetTransform().Find("b"), nullptr);  // not a child of root
+  EXPECT_EQ(root.GetTransform().Find("a/b/c"), nullptr);
+  EXPECT_EQ(b.Path(), "root/a/b");
+}
+
+TEST_F(TransformTest, SetParentBelowItselfThrowsAndChangesNothing) {
+  SceneObject& top = Create("top");
+  SceneObject& middle = Create("middle", &top);
+  SceneObject& leaf = Create("leaf", &middle);
+  Transform& t = top.GetTransform();
+
+  EXPECT_THROW(t.SetParent(&leaf.GetTransform()), std::logic_error);
+  EXPECT_THROW(t.SetParent(&t), std::logic_error);
+  EXPECT_EQ(t.Parent(), nullptr);
+  EXPECT_EQ(leaf.GetTransform().Parent(), &middle.GetTransform());
+  EXPECT_EQ(ChildNames(t), std::vector<std::string>{"middle"});
+}
+
+struct EulerCase {
+  Vector3 degrees;
+  Vector3 from, to;
+};
+
+TEST(EulerTest, AppliesZThenXThenY) {
+  const std::vector<EulerCase> cases = {
+      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // turning right brings forward to right
+      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // tipping about x brings forward down
+      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // rolling about z brings right up
+      {{90, 90, 0}, {0, 0, 1}, {0, -1, 0}},  // x before y
+      {{0, 90, 90}, {1, 0, 0}, {0, 1, 0}},   // z before y
+      {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},   // z before x
+  };
+  for (const EulerCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.degrees.x << ", " << c.degrees.y << ", " << c.degrees.z);
+    ExpectNear(Euler(c.degrees) * c.from, c.to);
+  }
+}
+
+// The difference of two angles, in (-180, 180].
+float AngleDifference(float a, float b) {
+  const float d = std::fmod(a - b + 540.0f, 360.0f) - 180.0f;
+  return d == -180.0f ? 180.0f : d;
+}
+
+TEST(EulerTest, EulerAnglesReadBackTheAnglesOfARotation) {
+  const std::vector<Vector3> angles = {{0, 0, 0},      {30, 0, 0},    {0, 45, 0},
+                                       {0, 0, 60},     {10, 20, 30},  {350, 200, 10},
+                                       {45, 270, 315}, {80, 10, 170}, {300, 359, 1}};
+  for (const Vector3& degrees : angles) {
+    SCOPED_TRACE(testing::Message() << degrees.x << ", " << degrees.y << ", " << degrees.z);
+    const Vector3 back = Engine::EulerAngles(Euler(degrees));
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(AngleDifference(back[i], degrees[i]), 0.0f, 1e-3f);
+      EXPECT_GE(back[i], 0.0f);
+      EXPECT_LT(back[i], 360.0f);
+    }
+  }
+  // Straight up or down only y and z together are defined: the rotation still comes back.
+  for (const Vector3& degrees : {Vector3(90, 30, 20), Vector3(270, 10, 50)}) {
+    const Quaternion q = Euler(degrees);
+    ExpectSameRotation(Euler(Engine::EulerAngles(q)), q);
+  }
+}
+
+}  // namespace
