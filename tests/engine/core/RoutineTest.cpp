@@ -166,9 +166,9 @@ Routine AwaitZeroSeconds(Probe& p) {
 Routine AwaitZeroRealSeconds(Probe& p) {
   return WaitOnce(WaitForSecondsRealtime(0), p);
 }
-// Holds from the first poll after the one on starting to wait.
-Routine AwaitSecondPoll(Probe& p) {
-  return WaitOnce(WaitUntil([polls = 0]() mutable { return ++polls > 1; }), p);
+// Holds from the start: the wait still lasts into the next frame.
+Routine AwaitTrue(Probe& p) {
+  return WaitOnce(WaitUntil([] { return true; }), p);
 }
 
 TEST_F(RoutineTest, AWaitNeverEndsInTheFrameItBegan) {
@@ -177,7 +177,8 @@ TEST_F(RoutineTest, AWaitNeverEndsInTheFrameItBegan) {
       {"NextFrame inside an Update", &AwaitNextFrame, true},
       {"WaitForSeconds(0) inside an Update", &AwaitZeroSeconds, true},
       {"WaitForSecondsRealtime(0) inside an Update", &AwaitZeroRealSeconds, true},
-      {"WaitUntil inside an Update", &AwaitSecondPoll, true},
+      {"WaitUntil inside an Update", &AwaitTrue, true},
+      {"WaitUntil between frames", &AwaitTrue, false},
   };
   for (const FirstResumeCase& c : cases) {
     SCOPED_TRACE(c.description);
@@ -208,7 +209,7 @@ TEST_F(RoutineTest, WaitUntilPollsOnceAFrameAndResumesInTheFrameItHolds) {
                              p));
   Step(3);
   EXPECT_EQ(p.notes, std::vector<std::string>{"started"});
-  EXPECT_EQ(polls, 4);  // once on starting to wait, then once a frame
+  EXPECT_EQ(polls, 3);  // once a frame, from the frame after it began to wait
 
   ready = true;
   Step();

@@ -138,6 +138,37 @@ TEST_F(WorldTest, ADeferredDestroyThatIsRefusedIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(logs.Count(Engine::LogLevel::Exception), 1);
 }
 
+// Removes another service of its phase when it runs.
+class RemovingService : public Engine::FrameService {
+ public:
+  Engine::FrameService* victim = nullptr;
+  void Run(Engine::World& world) override {
+    world.RemoveService(Engine::FramePhase::Tweens, *victim);
+    world.AddService(Engine::FramePhase::Tweens, *victim);  // back, for the next pass only
+    world.RemoveService(Engine::FramePhase::Tweens, *this);
+  }
+};
+
+TEST_F(WorldTest, AServiceRemovedDuringItsPhaseIsNotCalledInThatPass) {
+  RemovingService remover;
+  NotingService victim("victim", recording);
+  remover.victim = &victim;
+  world.AddService(Engine::FramePhase::Tweens, remover);
+  world.AddService(Engine::FramePhase::Tweens, victim);
+  Step();
+  EXPECT_TRUE(recording.log.empty());
+  Step();
+  EXPECT_EQ(recording.log, std::vector<std::string>{"victim"});
+}
+
+TEST(WorldCurrentTest, SteppingAWorldMakesItCurrent) {
+  Engine::World first;
+  Engine::World second;
+  first.Step(0.1f);
+  EXPECT_EQ(&Engine::World::Current(), &first);
+  EXPECT_EQ(Engine::Time::FrameCount(), 1);
+}
+
 TEST(WorldCurrentTest, DestroyingWorldsInAnyOrderLeavesALiveOneCurrent) {
   Engine::World first;
   auto second = std::make_unique<Engine::World>();
