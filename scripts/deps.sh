@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build make
   g++ clang-14 libclang-rt-14-dev
-  libglm-dev nlohmann-json3-dev
+  libglm-dev nlohmann-json3-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
