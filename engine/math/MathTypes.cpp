@@ -36,4 +36,34 @@ Vector3 EulerAngles(const Quaternion& rotation) {
                  NormalizeDegrees(glm::degrees(z)));
 }
 
+namespace {
+
+// The shortest turn from +z onto a unit vector.
+Quaternion TurnFromForward(const Vector3& to) {
+  const Vector3 forward(0.0f, 0.0f, 1.0f);
+  const float cosine = glm::dot(forward, to);
+  // Opposite directions: any half turn about an axis at right angles will do; take +y.
+  if (cosine < -0.999999f) return MakeQuaternion(0.0f, 1.0f, 0.0f, 0.0f);
+  const Vector3 axis = glm::cross(forward, to);
+  return glm::normalize(Quaternion(1.0f + cosine, axis.x, axis.y, axis.z));
+}
+
+}  // namespace
+
+Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+  const float length = glm::length(forward);
+  if (!(length > 1e-12f) || !std::isfinite(length)) return IdentityRotation();
+  const Vector3 z = forward / length;
+  const Vector3 side = glm::cross(up, z);
+  const float sideLength = glm::length(side);
+  // Compared with up's own length, so that a short up vector still counts.
+  if (!(sideLength > 1e-6f * glm::length(up)) || !std::isfinite(sideLength)) {
+    return TurnFromForward(z);
+  }
+  // The columns are where +x, +y and +z go; x = up × z, y = z × x keep the basis proper.
+  const Vector3 x = side / sideLength;
+  const Vector3 y = glm::cross(z, x);
+  return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
 }  // namespace Engine

@@ -24,4 +24,9 @@ Quaternion Euler(const Vector3& degrees);
 // The Euler angles of a rotation, each in [0, 360).
 Vector3 EulerAngles(const Quaternion& rotation);
 
+// The rotation that turns +z onto `forward` and +y as close to `up` as it can, keeping +x
+// at right angles to both. A zero (or not finite) forward gives the identity; when `up` is
+// zero or parallel to forward, the shortest turn from +z onto forward is used instead.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3(0.0f, 1.0f, 0.0f));
+
 }  // namespace Engine
