@@ -1,0 +1,182 @@
+#include "base/core/TavikId.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <locale>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/content/Instantiate.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Tavik::Base::TavikId;
+
+struct Potion {};
+struct Customer {};
+
+class PotionId : public TavikId<Potion> {
+ public:
+  using TavikId::TavikId;
+  PotionId() = default;
+};
+
+// A second concrete class of the same kind.
+class RecipeId : public TavikId<Potion> {
+ public:
+  using TavikId::TavikId;
+  RecipeId() = default;
+};
+
+// Its own parameterless constructor gives a text, which Create replaces.
+class PresetId : public TavikId<Potion> {
+ public:
+  PresetId() : TavikId("preset") {}
+};
+
+// Overrides equality; == goes through the override.
+class LooseId : public TavikId<Customer> {
+ public:
+  using TavikId::TavikId;
+  LooseId() = default;
+  bool Equals(const TavikId* other) const override {
+    return other && Lower(Id()) == Lower(other->Id());
+  }
+
+ private:
+  static std::string Lower(std::string text) {
+    for (char& c : text)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  }
+};
+
+TEST(TavikIdTest, ParameterlessAndEmptyIdsHaveTheEmptyText) {
+  EXPECT_TRUE(PotionId().IsEmpty());
+  EXPECT_EQ(PotionId().Id(), "");
+  EXPECT_TRUE(TavikId<Potion>::Empty<PotionId>().IsEmpty());
+  EXPECT_EQ(TavikId<Potion>::Empty<PresetId>().Id(), "preset");  // its own constructor's text
+  EXPECT_EQ(TavikId<Potion>::Create<PresetId>("elixir").Id(), "elixir");
+}
+
+TEST(TavikIdTest, IsNullOrEmptyHoldsForMissingAndEmptyIdsOnly) {
+  const PotionId empty, letter("a");
+  EXPECT_TRUE(TavikId<Potion>::IsNullOrEmpty(nullptr));
+  EXPECT_TRUE(TavikId<Potion>::IsNullOrEmpty(&empty));
+  EXPECT_FALSE(TavikId<Potion>::IsNullOrEmpty(&letter));
+}
+
+TEST(TavikIdTest, EqualityIsOrdinalAcrossConcreteClassesOfOneKind) {
+  const auto a = TavikId<Potion>::Create<PotionId>("a");
+  EXPECT_TRUE(a == TavikId<Potion>::Create<PotionId>("a"));
+  EXPECT_FALSE(a == TavikId<Potion>::Create<PotionId>("A"));
+  EXPECT_TRUE(a != PotionId("a "));
+  EXPECT_TRUE(a == RecipeId("a"));
+  EXPECT_TRUE(a.Equals(&a));
+  EXPECT_FALSE(a.Equals(nullptr));
+  // A subclass's own equality is what == uses.
+  EXPECT_TRUE(LooseId("Frog") == LooseId("frog"));
+}
+
+TEST(TavikIdTest, TextComesOutUnchanged) {
+  const PotionId id(" Elixir of Ice ");
+  EXPECT_EQ(id.ToString(), " Elixir of Ice ");
+  const std::string& text = id;
+  EXPECT_EQ(text, " Elixir of Ice ");
+  EXPECT_EQ(id.Id(), " Elixir of Ice ");
+}
+
+TEST(TavikIdTest, HashMapKeysFindEachOtherExactlyWhenTheTextsAreEqual) {
+  std::unordered_map<PotionId, int, PotionId::Hash> stock;
+  stock[PotionId("frog")] = 3;
+  stock[PotionId("Frog")] = 5;
+  EXPECT_EQ(stock.size(), 2u);
+  EXPECT_EQ(stock.at(TavikId<Potion>::Create<PotionId>("frog")), 3);
+  EXPECT_EQ(stock.count(PotionId("frog ")), 0u);
+  EXPECT_EQ(PotionId("x").GetHashCode(), RecipeId("x").GetHashCode());
+}
+
+// Collates letters without regard to case, as a locale's collation may.
+class CaseBlindCollate : public std::collate<char> {
+ protected:
+  int do_compare(const char* low1, const char* high1, const char* low2,
+                 const char* high2) const override {
+    for (; low1 != high1 && low2 != high2; ++low1, ++low2) {
+      const int a = std::tolower(static_cast<unsigned char>(*low1));
+      const int b = std::tolower(static_cast<unsigned char>(*low2));
+      if (a != b) return a < b ? -1 : 1;
+    }
+    if (low1 != high1) return 1;
+    return low2 != high2 ? -1 : 0;
+  }
+};
+
+class TavikIdCollationTest : public ::testing::Test {
+ protected:
+  TavikIdCollationTest()
+      : previous(std::locale::global(std::locale(std::locale::classic(), new CaseBlindCollate))) {}
+  ~TavikIdCollationTest() override { std::locale::global(previous); }
+
+  std::locale previous;
+};
+
+struct OrderCase {
+  const char* left;
+  const char* right;
+  int sign;  // of CompareTo under the case-blind collation
+};
+
+TEST_F(TavikIdCollationTest, CompareToFollowsTheCurrentLocaleWhileEqualityStaysOrdinal) {
+  const std::vector<OrderCase> cases = {
+      {"apple", "APPLE", 0},  // collate alike, yet unequal
+      {"a", "B", -1},         // ordinally 'B' comes first
+      {"Zed", "abc", 1},     {"ab", "abc", -1}, {"", "", 0},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(std::string(c.left) + " vs " + c.right);
+    const PotionId left(c.left), right(c.right);
+    const int order = left.CompareTo(right);
+    EXPECT_EQ((order > 0) - (order < 0), c.sign);
+    EXPECT_EQ(left == right, std::string(c.left) == c.right);
+  }
+}
+
+TEST(TavikIdTest, CompareToInTheClassicLocaleIsByteOrder) {
+  EXPECT_GT(PotionId("a").CompareTo(PotionId("B")), 0);
+  EXPECT_EQ(PotionId("same").CompareTo(PotionId("same")), 0);
+}
+
+class Shelf : public Engine::Behaviour {
+ public:
+  PotionId potion;
+  static void Reflect(Engine::ClassBuilder<Shelf>& c) { c.Field("potion", &Shelf::potion); }
+};
+
+class TavikIdContentTest : public Testing::TestWorld {
+ protected:
+  TavikIdContentTest() { Engine::RegisterClass<Shelf>("Shelf"); }
+};
+
+TEST_F(TavikIdContentTest, AnIdFieldIsItsTextInContentAndCopiesWithItsObject) {
+  Engine::SceneObject& root =
+      FromJson(R"({"name": "shelf", "components": [{"type": "Shelf", "potion": "elixir-3"}]})");
+  Shelf& shelf = *root.GetComponent<Shelf>();
+  EXPECT_EQ(shelf.potion, PotionId("elixir-3"));
+  EXPECT_EQ(Engine::Instantiate(shelf).potion, PotionId("elixir-3"));
+
+  try {
+    FromJson(R"({"name": "bad", "components": [{"type": "Shelf", "potion": 3}]})");
+    FAIL() << "a number was taken as an id";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/components/0/potion: expected a string, got 3"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+}  // namespace
