@@ -68,6 +68,23 @@ nlohmann::json FieldCodec<Color>::Write(const Color& value) {
   return nlohmann::json::array({value.r, value.g, value.b, value.a});
 }
 
+void FieldCodec<LayerMask>::Read(LayerMask& value, const nlohmann::json& json, ReadContext& context) {
+  if (json.is_number_integer()) {
+    FieldCodec<int32_t>::Read(value.value, json, context);
+    return;
+  }
+  if (!json.is_array()) return context.Error("expected a layer mask (a word or a list of layers), got " + Describe(json));
+  uint32_t bits = 0;
+  for (size_t i = 0; i < json.size(); ++i) {
+    ReadContext::Scope scope(context, std::to_string(i));
+    int32_t layer = -1;
+    FieldCodec<int32_t>::Read(layer, json[i], context);
+    if (layer < 0 || layer > 31) return context.Error("layer must be 0..31, got " + Describe(json[i]));
+    bits |= 1u << layer;
+  }
+  value.value = static_cast<int32_t>(bits);
+}
+
 Object* ResolveReference(const nlohmann::json& json, const ReferenceResolver& resolver,
                          ReadContext& context, const std::function<Object*(Object&)>& pick,
                          const std::string& expected) {

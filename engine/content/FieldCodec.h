@@ -11,6 +11,7 @@
 #include "engine/content/ReadContext.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Event.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
@@ -126,6 +127,13 @@ struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> : PlainCodec<V> {
     }
     return static_cast<int64_t>(value);
   }
+};
+
+// Layer masks: the 32-bit word itself (-1 for every layer), or a list of layer numbers.
+template <>
+struct FieldCodec<LayerMask> : PlainCodec<LayerMask> {
+  static void Read(LayerMask& value, const nlohmann::json& json, ReadContext& context);
+  static nlohmann::json Write(const LayerMask& value) { return value.value; }
 };
 
 // Reads an array of N numbers; false (with a problem recorded) otherwise.

@@ -37,6 +37,7 @@ TEST_F(ContentLoaderTest, ReadsEveryKindOfField) {
     "components": [{"type": "Probe", "size": 3, "speed": 1.5, "flag": true, "label": "hi",
       "mood": "Angry", "offset": [1, 2, 3], "turn": [0, 0, 0, 1], "tint": "#FF000080",
       "range": {"min": 0.2, "max": 0.8}, "counts": [1, 2, 3], "recipe": {"asset": "Soup"},
+      "mask": -5, "layers": [0, 4, 31],
       "anchor": {"object": "Root/Child"}, "partner": {"object": "Child"}}],
     "children": [{"name": "Child", "components": [{"type": "Probe", "size": 7}]}]})");
   Probe& probe = *root.GetComponent<Probe>();
@@ -53,6 +54,8 @@ TEST_F(ContentLoaderTest, ReadsEveryKindOfField) {
   EXPECT_NEAR(probe.tint.a, 128 / 255.0f, 1e-6f);
   EXPECT_FLOAT_EQ(probe.range.max, 0.8f);
   EXPECT_EQ(probe.counts, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(probe.mask, -5);
+  EXPECT_EQ(static_cast<uint32_t>(probe.layers.value), 0x80000011u);
   EXPECT_EQ(probe.recipe->strength, 4);
   Engine::SceneObject& child = root.GetTransform().GetChild(0).GetSceneObject();
   EXPECT_EQ(probe.anchor.Get(), &child.GetTransform());
@@ -64,12 +67,13 @@ TEST_F(ContentLoaderTest, ReportsEveryProblemWithItsPath) {
     "name": "Root", "colour": 1, "layer": 40,
     "components": [{"type": "Probe", "size": "three", "speed": true, "mood": "Sad", "wings": 2,
                     "offset": [1, 2], "partner": {"object": "Nobody"}, "recipe": {"asset": "Nope"},
-                    "counts": [1, "x"], "tint": "red", "range": {"min": "a"}},
+                    "counts": [1, "x"], "tint": "red", "range": {"min": "a"}, "layers": [3, 32]},
                    {"type": "Gizmo"}, {"size": 3}]})");
   const std::vector<std::string> expected = {
       "/colour: unknown key \"colour\" of an object",
       "/layer: layer must be 0..31, got 40",
       "/components/0/counts/1: expected an integer, got \"x\"",
+      "/components/0/layers/1: layer must be 0..31, got 32",
       "/components/0/mood: unknown value \"Sad\" of Mood",
       "/components/0/offset: expected an array of 3 numbers, got [1,2]",
       "/components/0/range/min: expected a number, got \"a\"",

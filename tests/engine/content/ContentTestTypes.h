@@ -7,6 +7,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/LayerMask.h"
 #include "engine/math/Color.h"
 
 namespace ContentTest {
@@ -42,6 +43,8 @@ class Probe : public Engine::Behaviour {
   Engine::Color tint;
   Range range;
   std::vector<int> counts;
+  Engine::LayerMask mask;
+  Engine::LayerMask layers;
   Engine::Ref<Probe> partner;
   Engine::Ref<Engine::Transform> anchor;
   Engine::Ref<Recipe> recipe;
@@ -69,6 +72,8 @@ class Probe : public Engine::Behaviour {
         .Field("tint", &Probe::tint)
         .Field("range", &Probe::range)
         .Field("counts", &Probe::counts)
+        .Field("mask", &Probe::mask)
+        .Field("layers", &Probe::layers)
         .Field("partner", &Probe::partner)
         .Field("anchor", &Probe::anchor)
         .Field("recipe", &Probe::recipe)
