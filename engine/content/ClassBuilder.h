@@ -160,16 +160,16 @@ const TypeInfo& RegisterClass(const std::string& name) {
       info->create_ = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     }
   }
-  TypeInfo& added = registry.Add(std::move(info));
+  // Described before it is added, so a Reflect that throws leaves nothing half-registered.
   if constexpr (requires(ClassBuilder<T>& b) { T::Reflect(b); }) {
-    ClassBuilder<T> builder(added);
+    ClassBuilder<T> builder(*info);
     T::Reflect(builder);
   } else {
     // An inherited Reflect would describe the base, not T, and T would lose every field.
     static_assert(!requires { &T::Reflect; },
                   "a registered class declares its own static void Reflect(ClassBuilder<T>&)");
   }
-  return added;
+  return registry.Add(std::move(info));
 }
 
 // Gives the values of enumeration E names content can use.

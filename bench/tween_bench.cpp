@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/motion/TweenRunner.h"
+
+// Every allocation of the program is counted, so a benchmark can report how many a frame makes.
+namespace {
+uint64_t allocations = 0;
+}  // namespace
+
+// None of these is inlined: seen inline, the compiler takes the malloc() and free() inside
+// for a mismatch with the new and delete expressions that call them.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+
+namespace {
+
+constexpr int kRunningTweens = 10000;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kForAges = 1e6f;  // seconds: longer than any benchmark runs
+
+// Frames of a world stepped while `state` runs; the counters say what one frame cost.
+void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
+  const uint64_t before = allocations;
+  for (auto _ : state)
+    world.Step(kFrame);
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+  if (tweens > 0) {
+    state.counters["per_tween"] = benchmark::Counter(
+        static_cast<double>(tweens),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  }
+}
+
+// 10,000 float tweens on getter/setter pairs, all running: the cost of one tween's step.
+void RunningFloatTweens(benchmark::State& state) {
+  Engine::World world;
+  Engine::SceneObject& owner = world.CreateSceneObject("Owner");
+  Engine::TweenRunner& runner = world.Service<Engine::TweenRunner>();
+  std::vector<float> values(kRunningTweens, 0.0f);
+  for (int i = 0; i < kRunningTweens; ++i) {
+    float* value = &values[i];
+    runner.To(
+        owner, [value] { return *value; }, [value](float v) { *value = v; }, 1.0f, kForAges);
+  }
+  world.Step(kFrame);  // every tween starts and reads its start value
+  StepFrames(state, world, kRunningTweens);
+  benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(RunningFloatTweens);
+
+// 10,000 local-position tweens on as many transforms.
+void RunningMoveTweens(benchmark::State& state) {
+  Engine::World world;
+  Engine::TweenRunner& runner = world.Service<Engine::TweenRunner>();
+  for (int i = 0; i < kRunningTweens; ++i) {
+    runner.MoveLocal(world.CreateSceneObject("Mover").GetTransform(), {1, 2, 3}, kForAges);
+  }
+  world.Step(kFrame);
+  StepFrames(state, world, kRunningTweens);
+}
+BENCHMARK(RunningMoveTweens);
+
+// A frame after state.range(0) short tweens have finished: finished tweens should cost
+// nothing, so both sizes should take the same time as a world that never had any.
+void FrameAfterFinishedTweens(benchmark::State& state) {
+  Engine::World world;
+  Engine::SceneObject& owner = world.CreateSceneObject("Owner");
+  Engine::TweenRunner& runner = world.Service<Engine::TweenRunner>();
+  float value = 0;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    runner.To(
+        owner, [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.1f);
+  }
+  for (int i = 0; i < 10; ++i)
+    world.Step(kFrame);
+  if (runner.LiveCount() != 0) state.SkipWithError("the tweens did not finish");
+  StepFrames(state, world, 0);
+}
+BENCHMARK(FrameAfterFinishedTweens)->Arg(0)->Arg(1000);
+
+}  // namespace
