@@ -6,9 +6,11 @@
 #include "game/GameStateValue.h"
 #include "game/GameStateValueListener.h"
 #include "game/LoadScene.h"
+#include "runner/RunnerTypes.h"
 
 void RegisterGameTypes() {
   Tavik::Base::RegisterBaseTypes();
+  Tavik::Runner::RegisterRunnerTypes();
   Engine::RegisterEnum<GameState>("GameState", {{"Start", 0},
                                                 {"CustomerEnter", 1},
                                                 {"TakeOrder", 2},

@@ -1,0 +1,12 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+void RegisterRenderTypes() {
+  RegisterClass<Renderer>("Renderer");
+}
+
+}  // namespace Engine
