@@ -58,6 +58,7 @@ class Behaviour : public Component {
   friend class BehaviourRunner;
   friend class RoutineScheduler;
   friend class TriggerPairs;  // delivers OnTriggerEntered / OnTriggerExited
+  friend class ParticleService;  // delivers OnParticleHit
 
   bool enabled_ = true;
   bool woken_ = false;

@@ -53,7 +53,8 @@ struct DragCase {
   Vector3 expected;  // from a velocity of (10, -20, 5), one step of 0.02 s
 };
 
-class ApplyDragTest : public Testing::PhysicsTestWorld, public ::testing::WithParamInterface<DragCase> {};
+class ApplyDragTest : public Testing::PhysicsTestWorld,
+                      public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(ApplyDragTest, EachAxisLosesItsShareOfOneStep) {
   RigidBody& body = Ball("Ball", {0, 0, 0});
@@ -78,7 +79,8 @@ TEST_F(PhysicsExtensionsTest, GetWorldBoxCarriesTheColliderIntoWorldSpace) {
 
   const Tavik::Base::Box world = Tavik::Base::BoxColliderExtensions::GetWorldBox(box);
 
-  EXPECT_NEAR(glm::distance(world.center, child.GetTransform().TransformPoint({1, 0, 0})), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(world.center, child.GetTransform().TransformPoint({1, 0, 0})), 0,
+              1e-5f);
   EXPECT_NEAR(glm::distance(world.center, Vector3(10, 0, -2)), 0, 1e-5f);
   EXPECT_EQ(world.halfExtents, Vector3(1, 3, 2));
   EXPECT_NEAR(glm::dot(world.rotation, child.GetTransform().Rotation()), 1, 1e-6f);

@@ -1,0 +1,247 @@
+// The cost of our physics layer against the same scene driven through Bullet directly.
+//
+// Step: 50 mixed bodies (boxes, spheres, capsules) dropped in a heap onto a floor, through a
+// trigger volume, stepped 100 times (2 s: falling, landing, tumbling) per run; the scene is
+// rebuilt, untimed, before each run. "step" is the time of one fixed step. Ours includes
+// what raw Bullet does not do: reading moved transforms, writing poses back, trigger pairs.
+//
+// SphereCast: a ball of radius 0.1 swept 5 units down onto the heap before it falls (the
+// same poses in both worlds), once through
+// Engine::Physics and once with Bullet's own closest-hit sweep. "allocs" counts heap
+// allocations (operator new and Bullet's allocator) per query.
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+long long allocations = 0;
+
+void* CountedAlloc(size_t size) {
+  ++allocations;
+  return std::malloc(size);
+}
+void CountedFree(void* memory) {
+  std::free(memory);
+}
+
+// Before main, so that every Bullet allocation goes through the counter.
+[[maybe_unused]] const bool kCountingBullet =
+    (btAlignedAllocSetCustom(CountedAlloc, CountedFree), true);
+
+constexpr int kBodies = 50;
+constexpr int kStepsPerRun = 100;
+constexpr float kStep = 0.02f;
+
+enum class Kind { Box, Sphere, Capsule };
+
+struct BodySpec {
+  Kind kind;
+  Engine::Vector3 position;
+};
+
+std::vector<BodySpec> Heap() {
+  std::vector<BodySpec> specs;
+  for (int i = 0; i < kBodies; ++i) {
+    const float x = static_cast<float>(i % 5) * 0.9f - 1.8f;
+    const float z = static_cast<float>((i / 5) % 5) * 0.9f - 1.8f;
+    const float y = 1.0f + static_cast<float>(i / 25) * 1.2f + 0.05f * static_cast<float>(i % 7);
+    specs.push_back(BodySpec{static_cast<Kind>(i % 3), Engine::Vector3(x, y, z)});
+  }
+  return specs;
+}
+
+void BuildOurs(Engine::World& world) {
+  Engine::SceneObject& floor = world.CreateSceneObject("Floor");
+  floor.GetTransform().SetPosition({0, -0.5f, 0});
+  floor.AddComponent<Engine::BoxCollider>().SetSize({20, 1, 20});
+  Engine::SceneObject& volume = world.CreateSceneObject("Volume");
+  volume.GetTransform().SetPosition({0, 0.5f, 0});
+  auto& trigger = volume.AddComponent<Engine::BoxCollider>();
+  trigger.SetSize({3, 1, 3});
+  trigger.SetIsTrigger(true);
+  int index = 0;
+  for (const BodySpec& spec : Heap()) {
+    Engine::SceneObject& object = world.CreateSceneObject("Body" + std::to_string(index++));
+    object.GetTransform().SetPosition(spec.position);
+    switch (spec.kind) {
+      case Kind::Box:
+        object.AddComponent<Engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+        break;
+      case Kind::Sphere:
+        object.AddComponent<Engine::SphereCollider>().SetRadius(0.3f);
+        break;
+      case Kind::Capsule: {
+        auto& capsule = object.AddComponent<Engine::CapsuleCollider>();
+        capsule.SetRadius(0.2f);
+        capsule.SetHeight(0.8f);
+        break;
+      }
+    }
+    object.AddComponent<Engine::RigidBody>();
+  }
+}
+
+// The same scene as a Bullet user would set it up: one rigid body with its own shape and
+// motion state per body, a static floor body and a trigger object.
+struct RawScene {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btMotionState>> states;
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  btBoxShape triggerShape{btVector3(1.5f, 0.5f, 1.5f)};
+  btCollisionObject trigger;
+
+  RawScene() {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    Add(std::make_unique<btBoxShape>(btVector3(10, 0.5f, 10)), btVector3(0, -0.5f, 0), 0);
+    trigger.setCollisionShape(&triggerShape);
+    trigger.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)));
+    trigger.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    world.addCollisionObject(&trigger);
+    for (const BodySpec& spec : Heap()) {
+      const btVector3 at(spec.position.x, spec.position.y, spec.position.z);
+      switch (spec.kind) {
+        case Kind::Box:
+          Add(std::make_unique<btBoxShape>(btVector3(0.25f, 0.25f, 0.25f)), at, 1);
+          break;
+        case Kind::Sphere:
+          Add(std::make_unique<btSphereShape>(0.3f), at, 1);
+          break;
+        case Kind::Capsule:
+          Add(std::make_unique<btCapsuleShape>(0.2f, 0.4f), at, 1);
+          break;
+      }
+    }
+  }
+  ~RawScene() {
+    for (auto& body : bodies)
+      world.removeRigidBody(body.get());
+    world.removeCollisionObject(&trigger);
+  }
+
+  void Add(std::unique_ptr<btCollisionShape> shape, const btVector3& at, float mass) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    states.push_back(
+        std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
+    bodies.push_back(std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass, states.back().get(), shape.get(), inertia)));
+    world.addRigidBody(bodies.back().get());
+    shapes.push_back(std::move(shape));
+  }
+};
+
+// "allocs" per step here: Bullet's own (new contact pairs) and ours.
+void CountSteps(benchmark::State& state, long long stepAllocations) {
+  const double steps = static_cast<double>(state.iterations() * kStepsPerRun);
+  state.counters["step"] =
+      benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(stepAllocations) / steps);
+}
+
+void BM_StepOurLayer(benchmark::State& state) {
+  long long stepAllocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<Engine::World>();
+    BuildOurs(*world);
+    const long long before = allocations;
+    state.ResumeTiming();
+    for (int i = 0; i < kStepsPerRun; ++i)
+      world->Step(kStep);
+    state.PauseTiming();
+    stepAllocations += allocations - before;
+    world.reset();
+    state.ResumeTiming();
+  }
+  CountSteps(state, stepAllocations);
+}
+BENCHMARK(BM_StepOurLayer)->Unit(benchmark::kMillisecond);
+
+void BM_StepRawBullet(benchmark::State& state) {
+  long long stepAllocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<RawScene>();
+    const long long before = allocations;
+    state.ResumeTiming();
+    for (int i = 0; i < kStepsPerRun; ++i)
+      scene->world.stepSimulation(kStep, 0, kStep);
+    state.PauseTiming();
+    stepAllocations += allocations - before;
+    scene.reset();
+    state.ResumeTiming();
+  }
+  CountSteps(state, stepAllocations);
+}
+BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMillisecond);
+
+void CountAllocations(benchmark::State& state, long long before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations - before) /
+                                                static_cast<double>(state.iterations()));
+}
+
+void BM_SphereCastOurLayer(benchmark::State& state) {
+  Engine::World world;
+  BuildOurs(world);
+  Engine::RaycastHit hit;
+  Engine::Physics::SphereCast({0.1f, 6, 0.1f}, 0.1f, {0, -1, 0}, hit, 5);  // warms kept buffers
+  const long long before = allocations;
+  for (auto _ : state) {
+    const bool found = Engine::Physics::SphereCast({0.1f, 6, 0.1f}, 0.1f, {0, -1, 0}, hit, 5,
+                                                   Engine::Physics::kAllLayers,
+                                                   Engine::QueryTriggerInteraction::Collide);
+    benchmark::DoNotOptimize(found);
+  }
+  CountAllocations(state, before);
+}
+BENCHMARK(BM_SphereCastOurLayer);
+
+void BM_SphereCastRawBullet(benchmark::State& state) {
+  RawScene scene;
+  btSphereShape ball(0.1f);
+  const btTransform from(btQuaternion::getIdentity(), btVector3(0.1f, 6, 0.1f));
+  const btTransform to(btQuaternion::getIdentity(), btVector3(0.1f, 1, 0.1f));
+  const long long before = allocations;
+  for (auto _ : state) {
+    btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
+    scene.world.convexSweepTest(&ball, from, to, result);
+    benchmark::DoNotOptimize(result.m_closestHitFraction);
+  }
+  CountAllocations(state, before);
+}
+BENCHMARK(BM_SphereCastRawBullet);
+
+}  // namespace
+
+// Not inlined, or the compiler pairs our malloc with its own idea of delete and warns.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
