@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
+
+namespace Engine {
+
+// One live particle of a particle system, in world space. Sizes are diameters.
+struct Particle {
+  Vector3 position{0, 0, 0};
+  Vector3 velocity{0, 0, 0};    // units per second
+  Vector3 lastTested{0, 0, 0};  // where the collision test last left it
+  Color color;
+  float size = 1;
+  float age = 0;       // seconds since it was emitted
+  float lifetime = 1;  // seconds it lives
+};
+
+}  // namespace Engine
