@@ -1,8 +1,11 @@
 #include "base/BaseTypes.h"
 
+#include "base/components/DebugAndFollowTypes.h"
 #include "base/components/GameMode.h"
 #include "base/components/GameModeController.h"
+#include "base/components/RagdollAndKeyTypes.h"
 #include "base/core/TavikGlobal.h"
+#include "base/math/BaseMathTypes.h"
 #include "base/values/BoolValue.h"
 #include "base/values/BoolValueListener.h"
 #include "base/values/ColorValue.h"
@@ -52,6 +55,9 @@ void RegisterBaseTypes() {
   RegisterClass<QuaternionValueListener>("QuaternionValueListener");
   RegisterClass<StringValueListener>("StringValueListener");
   RegisterClass<Vector3ValueListener>("Vector3ValueListener");
+  RegisterDebugAndFollowTypes();
+  RegisterBaseMathTypes();
+  RegisterRagdollAndKeyTypes();
 }
 
 }  // namespace Tavik::Base

@@ -5,6 +5,11 @@
 #include "engine/core/KeyCode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Space.h"
+#include "engine/math/MathTypesRegistry.h"
+#include "engine/motion/AnimationTypes.h"
+#include "engine/motion/TweenTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
@@ -18,6 +23,11 @@ void RegisterEngineTypes() {
     keys.emplace_back(std::string(ToString(static_cast<KeyCode>(k))), k);
   }
   RegisterEnum<KeyCode>("KeyCode", std::move(keys));
+  RegisterRenderTypes();
+  RegisterMathTypes();
+  RegisterMotionAnimationTypes();
+  RegisterMotionTweenTypes();
+  RegisterPhysicsTypes();
 }
 
 }  // namespace Engine
