@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderService.h"
 #include "game/GameTypes.h"
 
 #ifndef POTION_CONTENT_DIR
@@ -24,6 +25,7 @@ int App::Run() {
   Engine::Random::InitState(options_.seed);
 
   Engine::World world;
+  world.Service<Engine::RenderService>();  // draws to the null backend until a window exists
   if (!LoadContent(world)) return 2;
   if (!Engine::Scenes::Load(kFirstScene)) {
     err_ << "the content has no scene \"" << kFirstScene << "\"\n";

@@ -1,5 +1,6 @@
 #include "base/BaseTypes.h"
 
+#include "base/components/CameraSystemTypes.h"
 #include "base/components/DebugAndFollowTypes.h"
 #include "base/components/GameMode.h"
 #include "base/components/GameModeController.h"
@@ -23,6 +24,7 @@
 #include "base/values/StringValueListener.h"
 #include "base/values/Vector3Value.h"
 #include "base/values/Vector3ValueListener.h"
+#include "base/ui/UiManagerTypes.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/EngineTypes.h"
 
@@ -58,6 +60,8 @@ void RegisterBaseTypes() {
   RegisterDebugAndFollowTypes();
   RegisterBaseMathTypes();
   RegisterRagdollAndKeyTypes();
+  RegisterCameraSystemTypes();
+  RegisterUiManagerTypes();
 }
 
 }  // namespace Tavik::Base

@@ -6,6 +6,7 @@
 #include "game/GameStateValue.h"
 #include "game/GameStateValueListener.h"
 #include "game/LoadScene.h"
+#include "game/SaveTypes.h"
 #include "runner/RunnerTypes.h"
 
 void RegisterGameTypes() {
@@ -23,4 +24,5 @@ void RegisterGameTypes() {
   Engine::RegisterClass<GameStateValue>("GameStateValue");
   Engine::RegisterClass<GameStateValueListener>("GameStateValueListener");
   Engine::RegisterClass<LoadScene>("LoadScene");
+  RegisterSaveTypes();
 }

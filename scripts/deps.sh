@@ -8,6 +8,7 @@ packages=(
   g++ clang-14 libclang-rt-14-dev
   libglm-dev nlohmann-json3-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libstb-dev
 )
 
 missing=()

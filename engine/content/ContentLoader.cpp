@@ -9,6 +9,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture2D.h"
 
 namespace fs = std::filesystem;
 
@@ -163,6 +164,8 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
   for (PendingTree& tree : trees) tree.context->ResolveAll(FileResolver(world, tree.roots));
 
   if (problems.empty()) {
+    // Textures read their picture files when enabled, relative to this folder.
+    Texture2D::SetContentFolder(folder);
     for (PendingAsset& asset : assets) asset.asset->OnEnable();
   }
   return problems;

@@ -9,7 +9,10 @@
 #include "engine/motion/AnimationTypes.h"
 #include "engine/motion/TweenTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/CameraTypes.h"
+#include "engine/render/RenderModelTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -28,6 +31,9 @@ void RegisterEngineTypes() {
   RegisterMotionAnimationTypes();
   RegisterMotionTweenTypes();
   RegisterPhysicsTypes();
+  RegisterCameraTypes();
+  RegisterUiTypes();
+  RegisterRenderModelTypes();
 }
 
 }  // namespace Engine

@@ -1,11 +1,41 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/NullReferenceError.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Material* Renderer::SharedMaterial() const {
+  return sharedMaterial_.Get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+  sharedMaterial_ = Ref<Material>(material);
+  ownMaterial_.reset();
+}
+
+Material& Renderer::GetMaterial() {
+  if (!ownMaterial_) {
+    const Material* shared = sharedMaterial_.Get();
+    if (!shared)
+      throw NullReferenceError("Renderer::GetMaterial(): \"" + Name() + "\" has no material");
+    ownMaterial_ = Material::InstanceOf(*shared);
+  }
+  return *ownMaterial_;
+}
+
+Material* Renderer::MaterialForDrawing() const {
+  return ownMaterial_ ? ownMaterial_.get() : sharedMaterial_.Get();
+}
+
 void Renderer::Reflect(ClassBuilder<Renderer>& c) {
-  c.Field("enabled", &Renderer::enabled_).Field("sortingLayerName", &Renderer::sortingLayerName_);
+  c.Field("enabled", &Renderer::enabled_)
+      .Field("sortingLayerName", &Renderer::sortingLayerName_)
+      .Field("sharedMaterial", &Renderer::sharedMaterial_);
 }
 
 }  // namespace Engine

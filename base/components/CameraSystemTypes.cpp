@@ -1,0 +1,18 @@
+#include "base/components/CameraSystemTypes.h"
+
+#include "base/components/CameraShakeCollection.h"
+#include "base/components/CameraSystem.h"
+#include "base/components/ShakeConfig.h"
+#include "base/components/SimpleVirtucamShakeManager.h"
+#include "engine/content/ClassBuilder.h"
+
+namespace Tavik::Base {
+
+void RegisterCameraSystemTypes() {
+  Engine::RegisterClass<CameraSystem>("CameraSystem");
+  Engine::RegisterClass<SimpleVirtucamShakeManager>("SimpleVirtucamShakeManager");
+  Engine::RegisterClass<ShakeConfig>("ShakeConfig");
+  Engine::RegisterClass<CameraShakeCollection>("CameraShakeCollection");
+}
+
+}  // namespace Tavik::Base

@@ -1,0 +1,35 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/render/PrimitiveMeshBuilder.h"
+
+namespace Engine {
+
+void Mesh::OnEnable() {
+  const std::string problem = description_.Problem();
+  if (!problem.empty()) {
+    Log::Error("Mesh \"" + Name() + "\": " + problem);
+    data_ = MeshData();
+    bounds_ = Engine::Bounds();
+    return;
+  }
+  SetPrimitive(description_);
+}
+
+void Mesh::SetPrimitive(const PrimitiveDescription& description) {
+  MeshData built = PrimitiveMeshBuilder::Build(description);
+  Engine::Bounds box;
+  if (!built.vertices.empty()) box.SetMinMax(built.vertices.front(), built.vertices.front());
+  for (const Vector3& vertex : built.vertices)
+    box.Encapsulate(vertex);
+  description_ = description;
+  data_ = std::move(built);
+  bounds_ = box;
+}
+
+void Mesh::Reflect(ClassBuilder<Mesh>& c) {
+  c.Field("primitive", &Mesh::description_);
+}
+
+}  // namespace Engine

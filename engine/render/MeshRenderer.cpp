@@ -1,0 +1,11 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/content/ClassBuilder.h"
+
+namespace Engine {
+
+void MeshRenderer::Reflect(ClassBuilder<MeshRenderer>& c) {
+  c.Base<Renderer>().Field("mesh", &MeshRenderer::mesh_);
+}
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/Log.h"
+
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Weverything"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+// Private to this file, so another user of the library cannot clash with it.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace Engine {
+
+namespace {
+
+uint8_t ToByte(float component) {
+  const float clamped = std::isnan(component) ? 0.0f : std::clamp(component, 0.0f, 1.0f);
+  return static_cast<uint8_t>(std::lround(clamped * 255.0f));
+}
+
+void Put(std::vector<uint8_t>& pixels, size_t index, const Color& color) {
+  pixels[index * 4 + 0] = ToByte(color.r);
+  pixels[index * 4 + 1] = ToByte(color.g);
+  pixels[index * 4 + 2] = ToByte(color.b);
+  pixels[index * 4 + 3] = ToByte(color.a);
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+std::filesystem::path& ContentFolderSlot() {
+  static std::filesystem::path folder = ".";
+  return folder;
+}
+
+struct StbFree {
+  void operator()(stbi_uc* data) const { stbi_image_free(data); }
+};
+
+}  // namespace
+
+const std::filesystem::path& Texture2D::ContentFolder() {
+  return ContentFolderSlot();
+}
+
+void Texture2D::SetContentFolder(std::filesystem::path folder) {
+  ContentFolderSlot() = std::move(folder);
+}
+
+void Texture2D::OnEnable() {
+  try {
+    if (!file_.empty()) {
+      LoadPng(ResolveFile());
+    } else {
+      Generate(pattern_, width_, height_, color_, secondColor_, cellSize_);
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Texture2D \"" + Name() + "\": " + error.what());
+    MakeMissing();
+  }
+}
+
+std::filesystem::path Texture2D::ResolveFile() const {
+  const std::filesystem::path relative = std::filesystem::path(file_).lexically_normal();
+  if (relative.is_absolute() || relative.has_root_name() ||
+      (!relative.empty() && *relative.begin() == "..")) {
+    throw std::runtime_error("the file \"" + file_ + "\" is not inside the content folder");
+  }
+  return ContentFolder() / relative;
+}
+
+void Texture2D::LoadPng(const std::filesystem::path& path) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  const std::string name = path.string();
+  // The size is checked from the header, before a huge image is decoded.
+  if (stbi_info(name.c_str(), &width, &height, &channels) &&
+      (width > kMaxSize || height > kMaxSize)) {
+    throw std::runtime_error("the PNG file \"" + name + "\" is larger than " +
+                             std::to_string(kMaxSize) + " pixels");
+  }
+  std::unique_ptr<stbi_uc, StbFree> data(stbi_load(name.c_str(), &width, &height, &channels, 4));
+  if (!data) {
+    throw std::runtime_error("cannot read the PNG file \"" + name + "\": " + stbi_failure_reason());
+  }
+  // The file's rows run from the top; ours from the bottom.
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(data.get() + row * static_cast<size_t>(height - 1 - y), row,
+                pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+}
+
+void Texture2D::Generate(TexturePattern pattern, int width, int height, const Color& color,
+                         const Color& secondColor, int cellSize) {
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    throw std::invalid_argument("Texture2D::Generate(): width and height must be from 1 to " +
+                                std::to_string(kMaxSize));
+  }
+  if (cellSize < 1)
+    throw std::invalid_argument("Texture2D::Generate(): cellSize must be at least 1");
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    // Pixel centres, so the first and last rows sit half a pixel in from either colour.
+    const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+    for (int x = 0; x < width; ++x) {
+      const size_t index =
+          static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      switch (pattern) {
+        case TexturePattern::Solid:
+          Put(pixels, index, color);
+          break;
+        case TexturePattern::Gradient:
+          Put(pixels, index, Mix(color, secondColor, t));
+          break;
+        case TexturePattern::Checker:
+          Put(pixels, index, ((x / cellSize + y / cellSize) % 2 == 0) ? color : secondColor);
+          break;
+      }
+    }
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+}
+
+void Texture2D::MakeMissing() {
+  width_ = 1;
+  height_ = 1;
+  pixels_ = {255, 0, 255, 255};
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    throw std::out_of_range("Texture2D::GetPixel(): (" + std::to_string(x) + ", " +
+                            std::to_string(y) + ") is outside the texture");
+  }
+  const size_t at =
+      (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  return {pixels_[at] / 255.0f, pixels_[at + 1] / 255.0f, pixels_[at + 2] / 255.0f,
+          pixels_[at + 3] / 255.0f};
+}
+
+void Texture2D::Reflect(ClassBuilder<Texture2D>& c) {
+  c.Field("file", &Texture2D::file_)
+      .Field("pattern", &Texture2D::pattern_)
+      .Field("width", &Texture2D::width_)
+      .Field("height", &Texture2D::height_)
+      .Field("color", &Texture2D::color_)
+      .Field("secondColor", &Texture2D::secondColor_)
+      .Field("cellSize", &Texture2D::cellSize_);
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/render/TexturePattern.h"
+
+namespace Engine {
+
+template <class T>
+class ClassBuilder;
+
+// An image asset of 8-bit RGBA pixels, row 0 at the bottom. Content either names a PNG file
+// relative to the content folder ({"type": "Texture2D", "name": "Label", "file":
+// "textures/label.png"}) or describes a pattern and a size ({"pattern": "Checker", "width":
+// 64, "height": 64, "color": ..., "secondColor": ..., "cellSize": 8}). A texture that cannot
+// be made logs an error and becomes a single magenta pixel, which shows where it is used.
+class Texture2D : public Asset {
+ public:
+  static constexpr int kMaxSize = 8192;
+
+  // Where content files are looked up (the working directory until told otherwise).
+  static const std::filesystem::path& ContentFolder();
+  static void SetContentFolder(std::filesystem::path folder);
+
+  void OnEnable() override;
+
+  // Replaces the pixels with those of a PNG file; std::runtime_error (and the texture
+  // unchanged) when it cannot be read.
+  void LoadPng(const std::filesystem::path& path);
+  // Replaces the pixels with a pattern; std::invalid_argument for sizes outside 1..kMaxSize
+  // or a cell size below 1.
+  void Generate(TexturePattern pattern, int width, int height, const Color& color,
+                const Color& secondColor, int cellSize = 8);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Four bytes per pixel (r, g, b, a), row after row from the bottom.
+  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // The pixel at column x, row y from the bottom; std::out_of_range outside the image.
+  Color GetPixel(int x, int y) const;
+
+  static void Reflect(ClassBuilder<Texture2D>& c);
+
+ private:
+  // The content file's full path; std::runtime_error for one that leaves the content folder.
+  std::filesystem::path ResolveFile() const;
+  void MakeMissing();
+
+  std::string file_;
+  TexturePattern pattern_ = TexturePattern::Solid;
+  int width_ = 1;
+  int height_ = 1;
+  Color color_ = Color::White();
+  Color secondColor_ = Color::Black();
+  int cellSize_ = 8;
+  std::vector<uint8_t> pixels_{255, 255, 255, 255};
+};
+
+}  // namespace Engine

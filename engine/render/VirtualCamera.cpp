@@ -1,0 +1,21 @@
+#include "engine/render/VirtualCamera.h"
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+VirtualCameraState VirtualCamera::OwnState() const {
+  const Transform& t = GetTransform();
+  VirtualCameraState state;
+  state.position = t.Position();
+  state.rotation = t.Rotation();
+  state.lens = Lens();
+  return state;
+}
+
+void VirtualCamera::Reflect(ClassBuilder<VirtualCamera>& c) {
+  c.Base<VirtualCameraBase>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/VirtualCameraBase.h"
+
+namespace Engine {
+
+// The plain virtual camera: its pose is its scene object's transform, its lens its own.
+class VirtualCamera : public VirtualCameraBase {
+ public:
+  static void Reflect(ClassBuilder<VirtualCamera>& c);
+
+ protected:
+  VirtualCameraState OwnState() const override;
+};
+
+}  // namespace Engine

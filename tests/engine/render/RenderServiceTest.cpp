@@ -1,0 +1,161 @@
+#include "engine/render/RenderService.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Debug.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModelTypes.h"
+#include "engine/ui/Canvas.h"
+#include "tests/support/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+// Remembers what it was given each frame.
+class RecordingBackend : public RenderBackend {
+ public:
+  void Draw(const DrawList& frame) override {
+    ++frames;
+    renderers.clear();
+    for (const DrawItem& item : frame.items)
+      renderers.push_back(item.renderer);
+    lines = frame.debugLines ? frame.debugLines->size() : 0;
+  }
+  int frames = 0;
+  std::vector<const Renderer*> renderers;
+  size_t lines = 0;
+};
+
+class RenderServiceTest : public Testing::TestWorld {
+ protected:
+  RenderServiceTest() {
+    RegisterRenderModelTypes();
+    mesh_ = &dynamic_cast<Mesh&>(AssetFromJson(R"({"type": "Mesh", "name": "Box"})"));
+    material_ = &dynamic_cast<Material&>(AssetFromJson(R"({"type": "Material", "name": "Wood"})"));
+  }
+
+  MeshRenderer& Box(const std::string& name, SceneObject* parent = nullptr) {
+    MeshRenderer& renderer = Create(name, parent).AddComponent<MeshRenderer>();
+    renderer.SetMesh(mesh_);
+    renderer.SetSharedMaterial(material_);
+    return renderer;
+  }
+
+  RenderService& Service() { return world.Service<RenderService>(); }
+  std::vector<const Renderer*> Drawn() {
+    std::vector<const Renderer*> drawn;
+    for (const DrawItem& item : Service().LastFrame().items)
+      drawn.push_back(item.renderer);
+    return drawn;
+  }
+
+  Mesh* mesh_ = nullptr;
+  Material* material_ = nullptr;
+};
+
+TEST_F(RenderServiceTest, DrawsOnlyEnabledRenderersOnActiveObjectsInHierarchyOrder) {
+  MeshRenderer& shown = Box("Shown");
+  MeshRenderer& off = Box("Off");
+  off.SetEnabled(false);
+  SceneObject& shelf = Create("Shelf");
+  MeshRenderer& onShelf = Box("OnShelf", &shelf);
+  MeshRenderer& last = Box("Last");
+  Service();
+  Step();
+  EXPECT_EQ(Drawn(), (std::vector<const Renderer*>{&shown, &onShelf, &last}));
+
+  shelf.SetActive(false);
+  off.SetEnabled(true);
+  Step();
+  EXPECT_EQ(Drawn(), (std::vector<const Renderer*>{&shown, &off, &last}));
+
+  Object::Destroy(last.GetSceneObject());
+  Step();
+  Step();
+  EXPECT_EQ(Drawn(), (std::vector<const Renderer*>{&shown, &off}));
+}
+
+TEST_F(RenderServiceTest, ListsTheActiveEnabledCanvases) {
+  Canvas& shown = Create("Hud").AddComponent<Canvas>();
+  Canvas& off = Create("Menu").AddComponent<Canvas>();
+  off.SetEnabled(false);
+  SceneObject& hidden = Create("Hidden");
+  hidden.AddComponent<Canvas>();
+  hidden.SetActive(false);
+  Service();
+  Step();
+  EXPECT_EQ(Service().LastFrame().canvases, (std::vector<const Canvas*>{&shown}));
+}
+
+TEST_F(RenderServiceTest, ItemsCarryMeshMaterialAndWorldMatrix) {
+  SceneObject& parent = Create("Parent");
+  parent.GetTransform().SetPosition(Vector3(1, 0, 0));
+  MeshRenderer& child = Box("Child", &parent);
+  child.GetTransform().SetLocalPosition(Vector3(0, 2, 0));
+  child.GetMaterial().SetFloat("_Fullness", 0.5f);
+  Service();
+  Step();
+  ASSERT_EQ(Service().LastFrame().items.size(), 1u);
+  const DrawItem& item = Service().LastFrame().items[0];
+  EXPECT_EQ(item.mesh, mesh_);
+  EXPECT_EQ(item.material, child.MaterialForDrawing());
+  EXPECT_EQ(item.material->GetFloat("_Fullness"), 0.5f);
+  EXPECT_EQ(Vector3(item.localToWorld[3]), Vector3(1, 2, 0));
+}
+
+TEST_F(RenderServiceTest, FrameHasTheMainCameraViewAndTheDebugLines) {
+  Service();
+  Step();
+  EXPECT_EQ(Service().LastFrame().camera, nullptr);
+  Camera& camera = Create("Camera").AddComponent<Camera>();
+  camera.GetTransform().SetPosition(Vector3(0, 1, -5));
+  Debug::DrawLine(Vector3(0), Vector3(1, 0, 0), Color::White());
+  Step();
+  const DrawList& frame = Service().LastFrame();
+  EXPECT_EQ(frame.camera, &camera);
+  EXPECT_EQ(frame.view, camera.WorldToCameraMatrix());
+  EXPECT_EQ(frame.projection, camera.ProjectionMatrix());
+  ASSERT_NE(frame.debugLines, nullptr);
+  EXPECT_EQ(frame.debugLines->size(), 1u);
+  Step();
+  EXPECT_EQ(frame.debugLines->size(), 0u);  // a single-frame line is gone the next frame
+}
+
+TEST_F(RenderServiceTest, TheBackendGetsOneFramePerStep) {
+  RecordingBackend backend;
+  MeshRenderer& box = Box("Box");
+  Service().SetBackend(&backend);
+  Debug::DrawLine(Vector3(0), Vector3(1, 0, 0), Color::White());
+  Step();
+  EXPECT_EQ(backend.frames, 1);
+  EXPECT_EQ(backend.lines, 1u);
+  Step(2);
+  EXPECT_EQ(backend.frames, 3);
+  EXPECT_EQ(backend.lines, 0u);
+  EXPECT_EQ(backend.renderers, (std::vector<const Renderer*>{&box}));
+  Service().SetBackend(nullptr);
+  Step();
+  EXPECT_EQ(backend.frames, 3);
+  EXPECT_EQ(dynamic_cast<NullBackend&>(Service().Backend()).Frames(), 1);
+}
+
+TEST_F(RenderServiceTest, SteadyFramesReuseTheDrawListStorage) {
+  for (int i = 0; i < 20; ++i)
+    Box("Box" + std::to_string(i));
+  Service();
+  Step();
+  const DrawItem* storage = Service().LastFrame().items.data();
+  const size_t capacity = Service().LastFrame().items.capacity();
+  Step(5);
+  EXPECT_EQ(Service().LastFrame().items.data(), storage);
+  EXPECT_EQ(Service().LastFrame().items.capacity(), capacity);
+  EXPECT_EQ(Service().LastFrame().items.size(), 20u);
+}
+
+}  // namespace
+}  // namespace Engine

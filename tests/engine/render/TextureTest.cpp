@@ -1,0 +1,218 @@
+#include "engine/render/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/render/RenderModelTypes.h"
+#include "engine/render/Sprite.h"
+#include "tests/support/TestWorld.h"
+
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Weverything"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace Engine {
+namespace {
+
+const Color kRed{1, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+
+void ExpectColor(const Color& actual, const Color& expected) {
+  EXPECT_NEAR(actual.r, expected.r, 1.0f / 255);
+  EXPECT_NEAR(actual.g, expected.g, 1.0f / 255);
+  EXPECT_NEAR(actual.b, expected.b, 1.0f / 255);
+  EXPECT_NEAR(actual.a, expected.a, 1.0f / 255);
+}
+
+class TextureTest : public Testing::TestWorld {
+ protected:
+  TextureTest() {
+    RegisterRenderModelTypes();
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("texture_test_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "textures");
+    Texture2D::SetContentFolder(folder_);
+  }
+  ~TextureTest() override {
+    Texture2D::SetContentFolder(".");
+    std::filesystem::remove_all(folder_);
+  }
+
+  // A 2 x 3 PNG whose top row (as the file stores it) is red and the rest blue, except a
+  // half-transparent green pixel at the file's bottom right.
+  void WritePng(const std::string& relative) {
+    std::vector<uint8_t> rgba;
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 2; ++column) {
+        if (row == 0)
+          rgba.insert(rgba.end(), {255, 0, 0, 255});
+        else if (row == 2 && column == 1)
+          rgba.insert(rgba.end(), {0, 255, 0, 128});
+        else
+          rgba.insert(rgba.end(), {0, 0, 255, 255});
+      }
+    }
+    ASSERT_NE(stbi_write_png((folder_ / relative).string().c_str(), 2, 3, 4, rgba.data(), 2 * 4),
+              0);
+  }
+
+  const Texture2D& Load(const std::string& json) {
+    return dynamic_cast<const Texture2D&>(AssetFromJson(json));
+  }
+
+  static void ExpectMissing(const Texture2D& texture) {
+    EXPECT_EQ(texture.Width(), 1);
+    EXPECT_EQ(texture.Height(), 1);
+    ExpectColor(texture.GetPixel(0, 0), Color{1, 0, 1, 1});
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(TextureTest, PngFromContentHasItsSizeAndRowsFromTheBottom) {
+  WritePng("textures/label.png");
+  const Texture2D& texture =
+      Load(R"({"type": "Texture2D", "name": "Label", "file": "textures/label.png"})");
+  EXPECT_EQ(texture.Width(), 2);
+  EXPECT_EQ(texture.Height(), 3);
+  EXPECT_EQ(texture.Pixels().size(), 2u * 3u * 4u);
+  ExpectColor(texture.GetPixel(0, 2), kRed);
+  ExpectColor(texture.GetPixel(1, 2), kRed);
+  ExpectColor(texture.GetPixel(0, 0), kBlue);
+  ExpectColor(texture.GetPixel(1, 0), Color{0, 1, 0, 128.0f / 255});
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(TextureTest, GeneratedPatterns) {
+  const Texture2D& solid =
+      Load(R"({"type": "Texture2D", "name": "S", "width": 3, "height": 2, "color": [1, 0, 0]})");
+  EXPECT_EQ(solid.Width(), 3);
+  EXPECT_EQ(solid.Height(), 2);
+  for (int x = 0; x < 3; ++x)
+    ExpectColor(solid.GetPixel(x, 1), kRed);
+
+  const Texture2D& gradient = Load(R"({"type": "Texture2D", "name": "G", "pattern": "Gradient",
+      "width": 1, "height": 4, "color": [0, 0, 0, 1], "secondColor": [1, 1, 1, 1]})");
+  for (int y = 0; y < 4; ++y) {
+    const float t = (y + 0.5f) / 4;
+    ExpectColor(gradient.GetPixel(0, y), Color{t, t, t, 1});
+  }
+
+  const Texture2D& checker = Load(R"({"type": "Texture2D", "name": "C", "pattern": "Checker",
+      "width": 4, "height": 4, "cellSize": 2, "color": [1, 0, 0], "secondColor": [0, 0, 1]})");
+  struct Expected {
+    int x, y;
+    Color color;
+  };
+  const std::vector<Expected> cells = {{0, 0, kRed},  {1, 1, kRed}, {2, 0, kBlue}, {3, 1, kBlue},
+                                       {0, 2, kBlue}, {2, 2, kRed}, {3, 3, kRed}};
+  for (const Expected& cell : cells) {
+    SCOPED_TRACE(std::to_string(cell.x) + ", " + std::to_string(cell.y));
+    ExpectColor(checker.GetPixel(cell.x, cell.y), cell.color);
+  }
+}
+
+TEST_F(TextureTest, PixelsOutsideTheImageAreRefused) {
+  const Texture2D& texture = Load(R"({"type": "Texture2D", "name": "S", "width": 2, "height": 2})");
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
+    EXPECT_THROW(texture.GetPixel(x, y), std::out_of_range);
+  }
+}
+
+TEST_F(TextureTest, BadContentLogsAnErrorAndShowsTheMissingTexture) {
+  std::ofstream(folder_ / "textures" / "broken.png") << "not an image";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"type": "Texture2D", "name": "Gone", "file": "textures/none.png"})",
+       "Texture2D \"Gone\": cannot read the PNG file"},
+      {R"({"type": "Texture2D", "name": "Broken", "file": "textures/broken.png"})",
+       "Texture2D \"Broken\": cannot read the PNG file"},
+      {R"({"type": "Texture2D", "name": "Out", "file": "../secret.png"})",
+       "Texture2D \"Out\": the file \"../secret.png\" is not inside"},
+      {R"({"type": "Texture2D", "name": "Abs", "file": "/etc/passwd"})",
+       "Texture2D \"Abs\": the file \"/etc/passwd\" is not inside"},
+      {R"({"type": "Texture2D", "name": "Wide", "width": 0, "height": 4})",
+       "Texture2D \"Wide\": Texture2D::Generate(): width and height"},
+      {R"({"type": "Texture2D", "name": "Cell", "pattern": "Checker", "cellSize": 0})",
+       "Texture2D \"Cell\": Texture2D::Generate(): cellSize"},
+  };
+  for (const auto& [json, message] : cases) {
+    SCOPED_TRACE(json);
+    logs.Clear();
+    ExpectMissing(Load(json));
+    ASSERT_EQ(logs.Count(LogLevel::Error), 1);
+    EXPECT_EQ(logs.Messages(LogLevel::Error)[0].rfind(message, 0), 0u)
+        << logs.Messages(LogLevel::Error)[0];
+  }
+  EXPECT_THROW(Load(R"({"type": "Texture2D", "name": "P", "pattern": "Stripes"})"),
+               std::runtime_error);
+}
+
+TEST_F(TextureTest, LoadAndGenerateLeaveTheTextureWhenTheyFail) {
+  // One row too wide for a texture.
+  const std::vector<uint8_t> row(static_cast<size_t>(Texture2D::kMaxSize + 1) * 4, 255);
+  const std::filesystem::path wide = folder_ / "wide.png";
+  ASSERT_NE(stbi_write_png(wide.string().c_str(), Texture2D::kMaxSize + 1, 1, 4, row.data(), 0), 0);
+
+  Texture2D texture;
+  texture.Generate(TexturePattern::Solid, 2, 2, kRed, kBlue);
+  EXPECT_THROW(texture.LoadPng(folder_ / "none.png"), std::runtime_error);
+  EXPECT_THROW(texture.LoadPng(wide), std::runtime_error);
+  EXPECT_THROW(texture.Generate(TexturePattern::Solid, Texture2D::kMaxSize + 1, 1, kRed, kRed),
+               std::invalid_argument);
+  EXPECT_EQ(texture.Width(), 2);
+  ExpectColor(texture.GetPixel(1, 1), kRed);
+}
+
+TEST_F(TextureTest, SpriteIsARectangleOfItsTextureAtAScale) {
+  Load(R"({"type": "Texture2D", "name": "Sheet", "width": 64, "height": 32})");
+  const auto& whole = dynamic_cast<const Sprite&>(
+      AssetFromJson(R"({"type": "Sprite", "name": "Whole", "texture": {"asset": "Sheet"}})"));
+  EXPECT_EQ(whole.GetRect(), (Rect{0, 0, 64, 32}));
+  EXPECT_EQ(whole.WorldSize(), Vector2(0.64f, 0.32f));
+  EXPECT_EQ(whole.Pivot(), Vector2(0.5f, 0.5f));
+  const auto& icon = dynamic_cast<const Sprite&>(AssetFromJson(R"({"type": "Sprite", "name": "Icon",
+      "texture": {"asset": "Sheet"}, "rect": [16, 0, 16, 16], "pixelsPerUnit": 32, "pivot": [0, 0]})"));
+  EXPECT_EQ(icon.Texture()->Name(), "Sheet");
+  EXPECT_EQ(icon.GetRect(), (Rect{16, 0, 16, 16}));
+  EXPECT_EQ(icon.WorldSize(), Vector2(0.5f, 0.5f));
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(TextureTest, SpriteOutsideItsTextureLogsAndShowsTheWholeTexture) {
+  Load(R"({"type": "Texture2D", "name": "Sheet", "width": 64, "height": 32})");
+  const std::vector<std::string> cases = {
+      R"({"type": "Sprite", "name": "Past", "texture": {"asset": "Sheet"}, "rect": [60, 0, 16, 16]})",
+      R"({"type": "Sprite", "name": "Flat", "texture": {"asset": "Sheet"}, "rect": [0, 0, 16, -4]})",
+      R"({"type": "Sprite", "name": "Scale", "texture": {"asset": "Sheet"}, "pixelsPerUnit": 0})",
+  };
+  for (const std::string& json : cases) {
+    SCOPED_TRACE(json);
+    logs.Clear();
+    const auto& sprite = dynamic_cast<const Sprite&>(AssetFromJson(json));
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+    EXPECT_EQ(sprite.GetRect(), (Rect{0, 0, 64, 32}));
+    EXPECT_EQ(sprite.PixelsPerUnit(), 100.0f);
+  }
+}
+
+}  // namespace
+}  // namespace Engine
