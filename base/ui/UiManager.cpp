@@ -1,0 +1,133 @@
+#include "base/ui/UiManager.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace Tavik::Base {
+
+namespace {
+
+// The class's name with its namespaces ("Tavik::Base::MainPanel"), so that two screens of
+// the same short name in different namespaces are told apart in the log.
+std::string FullName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
+}  // namespace
+
+BasePanel* UiManager::Find(const PanelMap& map, std::type_index type) {
+  auto it = map.find(type);
+  return it == map.end() ? nullptr : it->second.Get();
+}
+
+BasePanel* UiManager::FindOrCreate(PanelMap& map, const std::type_info& type) {
+  if (BasePanel* existing = Find(map, type)) return existing;
+  BasePanel* prefab = Find(panelPrefabs, type);
+  if (!prefab) {
+    Engine::Log::Error("Panel of type " + FullName(type) + " does not exist in list");
+    return nullptr;
+  }
+  Engine::Transform& parent = GetTransform();
+  BasePanel& instance =
+      Engine::Instantiate(*prefab, &parent, parent.Position(), Engine::IdentityRotation());
+  instance.GetTransform().SetLocalRotation(Engine::IdentityRotation());
+  map[type] = instance;
+  return &instance;
+}
+
+BasePanel* UiManager::ShowPanelOfType(const std::type_info& type) {
+  BasePanel* instance = FindOrCreate(panels, type);
+  if (!instance) return nullptr;
+  // Also when the instance is the current panel: its show runs afresh.
+  if (BasePanel* current = currentPanel.Get()) current->Hide();
+  instance->Show();
+  currentPanel = instance;
+  instance->GetTransform().SetAsFirstSibling();
+  return instance;
+}
+
+BasePanel* UiManager::ShowOverlayOfType(const std::type_info& type) {
+  const bool existed = Find(overlays, type) != nullptr;
+  BasePanel* instance = FindOrCreate(overlays, type);
+  if (!instance) return nullptr;
+  if (!existed) overlayOrder_.emplace_back(instance);
+  instance->Show();
+  return instance;
+}
+
+void UiManager::HideOverlay(BasePanel* overlay) {
+  if (!overlay) return;
+  for (const Engine::Ref<BasePanel>& own : overlayOrder_) {
+    if (own == overlay) {
+      overlay->Hide();
+      return;
+    }
+  }
+}
+
+void UiManager::HideAllOverlays() {
+  for (const Engine::Ref<BasePanel>& overlay : overlayOrder_) {
+    if (BasePanel* live = overlay.Get()) live->Hide();
+  }
+}
+
+void UiManager::PushOverlayToFront(BasePanel* overlay) {
+  if (!overlay) return;
+  for (const Engine::Ref<BasePanel>& own : overlayOrder_) {
+    if (own == overlay) {
+      MoveToFront(*overlay);
+      return;
+    }
+  }
+}
+
+void UiManager::MoveToFront(BasePanel& overlay) {
+  overlay.GetTransform().SetAsLastSibling();
+}
+
+Engine::Canvas* UiManager::Canvas() const {
+  return canvas.Get();
+}
+
+Engine::Camera* UiManager::Camera() const {
+  return canvas->WorldCamera();
+}
+
+void UiManager::OnAwake() {
+  Singleton<UiManager>::OnAwake();
+  canvas = GetComponent<Engine::Canvas>();
+  // A duplicate or an empty entry throws here: the wake logs it, and the templates after it
+  // stay unregistered.
+  for (const Engine::Ref<BasePanel>& prefab : uiElements->Panels()) {
+    const BasePanel& panel = prefab.Value();
+    const std::type_info& exact = typeid(panel);
+    if (panelPrefabs.count(exact))
+      throw std::invalid_argument("UiManager: a second template of " + FullName(exact));
+    const std::type_index type = exact;
+    panelPrefabs.emplace(type, prefab);
+  }
+}
+
+void UiManager::FirstFrame() {
+  canvasSize = canvas->Size();
+}
+
+void UiManager::Reflect(Engine::ClassBuilder<UiManager>& c) {
+  c.Base<Engine::Behaviour>().Field("uiElements", &UiManager::uiElements);
+}
+
+}  // namespace Tavik::Base

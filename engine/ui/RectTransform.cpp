@@ -1,0 +1,66 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+Rect RectTransform::CanvasRect() const {
+  if (const Canvas* canvas = GetComponent<Canvas>()) {
+    const Vector2 size = canvas->Size();
+    return Rect{0.0f, 0.0f, size.x, size.y};
+  }
+  for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
+    if (const auto* parent = t->GetSceneObject().GetComponent<RectTransform>()) {
+      return CanvasRectIn(parent->CanvasRect());
+    }
+  }
+  return CanvasRectIn(Rect{});
+}
+
+Rect RectTransform::CanvasRectIn(const Rect& parentRect) const {
+  if (const Canvas* canvas = GetComponent<Canvas>()) {
+    const Vector2 size = canvas->Size();
+    return Rect{0.0f, 0.0f, size.x, size.y};
+  }
+  const Vector2 parentMin{parentRect.x, parentRect.y};
+  const Vector2 parentSize = parentRect.Size();
+  const Vector2 boxMin = parentMin + parentSize * anchorMin;
+  const Vector2 boxSize = parentSize * (anchorMax - anchorMin);
+  const Vector2 size = boxSize + sizeDelta;
+  const Vector2 pivotPoint = boxMin + boxSize * pivot + anchoredPosition;
+  const Vector2 min = pivotPoint - size * pivot;
+  return Rect{min.x, min.y, size.x, size.y};
+}
+
+Vector2 RectTransform::PivotPoint() const {
+  const Rect rect = CanvasRect();
+  return Vector2{rect.x, rect.y} + rect.Size() * pivot;
+}
+
+Canvas* RectTransform::GetCanvas() const {
+  return GetComponentInParent<Canvas>(true);
+}
+
+bool RectTransform::TryGetWorldPosition(Vector3& world) const {
+  const Canvas* canvas = GetCanvas();
+  return canvas && canvas->TryCanvasToWorldPoint(PivotPoint(), world);
+}
+
+void RectTransform::FollowLayout(const Vector3& local) {
+  if (placed_ && lastPlaced_ == local) return;
+  GetTransform().SetLocalPosition(local);
+  lastPlaced_ = local;
+  placed_ = true;
+}
+
+void RectTransform::Reflect(ClassBuilder<RectTransform>& c) {
+  c.Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
+
+namespace Engine {
+
+class Canvas;
+template <class T>
+class ClassBuilder;
+
+// The layout of a UI element, a component beside its scene object's Transform. The element's
+// rectangle is worked out in canvas units from the rectangle of the nearest ancestor with a
+// RectTransform (the canvas's own object covers the whole canvas):
+//
+//   anchor box  = parent's rect between anchorMin and anchorMax (fractions 0..1 of it)
+//   size        = anchor box size + sizeDelta
+//   pivot point = anchor box corner + anchor box size * pivot + anchoredPosition
+//   rect        = the rectangle of that size with its pivot (fractions of it) at the pivot point
+//
+// The layout is the source of truth for hit tests. The Transform follows it: the canvas
+// moves the Transform onto the pivot point's place on the canvas plane, but only when that
+// place changes, so code that moves the Transform itself (a picture following the finger, a
+// tween) keeps control of it until the layout or the canvas changes. Transform scale and
+// rotation do not change the rectangle.
+class RectTransform final : public Component {
+ public:
+  Vector2 AnchorMin() const { return anchorMin; }
+  void SetAnchorMin(const Vector2& v) { anchorMin = v; }
+  Vector2 AnchorMax() const { return anchorMax; }
+  void SetAnchorMax(const Vector2& v) { anchorMax = v; }
+  Vector2 Pivot() const { return pivot; }
+  void SetPivot(const Vector2& v) { pivot = v; }
+  Vector2 AnchoredPosition() const { return anchoredPosition; }
+  void SetAnchoredPosition(const Vector2& v) { anchoredPosition = v; }
+  Vector2 SizeDelta() const { return sizeDelta; }
+  void SetSizeDelta(const Vector2& v) { sizeDelta = v; }
+
+  // The element's rectangle in canvas units (origin at the canvas's lower-left corner).
+  // Outside any canvas the parent rectangle is empty, at the origin.
+  Rect CanvasRect() const;
+  // The same, given the rectangle of the parent element (for walks down the hierarchy).
+  Rect CanvasRectIn(const Rect& parentRect) const;
+  // The pivot point in canvas units.
+  Vector2 PivotPoint() const;
+  // The canvas this element is drawn on: the nearest one at or above it, or nullptr.
+  Canvas* GetCanvas() const;
+  // The pivot point's place on the canvas plane; false when there is no canvas or camera.
+  bool TryGetWorldPosition(Vector3& world) const;
+
+  static void Reflect(ClassBuilder<RectTransform>& c);
+
+ private:
+  friend class Canvas;
+  // Puts the Transform at `local` unless the layout asked for that place already.
+  void FollowLayout(const Vector3& local);
+
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition{0.0f, 0.0f};
+  Vector2 sizeDelta{100.0f, 100.0f};
+  Vector3 lastPlaced_{0.0f, 0.0f, 0.0f};
+  bool placed_ = false;
+};
+
+}  // namespace Engine

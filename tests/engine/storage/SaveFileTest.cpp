@@ -1,0 +1,160 @@
+#include "engine/storage/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/LogCapture.h"
+#include "tests/engine/storage/SaveRecord.h"
+#include "tests/support/TempDataDir.h"
+
+namespace Engine {
+namespace {
+
+using Testing::SaveRecord;
+using Testing::TempDataDir;
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  SaveFileTest() { SaveRecord::Register(); }
+
+  std::string PathOf(const std::string& name) const { return data.File(name); }
+
+  TempDataDir data;
+  LogCapture logs;
+};
+
+TEST_F(SaveFileTest, RecordsRoundTripThroughStorage) {
+  const SaveRecord record = SaveRecord::Numbered(42);
+  {
+    SaveFile file("slot.json");
+    file.Save("coins", 7);
+    file.Save("name", std::string("Mira"));
+    file.Save("record", record);
+    file.Save("ratios", std::vector<float>{0.5f, 2.0f});
+    ASSERT_TRUE(file.Sync());
+  }
+  // The data folder did not exist: the store made it.
+  EXPECT_TRUE(TempDataDir::Exists(PathOf("slot.json")));
+  EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json.tmp")));
+
+  SaveFile reopened("slot.json");
+  EXPECT_EQ(reopened.Load("coins", 0), 7);
+  EXPECT_EQ(reopened.Load("name", std::string()), "Mira");
+  EXPECT_EQ(reopened.Load("record", SaveRecord()), record);
+  EXPECT_EQ(reopened.Load("ratios", std::vector<float>()), (std::vector<float>{0.5f, 2.0f}));
+  EXPECT_EQ(reopened.Load("missing", 13), 13);
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(SaveFileTest, OnlySyncReachesStorage) {
+  SaveFile file("slot.json");
+  file.Save("coins", 1);
+  EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json")));
+  // In memory, a saved record is there to load at once.
+  EXPECT_EQ(file.Load("coins", 0), 1);
+
+  ASSERT_TRUE(file.Sync());
+  file.Save("coins", 2);
+  EXPECT_EQ(SaveFile("slot.json").Load("coins", 0), 1);
+  ASSERT_TRUE(file.Sync());
+  EXPECT_EQ(SaveFile("slot.json").Load("coins", 0), 2);
+}
+
+TEST_F(SaveFileTest, RejectsNamesOutsideTheDataFolder) {
+  const std::vector<std::string> names = {"",
+                                          ".",
+                                          "..",
+                                          "../slot.json",
+                                          "a..b.json",
+                                          "saves/slot.json",
+                                          "/tmp/slot.json",
+                                          "saves\\slot.json"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(SaveFile file(name), std::invalid_argument);
+  }
+  EXPECT_FALSE(TempDataDir::Exists(data.Path()));
+}
+
+TEST_F(SaveFileTest, AWrongShapedRecordFallsBackAndTheFileIsKeptAside) {
+  const std::string original =
+      R"({"good": {"number": 4, "text": "x"}, "bad": {"number": "four"}, "alsoBad": 12})";
+  TempDataDir::Write(PathOf("slot.json"), original);
+  SaveFile file("slot.json");
+
+  const SaveRecord fallback = SaveRecord::Numbered(1);
+  EXPECT_EQ(file.Load("bad", fallback), fallback);
+  ASSERT_EQ(logs.Count(LogLevel::Warning), 1);
+  EXPECT_NE(logs.Messages(LogLevel::Warning)[0].find("\"bad\""), std::string::npos);
+  EXPECT_EQ(TempDataDir::Read(PathOf("slot.json.broken-1")), original);
+  EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json")));
+
+  // The good record is still there; a second bad one warns but is already in the kept copy.
+  SaveRecord good;
+  good.number = 4;
+  good.text = "x";
+  EXPECT_EQ(file.Load("good", SaveRecord()), good);
+  EXPECT_EQ(file.Load("alsoBad", std::string("default")), "default");
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 2);
+  EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json.broken-2")));
+
+  // The next write keeps the good record and drops the bad ones.
+  ASSERT_TRUE(file.Sync());
+  const auto written = nlohmann::json::parse(TempDataDir::Read(PathOf("slot.json")));
+  EXPECT_EQ(written, nlohmann::json::parse(R"({"good": {"number": 4, "text": "x"}})"));
+  EXPECT_EQ(TempDataDir::Read(PathOf("slot.json.broken-1")), original);
+}
+
+TEST_F(SaveFileTest, KeptAsideFilesAreNumberedAndNeverReplaced) {
+  TempDataDir::Write(PathOf("slot.json.broken-1"), "older");
+  TempDataDir::Write(PathOf("slot.json"), "{\"coins\": ");
+  SaveFile file("slot.json");
+  EXPECT_EQ(file.Load("coins", 3), 3);
+  EXPECT_EQ(TempDataDir::Read(PathOf("slot.json.broken-1")), "older");
+  EXPECT_EQ(TempDataDir::Read(PathOf("slot.json.broken-2")), "{\"coins\": ");
+  ASSERT_EQ(logs.Count(LogLevel::Warning), 1);
+  EXPECT_NE(logs.Messages(LogLevel::Warning)[0].find("slot.json.broken-2"), std::string::npos);
+}
+
+TEST_F(SaveFileTest, ALeftoverTemporaryFileDoesNotMatter) {
+  TempDataDir::Write(PathOf("slot.json"), R"({"coins": 5})");
+  TempDataDir::Write(PathOf("slot.json.tmp"), R"({"coins": 6, "cut sh)");
+  SaveFile file("slot.json");
+  EXPECT_EQ(file.Load("coins", 0), 5);
+  file.Save("coins", 7);
+  ASSERT_TRUE(file.Sync());
+  EXPECT_EQ(SaveFile("slot.json").Load("coins", 0), 7);
+  EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json.tmp")));
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(SaveFileTest, SyncRefusesMoreThanCouldBeReadBack) {
+  SaveFile file("slot.json");
+  file.Save("coins", 1);
+  ASSERT_TRUE(file.Sync());
+  file.Save("padding", std::string(SaveFile::kMaxFileSize, 'x'));
+  EXPECT_FALSE(file.Sync());
+  EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+  EXPECT_EQ(nlohmann::json::parse(TempDataDir::Read(PathOf("slot.json"))),
+            nlohmann::json({{"coins", 1}}));
+}
+
+TEST_F(SaveFileTest, SyncReportsAFolderThatCannotBeMade) {
+  // A plain file where the data folder should be.
+  const std::string blocker = data.Path() + "-file";
+  TempDataDir::Write(blocker, "");
+  Application::SetPersistentDataPath(blocker + "/inside");
+  SaveFile file("slot.json");
+  EXPECT_EQ(file.Load("coins", 4), 4);
+  file.Save("coins", 5);
+  EXPECT_FALSE(file.Sync());
+  EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace Engine
