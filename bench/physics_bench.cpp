@@ -22,16 +22,15 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "bench/AllocationCounter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {
 
-long long allocations = 0;
-
 void* CountedAlloc(size_t size) {
-  ++allocations;
+  ++Bench::allocationCount;
   return std::malloc(size);
 }
 void CountedFree(void* memory) {
@@ -164,12 +163,12 @@ void BM_StepOurLayer(benchmark::State& state) {
     state.PauseTiming();
     auto world = std::make_unique<Engine::World>();
     BuildOurs(*world);
-    const long long before = allocations;
+    const long long before = Bench::AllocationCount();
     state.ResumeTiming();
     for (int i = 0; i < kStepsPerRun; ++i)
       world->Step(kStep);
     state.PauseTiming();
-    stepAllocations += allocations - before;
+    stepAllocations += Bench::AllocationCount() - before;
     world.reset();
     state.ResumeTiming();
   }
@@ -182,12 +181,12 @@ void BM_StepRawBullet(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = std::make_unique<RawScene>();
-    const long long before = allocations;
+    const long long before = Bench::AllocationCount();
     state.ResumeTiming();
     for (int i = 0; i < kStepsPerRun; ++i)
       scene->world.stepSimulation(kStep, 0, kStep);
     state.PauseTiming();
-    stepAllocations += allocations - before;
+    stepAllocations += Bench::AllocationCount() - before;
     scene.reset();
     state.ResumeTiming();
   }
@@ -196,7 +195,7 @@ void BM_StepRawBullet(benchmark::State& state) {
 BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMillisecond);
 
 void CountAllocations(benchmark::State& state, long long before) {
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations - before) /
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before) /
                                                 static_cast<double>(state.iterations()));
 }
 
@@ -205,7 +204,7 @@ void BM_SphereCastOurLayer(benchmark::State& state) {
   BuildOurs(world);
   Engine::RaycastHit hit;
   Engine::Physics::SphereCast({0.1f, 6, 0.1f}, 0.1f, {0, -1, 0}, hit, 5);  // warms kept buffers
-  const long long before = allocations;
+  const long long before = Bench::AllocationCount();
   for (auto _ : state) {
     const bool found = Engine::Physics::SphereCast({0.1f, 6, 0.1f}, 0.1f, {0, -1, 0}, hit, 5,
                                                    Engine::Physics::kAllLayers,
@@ -221,7 +220,7 @@ void BM_SphereCastRawBullet(benchmark::State& state) {
   btSphereShape ball(0.1f);
   const btTransform from(btQuaternion::getIdentity(), btVector3(0.1f, 6, 0.1f));
   const btTransform to(btQuaternion::getIdentity(), btVector3(0.1f, 1, 0.1f));
-  const long long before = allocations;
+  const long long before = Bench::AllocationCount();
   for (auto _ : state) {
     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
     scene.world.convexSweepTest(&ball, from, to, result);
@@ -233,15 +232,3 @@ BENCHMARK(BM_SphereCastRawBullet);
 
 }  // namespace
 
-// Not inlined, or the compiler pairs our malloc with its own idea of delete and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}

@@ -8,25 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/motion/TweenRunner.h"
-
-// Every allocation of the program is counted, so a benchmark can report how many a frame makes.
-namespace {
-uint64_t allocations = 0;
-}  // namespace
-
-// None of these is inlined: seen inline, the compiler takes the malloc() and free() inside
-// for a mismatch with the new and delete expressions that call them.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -36,11 +18,11 @@ constexpr float kForAges = 1e6f;  // seconds: longer than any benchmark runs
 
 // Frames of a world stepped while `state` runs; the counters say what one frame cost.
 void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
-  const uint64_t before = allocations;
+  const uint64_t before = Bench::allocationCount;
   for (auto _ : state)
     world.Step(kFrame);
   state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      static_cast<double>(Bench::allocationCount - before) / static_cast<double>(state.iterations()));
   if (tweens > 0) {
     state.counters["per_tween"] = benchmark::Counter(
         static_cast<double>(tweens),

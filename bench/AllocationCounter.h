@@ -1,0 +1,25 @@
+#pragma once
+
+// Counts every heap allocation of the benchmark program that includes it, so a benchmark can
+// show how many a call or a frame makes. Include it in exactly one file of a program (each
+// benchmark program is one file). Single-threaded, so a plain counter does.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace Bench {
+inline uint64_t allocationCount = 0;
+inline long long AllocationCount() { return static_cast<long long>(allocationCount); }
+}  // namespace Bench
+
+// Kept out of line: once inlined into callers, g++ takes the malloc/free pairs below for a
+// mismatch with new/delete and warns.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++Bench::allocationCount;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
