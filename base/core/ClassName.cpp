@@ -7,19 +7,15 @@
 
 namespace Tavik::Base {
 
-namespace {
-
-std::string Demangled(const char* mangled) {
+std::string FullClassName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-  return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
-}  // namespace
-
 std::string ClassName(const std::type_info& type) {
-  const std::string full = Demangled(type.name());
+  const std::string full = FullClassName(type);
   // Qualifiers inside template arguments belong to the arguments: only those before the
   // first '<' are stripped.
   const size_t arguments = full.find('<');

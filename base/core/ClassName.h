@@ -9,5 +9,7 @@ namespace Tavik::Base {
 // classes: "LevelMode" for ::LevelMode, "Main" for Tavik::Base::Main. Template arguments are
 // kept as the compiler spells them. For log messages and for naming made-up objects.
 std::string ClassName(const std::type_info& type);
+// The same with its namespaces: "Tavik::Base::MainPanel".
+std::string FullClassName(const std::type_info& type);
 
 }  // namespace Tavik::Base

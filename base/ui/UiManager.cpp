@@ -1,13 +1,10 @@
 #include "base/ui/UiManager.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "base/core/ClassName.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Log.h"
@@ -15,19 +12,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace Tavik::Base {
-
-namespace {
-
-// The class's name with its namespaces ("Tavik::Base::MainPanel"), so that two screens of
-// the same short name in different namespaces are told apart in the log.
-std::string FullName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
-}
-
-}  // namespace
 
 BasePanel* UiManager::Find(const PanelMap& map, std::type_index type) {
   auto it = map.find(type);
@@ -38,7 +22,7 @@ BasePanel* UiManager::FindOrCreate(PanelMap& map, const std::type_info& type) {
   if (BasePanel* existing = Find(map, type)) return existing;
   BasePanel* prefab = Find(panelPrefabs, type);
   if (!prefab) {
-    Engine::Log::Error("Panel of type " + FullName(type) + " does not exist in list");
+    Engine::Log::Error("Panel of type " + FullClassName(type) + " does not exist in list");
     return nullptr;
   }
   Engine::Transform& parent = GetTransform();
@@ -116,7 +100,7 @@ void UiManager::OnAwake() {
     const BasePanel& panel = prefab.Value();
     const std::type_info& exact = typeid(panel);
     if (panelPrefabs.count(exact))
-      throw std::invalid_argument("UiManager: a second template of " + FullName(exact));
+      throw std::invalid_argument("UiManager: a second template of " + FullClassName(exact));
     const std::type_index type = exact;
     panelPrefabs.emplace(type, prefab);
   }
