@@ -5,6 +5,7 @@
 #include "engine/core/KeyCode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Space.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/MathTypesRegistry.h"
 #include "engine/motion/AnimationTypes.h"
 #include "engine/motion/TweenTypes.h"
@@ -34,6 +35,7 @@ void RegisterEngineTypes() {
   RegisterCameraTypes();
   RegisterUiTypes();
   RegisterRenderModelTypes();
+  RegisterInputTypes();
 }
 
 }  // namespace Engine
