@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/core/LogCapture.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -46,9 +47,12 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
 class AppRunTest : public ::testing::Test {
  protected:
   int Run(AppOptions options) {
-    options.dataDir = (std::filesystem::temp_directory_path() / "potion-app-test-data").string();
+    options.dataDir = temp_.Path();
     return App(options, out_, err_).Run();
   }
+  // A content folder of this test's own, removed with the temporary folder.
+  std::filesystem::path ContentFolder() const { return std::filesystem::path(temp_.File("content")); }
+  Testing::TempDataDir temp_;
   Engine::LogCapture logs_;
   std::ostringstream out_, err_;
 };
@@ -65,8 +69,7 @@ TEST_F(AppRunTest, PlaysTheShippedContentFromLoadingToMain) {
 }
 
 TEST_F(AppRunTest, BrokenContentExitsWithStatusTwoNamingEveryProblem) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "potion-app-test-broken";
-  std::filesystem::remove_all(folder);
+  const std::filesystem::path folder = ContentFolder();
   std::filesystem::create_directories(folder / "scenes");
   std::ofstream(folder / "scenes" / "Loading.json") << R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]},
       {"name": "B", "layer": "x"}]})";
@@ -78,17 +81,15 @@ TEST_F(AppRunTest, BrokenContentExitsWithStatusTwoNamingEveryProblem) {
             std::string::npos) << err;
   EXPECT_NE(err.find("scenes/Loading.json: /objects/1/layer: expected an integer, got \"x\""),
             std::string::npos) << err;
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(AppRunTest, ContentWithoutTheLoadingSceneExitsWithStatusTwo) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "potion-app-test-empty";
+  const std::filesystem::path folder = ContentFolder();
   std::filesystem::create_directories(folder);
   AppOptions options;
   options.contentDir = folder.string();
   EXPECT_EQ(Run(options), 2);
   EXPECT_NE(err_.str().find("the content has no scene \"Loading\""), std::string::npos);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
