@@ -47,20 +47,20 @@ constexpr float kStep = 0.02f;
 
 enum class Kind { Box, Sphere, Capsule };
 
-struct BodySpec {
+struct BodyPlan {
   Kind kind;
   Engine::Vector3 position;
 };
 
-std::vector<BodySpec> Heap() {
-  std::vector<BodySpec> specs;
+std::vector<BodyPlan> Heap() {
+  std::vector<BodyPlan> plans;
   for (int i = 0; i < kBodies; ++i) {
     const float x = static_cast<float>(i % 5) * 0.9f - 1.8f;
     const float z = static_cast<float>((i / 5) % 5) * 0.9f - 1.8f;
     const float y = 1.0f + static_cast<float>(i / 25) * 1.2f + 0.05f * static_cast<float>(i % 7);
-    specs.push_back(BodySpec{static_cast<Kind>(i % 3), Engine::Vector3(x, y, z)});
+    plans.push_back(BodyPlan{static_cast<Kind>(i % 3), Engine::Vector3(x, y, z)});
   }
-  return specs;
+  return plans;
 }
 
 void BuildOurs(Engine::World& world) {
@@ -73,10 +73,10 @@ void BuildOurs(Engine::World& world) {
   trigger.SetSize({3, 1, 3});
   trigger.SetIsTrigger(true);
   int index = 0;
-  for (const BodySpec& spec : Heap()) {
+  for (const BodyPlan& plan : Heap()) {
     Engine::SceneObject& object = world.CreateSceneObject("Body" + std::to_string(index++));
-    object.GetTransform().SetPosition(spec.position);
-    switch (spec.kind) {
+    object.GetTransform().SetPosition(plan.position);
+    switch (plan.kind) {
       case Kind::Box:
         object.AddComponent<Engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
         break;
@@ -116,9 +116,9 @@ struct RawScene {
     trigger.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
     world.addCollisionObject(&trigger);
-    for (const BodySpec& spec : Heap()) {
-      const btVector3 at(spec.position.x, spec.position.y, spec.position.z);
-      switch (spec.kind) {
+    for (const BodyPlan& plan : Heap()) {
+      const btVector3 at(plan.position.x, plan.position.y, plan.position.z);
+      switch (plan.kind) {
         case Kind::Box:
           Add(std::make_unique<btBoxShape>(btVector3(0.25f, 0.25f, 0.25f)), at, 1);
           break;

@@ -70,17 +70,17 @@ std::unique_ptr<btCollisionShape> MakeBox(const Vector3& halfExtents, float marg
   return box;
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& spec, bool trigger) {
-  const float radius = std::max(spec.radius, kSmallestSize);
-  switch (spec.kind) {
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, bool trigger) {
+  const float radius = std::max(shape.radius, kSmallestSize);
+  switch (shape.kind) {
     case ColliderShape::Kind::Box:
-      return MakeBox(spec.halfExtents, trigger ? kExactBoxMargin : kSolidBoxMargin);
+      return MakeBox(shape.halfExtents, trigger ? kExactBoxMargin : kSolidBoxMargin);
     case ColliderShape::Kind::Sphere:
       return std::make_unique<btSphereShape>(radius);
     case ColliderShape::Kind::Capsule:
-      if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, spec.straightLength);
-      if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, spec.straightLength);
-      return std::make_unique<btCapsuleShape>(radius, spec.straightLength);
+      if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, shape.straightLength);
+      if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, shape.straightLength);
+      return std::make_unique<btCapsuleShape>(radius, shape.straightLength);
   }
   throw std::logic_error("PhysicsWorld: unknown collider shape");
 }
@@ -348,10 +348,10 @@ BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& collider) const {
 }
 
 void PhysicsWorld::Impl::RemakeShape(ColliderEntry& entry, const WorldPose& pose) {
-  const ColliderShape spec = entry.collider->ShapeFor(pose.scale);
-  entry.shape = MakeShape(spec, entry.collider->IsTrigger());
-  entry.center = spec.center;
-  entry.volume = spec.Volume();
+  const ColliderShape shape = entry.collider->ShapeFor(pose.scale);
+  entry.shape = MakeShape(shape, entry.collider->IsTrigger());
+  entry.center = shape.center;
+  entry.volume = shape.Volume();
 }
 
 // Gives a collider a shape and its place: a child of its body's compound (the body must be
@@ -764,13 +764,13 @@ RaycastHit MakeHit(const ColliderEntry& entry, const btVector3& point, const btV
 
 // A sweep's shape, made on the stack (no allocation).
 struct SweepShape {
-  explicit SweepShape(const ColliderShape& spec)
-      : sphere(std::max(spec.radius, kSmallestSize)), box(BoxHalfExtents(spec.halfExtents)) {
-    SetBoxMargin(box, BoxHalfExtents(spec.halfExtents), kExactBoxMargin);
-    if (spec.kind == ColliderShape::Kind::Capsule) {
+  explicit SweepShape(const ColliderShape& shape)
+      : sphere(std::max(shape.radius, kSmallestSize)), box(BoxHalfExtents(shape.halfExtents)) {
+    SetBoxMargin(box, BoxHalfExtents(shape.halfExtents), kExactBoxMargin);
+    if (shape.kind == ColliderShape::Kind::Capsule) {
       throw std::logic_error("PhysicsWorld::Sweep(): sweeps take a sphere or a box");
     }
-    shape = spec.kind == ColliderShape::Kind::Sphere ? static_cast<btConvexShape*>(&sphere) : &box;
+    shape = shape.kind == ColliderShape::Kind::Sphere ? static_cast<btConvexShape*>(&sphere) : &box;
   }
   btSphereShape sphere;
   btBoxShape box;
