@@ -764,13 +764,13 @@ RaycastHit MakeHit(const ColliderEntry& entry, const btVector3& point, const btV
 
 // A sweep's shape, made on the stack (no allocation).
 struct SweepShape {
-  explicit SweepShape(const ColliderShape& shape)
-      : sphere(std::max(shape.radius, kSmallestSize)), box(BoxHalfExtents(shape.halfExtents)) {
-    SetBoxMargin(box, BoxHalfExtents(shape.halfExtents), kExactBoxMargin);
-    if (shape.kind == ColliderShape::Kind::Capsule) {
+  explicit SweepShape(const ColliderShape& wanted)
+      : sphere(std::max(wanted.radius, kSmallestSize)), box(BoxHalfExtents(wanted.halfExtents)) {
+    SetBoxMargin(box, BoxHalfExtents(wanted.halfExtents), kExactBoxMargin);
+    if (wanted.kind == ColliderShape::Kind::Capsule) {
       throw std::logic_error("PhysicsWorld::Sweep(): sweeps take a sphere or a box");
     }
-    shape = shape.kind == ColliderShape::Kind::Sphere ? static_cast<btConvexShape*>(&sphere) : &box;
+    shape = wanted.kind == ColliderShape::Kind::Sphere ? static_cast<btConvexShape*>(&sphere) : &box;
   }
   btSphereShape sphere;
   btBoxShape box;
