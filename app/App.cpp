@@ -32,7 +32,8 @@ int App::Run() {
     return 2;
   }
   ReportSceneChanges(world);
-  const int64_t frames = options_.frames >= 0 ? options_.frames : AppOptions::kDefaultHeadlessFrames;
+  const int64_t frames =
+      options_.frames >= 0 ? options_.frames : AppOptions::kDefaultHeadlessFrames;
   int64_t frame = 0;
   while (frame < frames && !Engine::Application::QuitRequested()) {
     world.Step(kFrameSeconds);
@@ -47,7 +48,8 @@ int App::Run() {
 bool App::LoadContent(Engine::World& world) {
   const std::string folder = options_.contentDir.empty() ? POTION_CONTENT_DIR : options_.contentDir;
   const Engine::ContentProblems problems = Engine::ContentLoader::LoadFolder(world, folder);
-  for (const Engine::ContentProblem& problem : problems) err_ << problem.ToString() << "\n";
+  for (const Engine::ContentProblem& problem : problems)
+    err_ << problem.ToString() << "\n";
   if (!problems.empty()) {
     err_ << problems.size() << " problem(s) in the content of " << folder << "\n";
     return false;
@@ -58,20 +60,23 @@ bool App::LoadContent(Engine::World& world) {
 
 static size_t CountObjects(const Engine::Scene& scene) {
   size_t count = 0;
-  for (Engine::Transform* root : scene.Roots()) count += root->GetSceneObject().Hierarchy().size();
+  for (Engine::Transform* root : scene.Roots())
+    count += root->GetSceneObject().Hierarchy().size();
   return count;
 }
 
 void App::ReportSceneChanges(Engine::World& world) {
   std::vector<std::string> names;
-  for (const auto& scene : world.LoadedScenes()) names.push_back(scene->Name());
+  for (const auto& scene : world.LoadedScenes())
+    names.push_back(scene->Name());
   if (names == sceneNames_) return;
   for (const auto& scene : world.LoadedScenes()) {
     bool known = false;
-    for (const std::string& name : sceneNames_) known = known || name == scene->Name();
+    for (const std::string& name : sceneNames_)
+      known = known || name == scene->Name();
     if (!known) {
-      out_ << "frame " << world.GetTime().frameCount << ": scene \"" << scene->Name() << "\" started with "
-           << CountObjects(*scene) << " objects\n";
+      out_ << "frame " << world.GetTime().frameCount << ": scene \"" << scene->Name()
+           << "\" started with " << CountObjects(*scene) << " objects\n";
     }
   }
   sceneNames_ = std::move(names);
@@ -79,6 +84,7 @@ void App::ReportSceneChanges(Engine::World& world) {
 
 void App::ReportEnd(Engine::World& world, int64_t frames) {
   out_ << "stopped after " << frames << " frames (" << world.GetTime().time << " s of game time)";
-  for (const auto& scene : world.LoadedScenes()) out_ << ", scene \"" << scene->Name() << "\"";
+  for (const auto& scene : world.LoadedScenes())
+    out_ << ", scene \"" << scene->Name() << "\"";
   out_ << "\n";
 }

@@ -13,7 +13,8 @@ bool ParseNumber(const std::string& text, T& value) {
 
 }  // namespace
 
-bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
+bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options,
+                       std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {

@@ -7,6 +7,7 @@
 #include "base/components/RagdollAndKeyTypes.h"
 #include "base/core/TavikGlobal.h"
 #include "base/math/BaseMathTypes.h"
+#include "base/ui/UiManagerTypes.h"
 #include "base/values/BoolValue.h"
 #include "base/values/BoolValueListener.h"
 #include "base/values/ColorValue.h"
@@ -24,7 +25,6 @@
 #include "base/values/StringValueListener.h"
 #include "base/values/Vector3Value.h"
 #include "base/values/Vector3ValueListener.h"
-#include "base/ui/UiManagerTypes.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/EngineTypes.h"
 

@@ -11,7 +11,9 @@
 
 namespace Bench {
 inline uint64_t allocationCount = 0;
-inline long long AllocationCount() { return static_cast<long long>(allocationCount); }
+inline long long AllocationCount() {
+  return static_cast<long long>(allocationCount);
+}
 }  // namespace Bench
 
 // Kept out of line: once inlined into callers, g++ takes the malloc/free pairs below for a
@@ -21,5 +23,9 @@ inline long long AllocationCount() { return static_cast<long long>(allocationCou
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}

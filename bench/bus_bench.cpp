@@ -34,8 +34,8 @@ void RaiseWithFourListeners(benchmark::State& state) {
   for (auto _ : state) {
     CentralBus::Raise(event);
   }
-  const double allocationsPerRaise =
-      static_cast<double>(Bench::allocationCount - before) / static_cast<double>(state.iterations());
+  const double allocationsPerRaise = static_cast<double>(Bench::allocationCount - before) /
+                                     static_cast<double>(state.iterations());
 
   for (FlaskListener& listener : listeners) {
     CentralBus::Unsubscribe(listener.Handler(), 0);

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "bench/AllocationCounter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -195,8 +195,9 @@ void BM_StepRawBullet(benchmark::State& state) {
 BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMillisecond);
 
 void CountAllocations(benchmark::State& state, long long before) {
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before) /
-                                                static_cast<double>(state.iterations()));
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 
 void BM_SphereCastOurLayer(benchmark::State& state) {
@@ -231,4 +232,3 @@ void BM_SphereCastRawBullet(benchmark::State& state) {
 BENCHMARK(BM_SphereCastRawBullet);
 
 }  // namespace
-

@@ -5,10 +5,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/motion/TweenRunner.h"
-#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
   const uint64_t before = Bench::allocationCount;
   for (auto _ : state)
     world.Step(kFrame);
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(Bench::allocationCount - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(Bench::allocationCount - before) /
+                         static_cast<double>(state.iterations()));
   if (tweens > 0) {
     state.counters["per_tween"] = benchmark::Counter(
         static_cast<double>(tweens),

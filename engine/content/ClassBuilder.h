@@ -25,7 +25,9 @@ class ClassBuilder {
   ClassBuilder& Base() {
     static_assert(std::is_base_of_v<B, T>);
     const TypeInfo* base = TypeRegistry::Instance().Find<B>();
-    if (!base) throw std::logic_error("ClassBuilder::Base(): register the base of " + info_.name_ + " first");
+    if (!base)
+      throw std::logic_error("ClassBuilder::Base(): register the base of " + info_.name_ +
+                             " first");
     info_.base_ = base;
     for (const FieldInfo& field : base->Fields()) {
       FieldInfo inherited = field;
@@ -34,7 +36,8 @@ class ClassBuilder {
         read(static_cast<B*>(static_cast<T*>(o)), j, c);
       };
       inherited.copy = [copy = field.copy](void* d, const void* s, const CopyContext& c) {
-        copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)), c);
+        copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)),
+             c);
       };
       inherited.write = [write = field.write](const void* o) {
         return write(static_cast<const B*>(static_cast<const T*>(o)));
@@ -46,8 +49,7 @@ class ClassBuilder {
 
   // A data member of T or of one of its bases.
   template <class F, class C>
-    requires std::is_base_of_v<C, T>
-  ClassBuilder& Field(const std::string& name, F C::*member) {
+  requires std::is_base_of_v<C, T> ClassBuilder& Field(const std::string& name, F C::*member) {
     FieldInfo field;
     field.name = name;
     field.read = [member](void* o, const nlohmann::json& j, ReadContext& c) {
@@ -56,15 +58,17 @@ class ClassBuilder {
     field.copy = [member](void* d, const void* s, const CopyContext& c) {
       FieldCodec<F>::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, c);
     };
-    field.write = [member](const void* o) { return FieldCodec<F>::Write(static_cast<const T*>(o)->*member); };
+    field.write = [member](const void* o) {
+      return FieldCodec<F>::Write(static_cast<const T*>(o)->*member);
+    };
     info_.fields_.push_back(std::move(field));
     return *this;
   }
 
   // A field read and written through accessors (for state kept private behind them).
   template <class F, class C>
-    requires std::is_base_of_v<C, T>
-  ClassBuilder& Property(const std::string& name, F (C::*get)() const, void (C::*set)(F)) {
+  requires std::is_base_of_v<C, T> ClassBuilder& Property(const std::string& name,
+                                                          F (C::*get)() const, void (C::*set)(F)) {
     FieldInfo field;
     field.name = name;
     field.read = [set](void* o, const nlohmann::json& j, ReadContext& c) {
@@ -84,8 +88,8 @@ class ClassBuilder {
 
   // An operation content may bind an event to.
   template <class C, class... P>
-    requires std::is_base_of_v<C, T>
-  ClassBuilder& Method(const std::string& name, void (C::*operation)(P...)) {
+  requires std::is_base_of_v<C, T> ClassBuilder& Method(const std::string& name,
+                                                        void (C::*operation)(P...)) {
     MethodInfo method;
     method.name = name;
     method.arity = sizeof...(P);
@@ -103,16 +107,19 @@ class ClassBuilder {
   ClassBuilder& RequireComponent() {
     static_assert(std::is_base_of_v<Component, R>);
     ComponentRequirements::Add(
-        typeid(T), ComponentRequirements::Requirement{
-                       [](const SceneObject& o) { return o.GetComponent<R>() != nullptr; },
-                       [] { return std::unique_ptr<Component>(std::make_unique<R>()); }, typeid(R)});
+        typeid(T),
+        ComponentRequirements::Requirement{
+            [](const SceneObject& o) { return o.GetComponent<R>() != nullptr; },
+            [] { return std::unique_ptr<Component>(std::make_unique<R>()); }, typeid(R)});
     return *this;
   }
 
  private:
   template <class... P, class C>
-  static std::function<void(Object&)> BindConstants(void (C::*operation)(P...), const std::string& name,
-                                                    const nlohmann::json& args, ReadContext& context) {
+  static std::function<void(Object&)> BindConstants(void (C::*operation)(P...),
+                                                    const std::string& name,
+                                                    const nlohmann::json& args,
+                                                    ReadContext& context) {
     if constexpr (sizeof...(P) == 0) {
       if (!args.is_array() || !args.empty()) {
         context.Error("operation \"" + name + "\" takes no arguments");
@@ -132,7 +139,8 @@ class ClassBuilder {
       FieldCodec<Arg>::Read(*value, args[0], context);
       return [operation, value](Object& o) { (static_cast<T&>(o).*operation)(*value); };
     } else {
-      context.Error("operation \"" + name + "\" takes several arguments: bind it without constants");
+      context.Error("operation \"" + name +
+                    "\" takes several arguments: bind it without constants");
       return {};
     }
   }
@@ -161,13 +169,14 @@ const TypeInfo& RegisterClass(const std::string& name) {
     }
   }
   // Described before it is added, so a Reflect that throws leaves nothing half-registered.
-  if constexpr (requires(ClassBuilder<T>& b) { T::Reflect(b); }) {
+  if constexpr (requires(ClassBuilder<T> & b) { T::Reflect(b); }) {
     ClassBuilder<T> builder(*info);
     T::Reflect(builder);
   } else {
     // An inherited Reflect would describe the base, not T, and T would lose every field.
-    static_assert(!requires { &T::Reflect; },
-                  "a registered class declares its own static void Reflect(ClassBuilder<T>&)");
+    static_assert(
+        !requires { &T::Reflect; },
+        "a registered class declares its own static void Reflect(ClassBuilder<T>&)");
   }
   return registry.Add(std::move(info));
 }

@@ -30,12 +30,15 @@ std::vector<SourceFile> ReadFiles(const fs::path& folder, const std::string& sub
   std::error_code error;
   if (!fs::is_directory(dir, error)) return {};
   auto collect = [&](const fs::directory_entry& entry) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      paths.push_back(entry.path());
   };
   if (recursive) {
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) collect(entry);
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+      collect(entry);
   } else {
-    for (const auto& entry : fs::directory_iterator(dir)) collect(entry);
+    for (const auto& entry : fs::directory_iterator(dir))
+      collect(entry);
   }
   std::sort(paths.begin(), paths.end());  // the same order on every machine
   std::vector<SourceFile> files;
@@ -63,8 +66,8 @@ struct PendingAsset {
   std::unique_ptr<ReadContext> context;
 };
 
-Asset* MakeAsset(World& world, const nlohmann::json& json, const std::string& stem, ReadContext& context,
-                 const TypeInfo*& type) {
+Asset* MakeAsset(World& world, const nlohmann::json& json, const std::string& stem,
+                 ReadContext& context, const TypeInfo*& type) {
   if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
     context.Error("expected an asset {\"type\": \"Class\", ...}, got " + Describe(json));
     return nullptr;
@@ -140,11 +143,13 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
     world.Content().AddTemplate(root->Name(), *root);
     trees.push_back(PendingTree{{Ref<SceneObject>(root)}, std::move(context)});
   }
-  for (PendingAsset& asset : assets) ReadAssetFields(asset, world);
+  for (PendingAsset& asset : assets)
+    ReadAssetFields(asset, world);
 
   for (const SourceFile& file : sceneFiles) {
     auto context = std::make_unique<ReadContext>(file.name, problems);
-    if (!file.json.is_object() || !file.json.contains("objects") || !file.json["objects"].is_array()) {
+    if (!file.json.is_object() || !file.json.contains("objects") ||
+        !file.json["objects"].is_array()) {
       context->Error("expected a scene {\"objects\": [...]}, got " + Describe(file.json));
       continue;
     }
@@ -161,18 +166,20 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
     }
     trees.push_back(std::move(tree));
   }
-  for (PendingTree& tree : trees) tree.context->ResolveAll(FileResolver(world, tree.roots));
+  for (PendingTree& tree : trees)
+    tree.context->ResolveAll(FileResolver(world, tree.roots));
 
   if (problems.empty()) {
     // Textures read their picture files when enabled, relative to this folder.
     Texture2D::SetContentFolder(folder);
-    for (PendingAsset& asset : assets) asset.asset->OnEnable();
+    for (PendingAsset& asset : assets)
+      asset.asset->OnEnable();
   }
   return problems;
 }
 
-SceneObject* ContentLoader::LoadTree(World& world, const nlohmann::json& tree, const std::string& file,
-                                     ContentProblems& problems) {
+SceneObject* ContentLoader::LoadTree(World& world, const nlohmann::json& tree,
+                                     const std::string& file, ContentProblems& problems) {
   const size_t before = problems.size();
   ReadContext context(file, problems);
   SceneObject* root = TreeReader::Read(world, world.Workshop(), tree, context);

@@ -16,7 +16,9 @@ SceneObject* ContentStore::FindTemplate(const std::string& name) const {
   return it == templates_.end() ? nullptr : it->second.Get();
 }
 
-void ContentStore::AddScene(const std::string& name, Scene& prototype) { scenes_[name] = &prototype; }
+void ContentStore::AddScene(const std::string& name, Scene& prototype) {
+  scenes_[name] = &prototype;
+}
 
 Scene* ContentStore::FindScene(const std::string& name) const {
   auto it = scenes_.find(name);

@@ -6,8 +6,9 @@ namespace Engine {
 
 bool ReadNumbers(const nlohmann::json& json, ReadContext& context, size_t minCount, size_t maxCount,
                  float* out) {
-  const std::string count = minCount == maxCount ? std::to_string(minCount)
-                                                 : std::to_string(minCount) + " to " + std::to_string(maxCount);
+  const std::string count = minCount == maxCount
+                                ? std::to_string(minCount)
+                                : std::to_string(minCount) + " to " + std::to_string(maxCount);
   if (!json.is_array() || json.size() < minCount || json.size() > maxCount) {
     context.Error("expected an array of " + count + " numbers, got " + Describe(json));
     return false;
@@ -23,10 +24,12 @@ bool ReadNumbers(const nlohmann::json& json, ReadContext& context, size_t minCou
   return true;
 }
 
-void FieldCodec<Quaternion>::Read(Quaternion& value, const nlohmann::json& json, ReadContext& context) {
+void FieldCodec<Quaternion>::Read(Quaternion& value, const nlohmann::json& json,
+                                  ReadContext& context) {
   float n[4] = {0, 0, 0, 0};
   if (!ReadNumbers(json, context, 3, 4, n)) return;
-  value = json.size() == 3 ? Euler(Vector3(n[0], n[1], n[2])) : MakeQuaternion(n[0], n[1], n[2], n[3]);
+  value =
+      json.size() == 3 ? Euler(Vector3(n[0], n[1], n[2])) : MakeQuaternion(n[0], n[1], n[2], n[3]);
 }
 
 nlohmann::json FieldCodec<Quaternion>::Write(const Quaternion& value) {
@@ -68,18 +71,22 @@ nlohmann::json FieldCodec<Color>::Write(const Color& value) {
   return nlohmann::json::array({value.r, value.g, value.b, value.a});
 }
 
-void FieldCodec<LayerMask>::Read(LayerMask& value, const nlohmann::json& json, ReadContext& context) {
+void FieldCodec<LayerMask>::Read(LayerMask& value, const nlohmann::json& json,
+                                 ReadContext& context) {
   if (json.is_number_integer()) {
     FieldCodec<int32_t>::Read(value.value, json, context);
     return;
   }
-  if (!json.is_array()) return context.Error("expected a layer mask (a word or a list of layers), got " + Describe(json));
+  if (!json.is_array())
+    return context.Error("expected a layer mask (a word or a list of layers), got " +
+                         Describe(json));
   uint32_t bits = 0;
   for (size_t i = 0; i < json.size(); ++i) {
     ReadContext::Scope scope(context, std::to_string(i));
     int32_t layer = -1;
     FieldCodec<int32_t>::Read(layer, json[i], context);
-    if (layer < 0 || layer > 31) return context.Error("layer must be 0..31, got " + Describe(json[i]));
+    if (layer < 0 || layer > 31)
+      return context.Error("layer must be 0..31, got " + Describe(json[i]));
     bits |= 1u << layer;
   }
   value.value = static_cast<int32_t>(bits);
@@ -89,7 +96,8 @@ Object* ResolveReference(const nlohmann::json& json, const ReferenceResolver& re
                          ReadContext& context, const std::function<Object*(Object&)>& pick,
                          const std::string& expected) {
   if (!json.is_object() || json.size() != 1) {
-    context.Error("expected a reference {\"asset\"|\"object\"|\"template\": name}, got " + Describe(json));
+    context.Error("expected a reference {\"asset\"|\"object\"|\"template\": name}, got " +
+                  Describe(json));
     return nullptr;
   }
   const std::string kind = json.begin().key();

@@ -26,7 +26,8 @@ template <class V, class Enable = void>
 struct FieldCodec {
   static const TypeInfo& Info() {
     const TypeInfo* info = TypeRegistry::Instance().Find<V>();
-    if (!info) throw std::logic_error(std::string("FieldCodec: type not registered: ") + typeid(V).name());
+    if (!info)
+      throw std::logic_error(std::string("FieldCodec: type not registered: ") + typeid(V).name());
     return *info;
   }
   static void Read(V& value, const nlohmann::json& json, ReadContext& context) {
@@ -66,7 +67,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
     } else if (json.is_number_integer()) {
       const auto i = json.get<int64_t>();
       if (i < static_cast<int64_t>(std::numeric_limits<V>::min()) ||
-          (i > 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<V>::max()))) {
+          (i > 0 &&
+           static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<V>::max()))) {
         return context.Error("integer out of range: " + Describe(json));
       }
       value = static_cast<V>(i);
@@ -82,7 +84,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : PlainCodec
   static void Read(V& value, const nlohmann::json& json, ReadContext& context) {
     if (!json.is_number()) return context.Error("expected a number, got " + Describe(json));
     const double d = json.get<double>();
-    if (!std::isfinite(static_cast<V>(d))) return context.Error("number out of range: " + Describe(json));
+    if (!std::isfinite(static_cast<V>(d)))
+      return context.Error("number out of range: " + Describe(json));
     value = static_cast<V>(d);
   }
   static nlohmann::json Write(V value) { return value; }
@@ -141,17 +144,20 @@ bool ReadNumbers(const nlohmann::json& json, ReadContext& context, size_t minCou
                  float* out);
 
 template <glm::length_t N>
-struct FieldCodec<glm::vec<N, float, glm::defaultp>> : PlainCodec<glm::vec<N, float, glm::defaultp>> {
+struct FieldCodec<glm::vec<N, float, glm::defaultp>>
+    : PlainCodec<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
   static void Read(V& value, const nlohmann::json& json, ReadContext& context) {
     float numbers[4] = {0, 0, 0, 0};
     if (ReadNumbers(json, context, N, N, numbers)) {
-      for (glm::length_t i = 0; i < N; ++i) value[i] = numbers[i];
+      for (glm::length_t i = 0; i < N; ++i)
+        value[i] = numbers[i];
     }
   }
   static nlohmann::json Write(const V& value) {
     nlohmann::json json = nlohmann::json::array();
-    for (glm::length_t i = 0; i < N; ++i) json.push_back(value[i]);
+    for (glm::length_t i = 0; i < N; ++i)
+      json.push_back(value[i]);
     return json;
   }
 };
@@ -181,13 +187,16 @@ struct FieldCodec<std::vector<E>> {
       FieldCodec<E>::Read(value[i], json[i], context);
     }
   }
-  static void Copy(std::vector<E>& copy, const std::vector<E>& original, const CopyContext& context) {
+  static void Copy(std::vector<E>& copy, const std::vector<E>& original,
+                   const CopyContext& context) {
     copy.assign(original.size(), E());
-    for (size_t i = 0; i < original.size(); ++i) FieldCodec<E>::Copy(copy[i], original[i], context);
+    for (size_t i = 0; i < original.size(); ++i)
+      FieldCodec<E>::Copy(copy[i], original[i], context);
   }
   static nlohmann::json Write(const std::vector<E>& value) {
     nlohmann::json json = nlohmann::json::array();
-    for (const E& element : value) json.push_back(FieldCodec<E>::Write(element));
+    for (const E& element : value)
+      json.push_back(FieldCodec<E>::Write(element));
     return json;
   }
 };
@@ -246,7 +255,8 @@ struct FieldCodec<Event<Args...>> {
 
   static void Read(Event<Args...>& value, const nlohmann::json& json, ReadContext& context) {
     value.PersistentCalls().clear();
-    if (!json.is_array()) return context.Error("expected an array of bindings, got " + Describe(json));
+    if (!json.is_array())
+      return context.Error("expected an array of bindings, got " + Describe(json));
     value.PersistentCalls().resize(json.size());
     for (size_t i = 0; i < json.size(); ++i) {
       ReadContext::Scope scope(context, std::to_string(i));
@@ -265,8 +275,7 @@ struct FieldCodec<Event<Args...>> {
     if (binding.contains("args")) {
       std::function<void(Object&)> fixed = target.method->bindConstants(binding["args"], context);
       if (!fixed) return;
-      call.body = std::make_shared<const Body>(
-          [fixed](Object& object, Args...) { fixed(object); });
+      call.body = std::make_shared<const Body>([fixed](Object& object, Args...) { fixed(object); });
     } else if (const Body* exact = std::any_cast<Body>(&target.method->call)) {
       call.body = std::make_shared<const Body>(*exact);
     } else {
@@ -276,7 +285,8 @@ struct FieldCodec<Event<Args...>> {
     call.target = Ref<Object>(target.component);
   }
 
-  static void Copy(Event<Args...>& copy, const Event<Args...>& original, const CopyContext& context) {
+  static void Copy(Event<Args...>& copy, const Event<Args...>& original,
+                   const CopyContext& context) {
     copy.PersistentCalls() = original.PersistentCalls();
     for (Call& call : copy.PersistentCalls()) {
       Object* mapped = call.target ? context.Remap(call.target.Handle()) : nullptr;
@@ -288,4 +298,3 @@ struct FieldCodec<Event<Args...>> {
 };
 
 }  // namespace Engine
-

@@ -21,14 +21,14 @@ Component& InstantiateComponent(Component& original, Transform* parent, const Ve
                                 const Quaternion* rotation);
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(T& original, Transform* parent = nullptr) {
   return static_cast<T&>(InstantiateComponent(original, parent, nullptr, nullptr));
 }
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(T& original, Transform* parent, const Vector3& position, const Quaternion& rotation) {
+requires std::is_base_of_v<Component, T> T& Instantiate(T& original, Transform* parent,
+                                                        const Vector3& position,
+                                                        const Quaternion& rotation) {
   return static_cast<T&>(InstantiateComponent(original, parent, &position, &rotation));
 }
 

@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-void ReadContext::Error(const std::string& message) const { ErrorAt(path_, message); }
+void ReadContext::Error(const std::string& message) const {
+  ErrorAt(path_, message);
+}
 
 void ReadContext::ErrorAt(const std::string& path, const std::string& message) const {
   problems_->push_back(ContentProblem{file_, path, message});
@@ -28,9 +30,13 @@ ReadContext::Scope::Scope(ReadContext& context, std::string_view segment)
   context_.path_.append(EscapePointerSegment(segment));
 }
 
-ReadContext::Scope::~Scope() { context_.path_.resize(length_); }
+ReadContext::Scope::~Scope() {
+  context_.path_.resize(length_);
+}
 
-void ReadContext::Defer(Fixup fixup) { pending_.push_back(Pending{path_, std::move(fixup)}); }
+void ReadContext::Defer(Fixup fixup) {
+  pending_.push_back(Pending{path_, std::move(fixup)});
+}
 
 void ReadContext::ResolveAll(const ReferenceResolver& resolver) {
   std::vector<Pending> pending = std::move(pending_);

@@ -12,7 +12,8 @@ SceneLoad::SceneLoad(World& world, Scene& prototype, bool single, size_t objects
       copier_(world, staging_),
       single_(single),
       objectsPerFrame_(objectsPerFrame < 1 ? 1 : objectsPerFrame) {
-  for (Transform* root : prototype.Roots()) copier_.Add(root->GetSceneObject());
+  for (Transform* root : prototype.Roots())
+    copier_.Add(root->GetSceneObject());
   world_.AddService(FramePhase::Loading, *this);
 }
 

@@ -8,7 +8,9 @@ namespace Engine {
 
 static size_t objectsPerFrame = 32;
 
-void Scenes::SetObjectsPerFrame(size_t count) { objectsPerFrame = count < 1 ? 1 : count; }
+void Scenes::SetObjectsPerFrame(size_t count) {
+  objectsPerFrame = count < 1 ? 1 : count;
+}
 
 bool Scenes::Exists(const std::string& name) {
   return World::Current().Content().FindScene(name) != nullptr;

@@ -24,8 +24,8 @@ bool TreeCopier::MakeObjects(size_t budget) {
 void TreeCopier::MakeOne(const Pending& pending) {
   SceneObject& original = pending.original.Value();
   SceneObject* parent = pending.parentCopy.Get();
-  SceneObject& copy =
-      world_.CreateSceneObjectIn(into_, original.Name(), parent ? &parent->GetTransform() : nullptr);
+  SceneObject& copy = world_.CreateSceneObjectIn(into_, original.Name(),
+                                                 parent ? &parent->GetTransform() : nullptr);
   copy.SetLayer(original.Layer());
   copy.SetActive(original.ActiveSelf());
   const Transform& from = original.GetTransform();
@@ -42,8 +42,8 @@ void TreeCopier::MakeOne(const Pending& pending) {
       throw std::logic_error("TreeCopier: component class of \"" + original.Name() +
                              "\" is not registered: " + typeid(component).name());
     }
-    Component& made = copy.AddComponentAsListed(std::unique_ptr<Component>(
-        static_cast<Component*>(type->Create().release())));
+    Component& made = copy.AddComponentAsListed(
+        std::unique_ptr<Component>(static_cast<Component*>(type->Create().release())));
     context_.Map(component, made);
   }
   made_.emplace_back(pending.original, Ref<SceneObject>(copy));

@@ -9,7 +9,7 @@
 namespace Engine {
 
 namespace {
-const std::vector<std::string> kTreeKeys = {"name",  "layer",      "active",  "position",
+const std::vector<std::string> kTreeKeys = {"name",     "layer", "active",     "position",
                                             "rotation", "scale", "components", "children"};
 }
 

@@ -37,7 +37,8 @@ void TypeInfo::ReadFields(void* object, const nlohmann::json& json, ReadContext&
     return;
   }
   for (auto it = json.begin(); it != json.end(); ++it) {
-    if (std::find(reservedKeys.begin(), reservedKeys.end(), it.key()) != reservedKeys.end()) continue;
+    if (std::find(reservedKeys.begin(), reservedKeys.end(), it.key()) != reservedKeys.end())
+      continue;
     ReadContext::Scope scope(context, it.key());
     const FieldInfo* field = FindField(it.key());
     if (!field) {
@@ -49,12 +50,14 @@ void TypeInfo::ReadFields(void* object, const nlohmann::json& json, ReadContext&
 }
 
 void TypeInfo::CopyFields(void* copy, const void* original, const CopyContext& context) const {
-  for (const FieldInfo& field : fields_) field.copy(copy, original, context);
+  for (const FieldInfo& field : fields_)
+    field.copy(copy, original, context);
 }
 
 nlohmann::json TypeInfo::WriteFields(const void* object) const {
   nlohmann::json json = nlohmann::json::object();
-  for (const FieldInfo& field : fields_) json[field.name] = field.write(object);
+  for (const FieldInfo& field : fields_)
+    json[field.name] = field.write(object);
   return json;
 }
 

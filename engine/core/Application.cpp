@@ -20,10 +20,18 @@ Settings& State() {
 }
 }  // namespace
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-bool Application::IsEditor() { return State().editor; }
-void Application::SetIsEditor(bool editor) { State().editor = editor; }
+int Application::TargetFrameRate() {
+  return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  State().targetFrameRate = fps;
+}
+bool Application::IsEditor() {
+  return State().editor;
+}
+void Application::SetIsEditor(bool editor) {
+  State().editor = editor;
+}
 
 std::string Application::PersistentDataPath() {
   if (State().dataPath) return *State().dataPath;
@@ -33,7 +41,9 @@ std::string Application::PersistentDataPath() {
   return std::string(home && *home ? home : ".") + "/.local/share/potion-shop";
 }
 
-void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) {
+  State().dataPath = std::move(path);
+}
 
 void Application::NotifyPaused(bool paused) {
   World::Current().Runner().NotifyPaused(paused);
@@ -43,8 +53,14 @@ void Application::NotifyQuitting() {
   World::Current().Runner().NotifyQuitting();
 }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::QuitRequested() { return State().quitRequested; }
-void Application::Reset() { State() = Settings(); }
+void Application::Quit() {
+  State().quitRequested = true;
+}
+bool Application::QuitRequested() {
+  return State().quitRequested;
+}
+void Application::Reset() {
+  State() = Settings();
+}
 
 }  // namespace Engine

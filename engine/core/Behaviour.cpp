@@ -20,11 +20,19 @@ bool Behaviour::IsActiveAndEnabled() const {
   return enabled_ && GetSceneObject().ActiveInHierarchy();
 }
 
-void Behaviour::Reflect(ClassBuilder<Behaviour>& c) { c.Field("enabled", &Behaviour::enabled_); }
+void Behaviour::Reflect(ClassBuilder<Behaviour>& c) {
+  c.Field("enabled", &Behaviour::enabled_);
+}
 
-void Behaviour::Update() { unusedHooks_ |= 1u << kUpdate; }
-void Behaviour::AfterUpdate() { unusedHooks_ |= 1u << kAfterUpdate; }
-void Behaviour::PhysicsStep() { unusedHooks_ |= 1u << kPhysicsStep; }
+void Behaviour::Update() {
+  unusedHooks_ |= 1u << kUpdate;
+}
+void Behaviour::AfterUpdate() {
+  unusedHooks_ |= 1u << kAfterUpdate;
+}
+void Behaviour::PhysicsStep() {
+  unusedHooks_ |= 1u << kPhysicsStep;
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   // A retired behaviour is being destroyed: nothing would stop the routine any more.
@@ -38,6 +46,8 @@ void Behaviour::StopRoutine(RoutineHandle routine) {
   GetSceneObject().GetWorld().Routines().Stop(routine);
 }
 
-void Behaviour::StopAllRoutines() { GetSceneObject().GetWorld().Routines().StopAllFor(*this); }
+void Behaviour::StopAllRoutines() {
+  GetSceneObject().GetWorld().Routines().StopAllFor(*this);
+}
 
 }  // namespace Engine

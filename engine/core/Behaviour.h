@@ -57,7 +57,7 @@ class Behaviour : public Component {
  private:
   friend class BehaviourRunner;
   friend class RoutineScheduler;
-  friend class TriggerPairs;  // delivers OnTriggerEntered / OnTriggerExited
+  friend class TriggerPairs;     // delivers OnTriggerEntered / OnTriggerExited
   friend class ParticleService;  // delivers OnParticleHit
 
   bool enabled_ = true;

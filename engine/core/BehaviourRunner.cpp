@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void LogNotificationFailure() { Log::Error("unknown exception in a notification"); }
+void LogNotificationFailure() {
+  Log::Error("unknown exception in a notification");
+}
 
 void BehaviourRunner::Sync(Behaviour& behaviour) {
   if (behaviour.retired_) return;
@@ -79,7 +81,8 @@ void BehaviourRunner::Retire(Behaviour& behaviour) {
   }
   if (behaviour.woken_) Guarded([&] { behaviour.OnDestroy(); });
   behaviour.GetSceneObject().GetWorld().Routines().StopAllFor(behaviour);
-  for (int list = 0; list <= kAll; ++list) RemoveFrom(list, behaviour);
+  for (int list = 0; list <= kAll; ++list)
+    RemoveFrom(list, behaviour);
 }
 
 void BehaviourRunner::Register(Behaviour& behaviour) {
@@ -140,9 +143,15 @@ void BehaviourRunner::RunHook(Behaviour::Hook hook) {
     if (!behaviour || !behaviour->live_ || !behaviour->firstFrameDone_) continue;
     Guarded([&] {
       switch (hook) {
-        case Behaviour::kUpdate: behaviour->Update(); break;
-        case Behaviour::kAfterUpdate: behaviour->AfterUpdate(); break;
-        default: behaviour->PhysicsStep(); break;
+        case Behaviour::kUpdate:
+          behaviour->Update();
+          break;
+        case Behaviour::kAfterUpdate:
+          behaviour->AfterUpdate();
+          break;
+        default:
+          behaviour->PhysicsStep();
+          break;
       }
     });
     // The class left this notification empty: never call it again.

@@ -42,7 +42,9 @@ class Callback {
 
   bool IsEmpty() const { return invoke_ == nullptr; }
   // False once the engine object it targets is destroyed; true for other targets.
-  bool IsTargetAlive() const { return handle_.IsEmpty() || ObjectTable::Lookup(handle_) != nullptr; }
+  bool IsTargetAlive() const {
+    return handle_.IsEmpty() || ObjectTable::Lookup(handle_) != nullptr;
+  }
   // The target, or nullptr for a free function; not checked for liveness.
   const void* Target() const { return target_; }
 

@@ -5,11 +5,21 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-const std::string& Component::Name() const { return owner_->Name(); }
-void Component::SetName(std::string name) { owner_->SetName(std::move(name)); }
+Transform& Component::GetTransform() const {
+  return owner_->GetTransform();
+}
+const std::string& Component::Name() const {
+  return owner_->Name();
+}
+void Component::SetName(std::string name) {
+  owner_->SetName(std::move(name));
+}
 
-void Component::DestroyImmediately() { owner_->GetWorld().DestroyComponentNow(*this); }
-void Component::KeepAcrossSceneLoadsImpl() { Object::KeepAcrossSceneLoads(*owner_); }
+void Component::DestroyImmediately() {
+  owner_->GetWorld().DestroyComponentNow(*this);
+}
+void Component::KeepAcrossSceneLoadsImpl() {
+  Object::KeepAcrossSceneLoads(*owner_);
+}
 
 }  // namespace Engine

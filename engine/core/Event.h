@@ -45,7 +45,8 @@ class Event {
   }
 
   void RemoveAllListeners() {
-    for (auto& entry : listeners_) entry = Callback<Args...>();
+    for (auto& entry : listeners_)
+      entry = Callback<Args...>();
     Compact();
   }
 
@@ -69,7 +70,8 @@ class Event {
 
   size_t ListenerCount() const {
     size_t count = 0;
-    for (const auto& entry : listeners_) count += entry.IsEmpty() ? 0 : 1;
+    for (const auto& entry : listeners_)
+      count += entry.IsEmpty() ? 0 : 1;
     return count;
   }
 

@@ -7,12 +7,12 @@ class World;
 // The phases of a frame that engine services (physics, tweens, animation, cameras,
 // drawing) plug into, in the order World::Step runs them.
 enum class FramePhase {
-  FixedStep,       // after every fixed step's PhysicsStep notifications
-  Tweens,          // after routines
-  Animation,       // after tweens
-  CameraBlend,     // after AfterUpdate
-  Render,          // after the camera blend
-  Loading,         // background scene loads, before the end-of-frame destruction
+  FixedStep,    // after every fixed step's PhysicsStep notifications
+  Tweens,       // after routines
+  Animation,    // after tweens
+  CameraBlend,  // after AfterUpdate
+  Render,       // after the camera blend
+  Loading,      // background scene loads, before the end-of-frame destruction
   Count
 };
 

@@ -8,11 +8,14 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Log::SetSink(std::move(previous_));
+}
 
 int LogCapture::Count(LogLevel level) const {
   int count = 0;
-  for (const Entry& entry : entries_) count += entry.level == level ? 1 : 0;
+  for (const Entry& entry : entries_)
+    count += entry.level == level ? 1 : 0;
   return count;
 }
 

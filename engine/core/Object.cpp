@@ -7,7 +7,9 @@ namespace Engine {
 
 Object::Object() : handle_(ObjectTable::Register(this)) {}
 
-Object::~Object() { ReleaseHandle(); }
+Object::~Object() {
+  ReleaseHandle();
+}
 
 void Object::ReleaseHandle() {
   ObjectTable::Unregister(handle_);
@@ -24,8 +26,12 @@ void Object::Destroy(Object& object) {
   }
 }
 
-void Object::DestroyNow(Object& object) { object.DestroyImmediately(); }
+void Object::DestroyNow(Object& object) {
+  object.DestroyImmediately();
+}
 
-void Object::KeepAcrossSceneLoads(Object& object) { object.KeepAcrossSceneLoadsImpl(); }
+void Object::KeepAcrossSceneLoads(Object& object) {
+  object.KeepAcrossSceneLoadsImpl();
+}
 
 }  // namespace Engine

@@ -43,6 +43,8 @@ void ObjectTable::Unregister(ObjectHandle handle) {
   FreeSlots().push_back(handle.slot);
 }
 
-size_t ObjectTable::LiveCount() { return liveCount; }
+size_t ObjectTable::LiveCount() {
+  return liveCount;
+}
 
 }  // namespace Engine

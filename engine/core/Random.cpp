@@ -11,7 +11,9 @@ static RandomGenerator& Shared() {
   return generator;
 }
 
-void Random::InitState(uint64_t seed) { Shared().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+  Shared().Seed(seed);
+}
 
 float Random::Value() {
   // 24 bits give every float step of [0, 1] the same weight, and 1 itself is reachable.

@@ -17,7 +17,9 @@ void RandomGenerator::Seed(uint64_t seed) {
   s_[3] = static_cast<uint32_t>(b >> 32);
 }
 
-static uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+static uint32_t Rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 
 uint32_t RandomGenerator::NextUInt() {
   const uint32_t result = Rotl(s_[1] * 5, 7) * 9;

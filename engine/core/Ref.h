@@ -20,8 +20,8 @@ class Ref {
   Ref(T* object) : handle_(object ? object->Handle() : ObjectHandle{}) {}
   Ref(T& object) : handle_(object.Handle()) {}
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+      : Ref(other.Get()) {}
 
   // The object, or nullptr when it is gone or was never set.
   T* Get() const {

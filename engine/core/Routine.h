@@ -101,6 +101,8 @@ struct RoutineEnd {
   void await_suspend(Routine::Handle routine) const;
   void await_resume() const noexcept {}
 };
-inline RoutineEnd operator co_await(RoutineHandle handle) { return RoutineEnd{handle}; }
+inline RoutineEnd operator co_await(RoutineHandle handle) {
+  return RoutineEnd{handle};
+}
 
 }  // namespace Engine

@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+}
 
 RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle routine) {
   if (routine.slot == 0 || routine.slot >= entries_.size()) return nullptr;
@@ -114,7 +116,8 @@ void RoutineScheduler::StopAllFor(const Behaviour& owner) {
   if (owner.routineCount_ == 0) return;
   for (uint32_t slot = 1; slot < entries_.size(); ++slot) {
     Entry& entry = entries_[slot];
-    if (entry.coroutine && entry.owner == owner.Handle()) Stop(RoutineHandle{slot, entry.generation});
+    if (entry.coroutine && entry.owner == owner.Handle())
+      Stop(RoutineHandle{slot, entry.generation});
   }
 }
 
@@ -141,7 +144,8 @@ void RoutineScheduler::Finish(RoutineHandle routine) {
     --behaviour->routineCount_;
   }
   coroutine.destroy();  // runs the routine's local destructors
-  for (const RoutineWakeup& waiter : waiters) waiter.Resume();
+  for (const RoutineWakeup& waiter : waiters)
+    waiter.Resume();
 }
 
 void RoutineScheduler::ResumeTimers(TimerHeap& heap, double now) {
@@ -192,7 +196,8 @@ void RoutineScheduler::ResumePolls() {
 void RoutineScheduler::ResumeReady() {
   while (!ready_.empty()) {
     std::swap(ready_, readyRunning_);
-    for (const FrameWait& wait : readyRunning_) Resume(wait.routine, wait.token);
+    for (const FrameWait& wait : readyRunning_)
+      Resume(wait.routine, wait.token);
     readyRunning_.clear();
   }
 }
@@ -216,7 +221,9 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-static RoutineScheduler& Scheduler() { return World::Current().Routines(); }
+static RoutineScheduler& Scheduler() {
+  return World::Current().Routines();
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const {
   Scheduler().SleepFor(routine.promise().self, seconds, true);
@@ -233,7 +240,9 @@ void WaitUntil::await_suspend(Routine::Handle routine) {
 void RoutineWakeup::Resume() const {
   if (World* world = World::CurrentOrNull()) world->Routines().Wake(routine_, token_);
 }
-bool RoutineEnd::await_ready() const { return !Scheduler().IsRunning(awaited); }
+bool RoutineEnd::await_ready() const {
+  return !Scheduler().IsRunning(awaited);
+}
 void RoutineEnd::await_suspend(Routine::Handle routine) const {
   Scheduler().WaitForEnd(routine.promise().self, awaited);
 }

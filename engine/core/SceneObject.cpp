@@ -19,7 +19,8 @@ SceneObject::SceneObject(World& world, Scene& scene, std::string name)
 
 SceneObject::~SceneObject() {
   // Children are owned by their parent; the world has already told their behaviours.
-  for (Transform* child : transform_->children_) delete &child->GetSceneObject();
+  for (Transform* child : transform_->children_)
+    delete &child->GetSceneObject();
   transform_->children_.clear();
 }
 
@@ -38,7 +39,8 @@ void SceneObject::SetActive(bool active) {
 
 std::string SceneObject::Path() const {
   std::string path = Name();
-  for (const Transform* t = transform_->Parent(); t; t = t->Parent()) path = t->Name() + "/" + path;
+  for (const Transform* t = transform_->Parent(); t; t = t->Parent())
+    path = t->Name() + "/" + path;
   return path;
 }
 
@@ -79,12 +81,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index t
 }
 
 void SceneObject::RemoveComponent(Component& component) {
-  std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  std::erase_if(components_,
+                [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 static void CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
   out.push_back(&object);
-  for (Transform* child : object.GetTransform().Children()) CollectTree(child->GetSceneObject(), out);
+  for (Transform* child : object.GetTransform().Children())
+    CollectTree(child->GetSceneObject(), out);
 }
 
 std::vector<SceneObject*> SceneObject::Hierarchy() {
@@ -100,7 +104,8 @@ void SceneObject::ComputeActive(std::vector<SceneObject*>& changed) {
   if (active == activeInHierarchy_) return;  // then no descendant changes either
   activeInHierarchy_ = active;
   changed.push_back(this);
-  for (Transform* child : transform_->Children()) child->GetSceneObject().ComputeActive(changed);
+  for (Transform* child : transform_->Children())
+    child->GetSceneObject().ComputeActive(changed);
 }
 
 void SceneObject::RefreshHierarchy() {
@@ -111,10 +116,13 @@ void SceneObject::RefreshHierarchy() {
 
 void SceneObject::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (Transform* child : transform_->Children()) child->GetSceneObject().SetSceneRecursive(scene);
+  for (Transform* child : transform_->Children())
+    child->GetSceneObject().SetSceneRecursive(scene);
 }
 
-void SceneObject::DestroyImmediately() { world_->DestroySceneObjectNow(*this); }
+void SceneObject::DestroyImmediately() {
+  world_->DestroySceneObjectNow(*this);
+}
 
 void SceneObject::KeepAcrossSceneLoadsImpl() {
   // Only whole trees move between scenes: keeping a child keeps its top object.

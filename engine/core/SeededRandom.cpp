@@ -16,6 +16,8 @@ int32_t SeededRandom::Next(int32_t minValue, int32_t maxValue) {
   return static_cast<int32_t>(int64_t(minValue) + generator_.NextBelow(span));
 }
 
-int32_t SeededRandom::Next() { return static_cast<int32_t>(generator_.NextBelow(0x7FFFFFFF)); }
+int32_t SeededRandom::Next() {
+  return static_cast<int32_t>(generator_.NextBelow(0x7FFFFFFF));
+}
 
 }  // namespace Engine

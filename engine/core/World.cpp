@@ -31,9 +31,13 @@ World& World::Current() {
   return *world;
 }
 
-World* World::CurrentOrNull() { return CurrentSlot(); }
+World* World::CurrentOrNull() {
+  return CurrentSlot();
+}
 
-void World::MakeCurrent() { CurrentSlot() = this; }
+void World::MakeCurrent() {
+  CurrentSlot() = this;
+}
 
 World::World()
     : routines_(time_),
@@ -52,14 +56,17 @@ World::~World() {
   World* const wasCurrent = CurrentSlot();
   MakeCurrent();  // notifications during teardown still reach this world
   routines_.StopAll();
-  for (auto& scene : loaded_) DestroyAllIn(*scene);
+  for (auto& scene : loaded_)
+    DestroyAllIn(*scene);
   DestroyAllIn(*persistent_);
-  for (auto& scene : staging_) DestroyAllIn(*scene);
+  for (auto& scene : staging_)
+    DestroyAllIn(*scene);
   DestroyAllIn(*workshop_);
   DestroyAllIn(*templates_);
   assetsByName_.clear();
   assets_.clear();
-  while (!worldServices_.empty()) worldServices_.pop_back();
+  while (!worldServices_.empty())
+    worldServices_.pop_back();
   servicesByType_.clear();
   // The current world stays current; when that was this one, the newest world left is.
   std::erase(LiveWorlds(), this);
@@ -135,8 +142,12 @@ void World::RemoveService(FramePhase phase, FrameService& service) {
   }
 }
 
-Scene& World::ActiveScene() { return *loaded_.back(); }
-Scene& World::Workshop() { return *workshop_; }
+Scene& World::ActiveScene() {
+  return *loaded_.back();
+}
+Scene& World::Workshop() {
+  return *workshop_;
+}
 
 SceneObject& World::CreateSceneObject(std::string name, Transform* parent) {
   Scene& scene = parent ? parent->GetSceneObject().GetScene() : ActiveScene();
@@ -169,14 +180,16 @@ void World::StartScene(Scene& scene, bool single) {
   if (single) {
     std::vector<std::unique_ptr<Scene>> old = std::move(loaded_);
     loaded_.clear();
-    for (auto& s : old) DestroyAllIn(*s);
+    for (auto& s : old)
+      DestroyAllIn(*s);
   }
   owned->kind_ = Scene::Kind::Loaded;
   owned->running_ = true;
   loaded_.push_back(std::move(owned));
   const std::vector<Transform*> roots = scene.roots_;
   std::vector<Ref<SceneObject>> refs;
-  for (Transform* root : roots) refs.emplace_back(root->GetSceneObject());
+  for (Transform* root : roots)
+    refs.emplace_back(root->GetSceneObject());
   for (const Ref<SceneObject>& root : refs) {
     if (SceneObject* object = root.Get()) object->RefreshHierarchy();
   }
@@ -205,21 +218,25 @@ void World::DestroyScene(Scene& scene) {
 }
 
 void World::DestroyAllIn(Scene& scene) {
-  while (!scene.roots_.empty()) DestroySceneObjectNow(scene.roots_.back()->GetSceneObject());
+  while (!scene.roots_.empty())
+    DestroySceneObjectNow(scene.roots_.back()->GetSceneObject());
 }
 
 std::vector<SceneObject*> World::RunningRoots() const {
   std::vector<SceneObject*> roots;
   for (const auto& scene : loaded_) {
-    for (Transform* root : scene->roots_) roots.push_back(&root->GetSceneObject());
+    for (Transform* root : scene->roots_)
+      roots.push_back(&root->GetSceneObject());
   }
-  for (Transform* root : persistent_->roots_) roots.push_back(&root->GetSceneObject());
+  for (Transform* root : persistent_->roots_)
+    roots.push_back(&root->GetSceneObject());
   return roots;
 }
 
 Asset& World::AddAsset(std::unique_ptr<Asset> asset) {
   if (assetsByName_.count(asset->Name())) {
-    throw std::invalid_argument("World::AddAsset(): duplicate asset name \"" + asset->Name() + "\"");
+    throw std::invalid_argument("World::AddAsset(): duplicate asset name \"" + asset->Name() +
+                                "\"");
   }
   Asset& added = *asset;
   assetsByName_[added.Name()] = &added;
@@ -232,7 +249,9 @@ Asset* World::FindAsset(const std::string& name) const {
   return it == assetsByName_.end() ? nullptr : it->second;
 }
 
-void World::DestroyLater(Object& object) { pendingDestroys_.push_back(object.Handle()); }
+void World::DestroyLater(Object& object) {
+  pendingDestroys_.push_back(object.Handle());
+}
 
 void World::RunPendingDestroys() {
   while (!pendingDestroys_.empty()) {
@@ -249,7 +268,8 @@ void World::RunPendingDestroys() {
 
 void World::DestroySceneObjectNow(SceneObject& object) {
   if (object.dying_) return;
-  for (SceneObject* member : object.Hierarchy()) member->dying_ = true;
+  for (SceneObject* member : object.Hierarchy())
+    member->dying_ = true;
   runner_.RetireTree(object);
   std::erase(object.GetTransform().SiblingList(), &object.GetTransform());
   object.transform_->parent_ = nullptr;
@@ -259,7 +279,8 @@ void World::DestroySceneObjectNow(SceneObject& object) {
 void World::DeleteTree(SceneObject& object) {
   // Refs read as empty before any destructor of the tree runs.
   for (SceneObject* member : object.Hierarchy()) {
-    for (const auto& component : member->components_) component->ReleaseHandle();
+    for (const auto& component : member->components_)
+      component->ReleaseHandle();
     member->ReleaseHandle();
   }
   delete &object;

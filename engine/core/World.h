@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/BehaviourRunner.h"
 #include "engine/core/FrameService.h"
-#include "engine/core/Asset.h"
 #include "engine/core/InputState.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"

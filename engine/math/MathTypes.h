@@ -2,7 +2,8 @@
 
 // The engine's value types. Vectors and quaternions are GLM types; axes are +x right,
 // +y up, +z forward (left-handed); angles are in degrees.
-// GLM_FORCE_CTOR_INIT is set for every target (CMake): vectors start at zero, quaternions at identity.
+// GLM_FORCE_CTOR_INIT is set for every target (CMake): vectors start at zero, quaternions at
+// identity.
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -16,8 +17,12 @@ using Quaternion = glm::quat;
 using Matrix4x4 = glm::mat4;
 
 // GLM's quaternion constructor takes w first; this takes the engine's x, y, z, w order.
-inline Quaternion MakeQuaternion(float x, float y, float z, float w) { return Quaternion(w, x, y, z); }
-inline Quaternion IdentityRotation() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quaternion MakeQuaternion(float x, float y, float z, float w) {
+  return Quaternion(w, x, y, z);
+}
+inline Quaternion IdentityRotation() {
+  return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // Euler angles in degrees, applied as rotation about z, then x, then y (q = qy * qx * qz).
 Quaternion Euler(const Vector3& degrees);

@@ -770,7 +770,8 @@ struct SweepShape {
     if (wanted.kind == ColliderShape::Kind::Capsule) {
       throw std::logic_error("PhysicsWorld::Sweep(): sweeps take a sphere or a box");
     }
-    shape = wanted.kind == ColliderShape::Kind::Sphere ? static_cast<btConvexShape*>(&sphere) : &box;
+    shape =
+        wanted.kind == ColliderShape::Kind::Sphere ? static_cast<btConvexShape*>(&sphere) : &box;
   }
   btSphereShape sphere;
   btBoxShape box;

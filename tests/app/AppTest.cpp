@@ -20,7 +20,10 @@ struct ParseCase {
 TEST(AppOptionsTest, ParsesTheCommandLine) {
   const std::vector<ParseCase> cases = {
       {{}, true, ""},
-      {{"--headless", "--frames", "30", "--seed", "7", "--content", "c", "--data-dir", "d", "--editor"}, true, ""},
+      {{"--headless", "--frames", "30", "--seed", "7", "--content", "c", "--data-dir", "d",
+        "--editor"},
+       true,
+       ""},
       {{"--frames"}, false, "--frames needs a value"},
       {{"--frames", "-3"}, false, "--frames needs a whole number >= 0, got \"-3\""},
       {{"--frames", "12x"}, false, "--frames needs a whole number >= 0, got \"12x\""},
@@ -35,8 +38,9 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   }
   AppOptions options;
   std::string error;
-  ASSERT_TRUE(AppOptions::Parse({"--frames", "30", "--seed", "7", "--content", "c", "--data-dir", "d", "--editor"},
-                                options, error));
+  ASSERT_TRUE(AppOptions::Parse(
+      {"--frames", "30", "--seed", "7", "--content", "c", "--data-dir", "d", "--editor"}, options,
+      error));
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.seed, 7u);
   EXPECT_EQ(options.contentDir, "c");
@@ -51,7 +55,9 @@ class AppRunTest : public ::testing::Test {
     return App(options, out_, err_).Run();
   }
   // A content folder of this test's own, removed with the temporary folder.
-  std::filesystem::path ContentFolder() const { return std::filesystem::path(temp_.File("content")); }
+  std::filesystem::path ContentFolder() const {
+    return std::filesystem::path(temp_.File("content"));
+  }
   Testing::TempDataDir temp_;
   Engine::LogCapture logs_;
   std::ostringstream out_, err_;
@@ -71,16 +77,21 @@ TEST_F(AppRunTest, PlaysTheShippedContentFromLoadingToMain) {
 TEST_F(AppRunTest, BrokenContentExitsWithStatusTwoNamingEveryProblem) {
   const std::filesystem::path folder = ContentFolder();
   std::filesystem::create_directories(folder / "scenes");
-  std::ofstream(folder / "scenes" / "Loading.json") << R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]},
+  std::ofstream(folder / "scenes" / "Loading.json")
+      << R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]},
       {"name": "B", "layer": "x"}]})";
   AppOptions options;
   options.contentDir = folder.string();
   EXPECT_EQ(Run(options), 2);
   const std::string err = err_.str();
-  EXPECT_NE(err.find("scenes/Loading.json: /objects/0/components/0/type: unknown component class \"Nope\""),
-            std::string::npos) << err;
+  EXPECT_NE(
+      err.find(
+          "scenes/Loading.json: /objects/0/components/0/type: unknown component class \"Nope\""),
+      std::string::npos)
+      << err;
   EXPECT_NE(err.find("scenes/Loading.json: /objects/1/layer: expected an integer, got \"x\""),
-            std::string::npos) << err;
+            std::string::npos)
+      << err;
 }
 
 TEST_F(AppRunTest, ContentWithoutTheLoadingSceneExitsWithStatusTwo) {

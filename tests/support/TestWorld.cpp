@@ -18,12 +18,14 @@ TestWorld::TestWorld() {
 TestWorld::~TestWorld() = default;
 
 void TestWorld::Step(int frames, float dt) {
-  for (int i = 0; i < frames; ++i) world.Step(dt);
+  for (int i = 0; i < frames; ++i)
+    world.Step(dt);
 }
 
 void TestWorld::StepFor(double seconds, float dt) {
   const double end = world.GetTime().unscaledTime + seconds - 1e-9;
-  while (world.GetTime().unscaledTime < end) world.Step(dt);
+  while (world.GetTime().unscaledTime < end)
+    world.Step(dt);
 }
 
 bool TestWorld::StepUntil(const std::function<bool()>& predicate, double maxSeconds, float dt) {
@@ -41,14 +43,15 @@ Engine::SceneObject& TestWorld::Create(const std::string& name, Engine::SceneObj
 
 static std::string Describe(const Engine::ContentProblems& problems) {
   std::string text = "content problems:";
-  for (const Engine::ContentProblem& problem : problems) text += "\n  " + problem.ToString();
+  for (const Engine::ContentProblem& problem : problems)
+    text += "\n  " + problem.ToString();
   return text;
 }
 
 Engine::SceneObject& TestWorld::FromJson(const std::string& treeJson) {
   Engine::ContentProblems problems;
-  Engine::SceneObject* root =
-      Engine::ContentLoader::LoadTree(world, nlohmann::json::parse(treeJson), "test.json", problems);
+  Engine::SceneObject* root = Engine::ContentLoader::LoadTree(
+      world, nlohmann::json::parse(treeJson), "test.json", problems);
   if (!root) {
     throw std::runtime_error(problems.empty() ? "the tree destroyed itself while waking"
                                               : Describe(problems));
@@ -58,8 +61,8 @@ Engine::SceneObject& TestWorld::FromJson(const std::string& treeJson) {
 
 Engine::Asset& TestWorld::AssetFromJson(const std::string& assetJson) {
   Engine::ContentProblems problems;
-  Engine::Asset* asset =
-      Engine::ContentLoader::LoadAsset(world, nlohmann::json::parse(assetJson), "test.json", problems);
+  Engine::Asset* asset = Engine::ContentLoader::LoadAsset(world, nlohmann::json::parse(assetJson),
+                                                          "test.json", problems);
   if (!asset) throw std::runtime_error(Describe(problems));
   return *asset;
 }

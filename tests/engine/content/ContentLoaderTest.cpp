@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/ContentStore.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Scenes.h"
-#include "engine/content/ContentStore.h"
 #include "engine/content/TreeReader.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/support/TestWorld.h"
@@ -25,7 +25,8 @@ class ContentLoaderTest : public Testing::TestWorld {
     ContentProblems problems;
     Engine::ContentLoader::LoadTree(world, nlohmann::json::parse(json), "t.json", problems);
     std::vector<std::string> lines;
-    for (const auto& p : problems) lines.push_back(p.path + ": " + p.message);
+    for (const auto& p : problems)
+      lines.push_back(p.path + ": " + p.message);
     return lines;
   }
 };
@@ -119,7 +120,8 @@ TEST_F(ContentLoaderTest, EventBindingsCallTheirTargets) {
 }
 
 TEST_F(ContentLoaderTest, BadBindingsAreReported) {
-  const std::vector<std::string> problems = ProblemsOf(R"({"name": "R", "components": [{"type": "Probe",
+  const std::vector<std::string> problems =
+      ProblemsOf(R"({"name": "R", "components": [{"type": "Probe",
       "onPoke": [{"target": "R", "call": "Probe.Count"}, {"target": "R", "call": "Probe.Fly"},
                  {"target": "R", "call": "Gizmo.Poke"}, {"target": "R/Nobody", "call": "Probe.Poke"},
                  {"target": "R", "call": "Probe.Say", "args": [1]}, {"target": "R", "call": "Poke"},
@@ -148,13 +150,14 @@ class InstantiateTest : public ContentLoaderTest {
  protected:
   Engine::SceneObject& MakeTemplate() {
     Engine::ContentProblems problems;
-    Engine::SceneObject* root = Engine::TreeReader::Read(
-        world, world.TemplateStore(), nlohmann::json::parse(R"({"name": "Flask", "position": [5, 5, 5],
+    Engine::SceneObject* root =
+        Engine::TreeReader::Read(world, world.TemplateStore(),
+                                 nlohmann::json::parse(R"({"name": "Flask", "position": [5, 5, 5],
           "components": [{"type": "Probe", "size": 3, "partner": {"object": "Liquid"},
                           "recipe": {"asset": "Soup"}, "crowd": [{"object": "Liquid"}, {"object": "Flask"}],
                           "onPoke": [{"target": "Flask/Liquid", "call": "Probe.Poke"}]}],
           "children": [{"name": "Liquid", "active": false, "components": [{"type": "Probe"}]}]})"),
-        context_);
+                                 context_);
     context_.ResolveAll(Engine::FileResolver(world, {Engine::Ref<Engine::SceneObject>(root)}));
     EXPECT_TRUE(problems_.empty());
     return *root;
@@ -201,9 +204,10 @@ TEST_F(InstantiateTest, CopyWithoutPoseKeepsTheLocalPose) {
 class ContentFolderTest : public ContentLoaderTest {
  protected:
   ContentFolderTest() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("potion-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("potion-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
   }
   ~ContentFolderTest() override { std::filesystem::remove_all(folder_); }
@@ -214,14 +218,16 @@ class ContentFolderTest : public ContentLoaderTest {
   }
   std::vector<std::string> Load() {
     std::vector<std::string> lines;
-    for (const auto& p : Engine::ContentLoader::LoadFolder(world, folder_)) lines.push_back(p.ToString());
+    for (const auto& p : Engine::ContentLoader::LoadFolder(world, folder_))
+      lines.push_back(p.ToString());
     return lines;
   }
   std::filesystem::path folder_;
 };
 
 TEST_F(ContentFolderTest, LoadsAssetsTemplatesAndScenes) {
-  Write("assets/recipes/Soup.json", R"({"type": "Recipe", "strength": 2, "next": {"asset": "Stew"}})");
+  Write("assets/recipes/Soup.json",
+        R"({"type": "Recipe", "strength": 2, "next": {"asset": "Stew"}})");
   Write("assets/Stew.json", R"({"type": "Recipe", "name": "Stew"})");
   Write("templates/Flask.json", R"({"name": "Flask", "components": [{"type": "Probe", "size": 3,
         "prefab": {"template": "Cork"}}]})");
@@ -249,22 +255,28 @@ TEST_F(ContentFolderTest, ReportsProblemsOfEveryFileAtOnce) {
   Write("assets/B.json", R"({"type": "Recipe", "name": "Same", "strength": "x"})");
   Write("assets/C.json", R"({"type": "Probe"})");
   Write("assets/D.json", R"({"type": "Recipe", )");
-  Write("templates/T.json", R"({"name": "T", "components": [{"type": "Probe", "prefab": {"template": "None"}}]})");
+  Write("templates/T.json",
+        R"({"name": "T", "components": [{"type": "Probe", "prefab": {"template": "None"}}]})");
   Write("scenes/Main.json", R"({"things": []})");
   const std::vector<std::string> problems = Load();
   ASSERT_EQ(problems.size(), 5u) << ::testing::PrintToString(problems);
   EXPECT_EQ(problems[1], "assets/B.json: /: duplicate asset name \"Same\"");
   EXPECT_EQ(problems[2], "assets/C.json: /type: unknown asset class \"Probe\"");
-  EXPECT_EQ(problems[3], "scenes/Main.json: /: expected a scene {\"objects\": [...]}, got {\"things\":[]}");
-  EXPECT_EQ(problems[4], "templates/T.json: /components/0/prefab: unresolved reference: no template \"None\"");
+  EXPECT_EQ(problems[3],
+            "scenes/Main.json: /: expected a scene {\"objects\": [...]}, got {\"things\":[]}");
+  EXPECT_EQ(problems[4],
+            "templates/T.json: /components/0/prefab: unresolved reference: no template \"None\"");
   EXPECT_EQ(problems[0].rfind("assets/D.json: /: not valid JSON: ", 0), 0u) << problems[0];
 }
 
 TEST_F(ContentFolderTest, BackgroundLoadSpreadsOverFramesThenReplacesTheScene) {
   std::string objects;
-  for (int i = 0; i < 10; ++i) objects += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + R"(", "components": [{"type": "Probe"}]})";
+  for (int i = 0; i < 10; ++i)
+    objects += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
+               R"(", "components": [{"type": "Probe"}]})";
   Write("scenes/Main.json", R"({"objects": [)" + objects + "]}");
-  Write("scenes/Loading.json", R"({"objects": [{"name": "Bar", "components": [{"type": "Probe"}]}]})");
+  Write("scenes/Loading.json",
+        R"({"objects": [{"name": "Bar", "components": [{"type": "Probe"}]}]})");
   ASSERT_EQ(Load(), std::vector<std::string>{});
   ASSERT_TRUE(Engine::Scenes::Load("Loading"));
   Engine::SceneObject& kept = Create("Kept");
@@ -277,7 +289,8 @@ TEST_F(ContentFolderTest, BackgroundLoadSpreadsOverFramesThenReplacesTheScene) {
   while (!load->IsDone()) {
     Step();
     progress.push_back(load->Progress());
-    EXPECT_TRUE(load->IsDone() || world.FindAll<Probe>().size() == 2u) << "nothing wakes before the scene starts";
+    EXPECT_TRUE(load->IsDone() || world.FindAll<Probe>().size() == 2u)
+        << "nothing wakes before the scene starts";
   }
   Engine::Scenes::SetObjectsPerFrame(32);
   EXPECT_EQ(progress.size(), 3u);
@@ -286,7 +299,8 @@ TEST_F(ContentFolderTest, BackgroundLoadSpreadsOverFramesThenReplacesTheScene) {
   EXPECT_EQ(world.FindAll<Probe>().size(), 11u) << "Loading replaced; the kept object survives";
   EXPECT_TRUE(kept.ActiveInHierarchy());
   EXPECT_EQ(Engine::Scenes::LoadInBackground("Nowhere"), nullptr);
-  EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, "Scene \"Nowhere\" does not exist in the content"));
+  EXPECT_TRUE(
+      logs.Contains(Engine::LogLevel::Error, "Scene \"Nowhere\" does not exist in the content"));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ enum class Mood { Calm = 0, Angry = 3 };
 
 struct Range {
   float min = 0, max = 0;
-  static void Reflect(Engine::ClassBuilder<Range>& c) { c.Field("min", &Range::min).Field("max", &Range::max); }
+  static void Reflect(Engine::ClassBuilder<Range>& c) {
+    c.Field("min", &Range::min).Field("max", &Range::max);
+  }
 };
 
 class Recipe : public Engine::Asset {

@@ -182,8 +182,8 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
 
 TEST_F(ParticleSystemTest, GravityIsThePhysicsWorlds) {
   world.Service<Engine::PhysicsWorld>().SetGravity({1, 0, 0});
-  ParticleSystem& system = System(
-      R"("rateOverTime": 60, "startSpeed": 0, "gravityModifier": 2, "maxParticles": 1)");
+  ParticleSystem& system =
+      System(R"("rateOverTime": 60, "startSpeed": 0, "gravityModifier": 2, "maxParticles": 1)");
   Step();
   StepFor(1.0);
   ASSERT_EQ(system.ParticleCount(), 1);
