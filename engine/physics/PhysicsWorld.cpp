@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -635,6 +636,19 @@ const btCollisionObject& PhysicsWorld::Impl::ObjectAndPose(const ColliderEntry& 
 bool PhysicsWorld::Impl::Touches(const btCollisionObject& objectA, const btCollisionShape& shapeA,
                                  const btTransform& poseA, const btCollisionObject& objectB,
                                  const btCollisionShape& shapeB, const btTransform& poseB) {
+  if (shapeA.isConvex() && shapeB.isConvex()) {
+    // Two convex shapes touch when the distance of their cores is within their margins;
+    // GJK alone decides that, without the penetration depth a contact would compute.
+    const auto& convexA = static_cast<const btConvexShape&>(shapeA);
+    const auto& convexB = static_cast<const btConvexShape&>(shapeB);
+    btGjkEpaSolver2::sResults distance;
+    if (!btGjkEpaSolver2::Distance(&convexA, poseA, &convexB, poseB, btVector3(1, 0, 0),
+                                   distance)) {
+      return true;  // the cores overlap
+    }
+    const btScalar gap = (distance.witnesses[0] - distance.witnesses[1]).length();
+    return gap <= convexA.getMargin() + convexB.getMargin();
+  }
   const btCollisionObjectWrapper a(nullptr, &shapeA, &objectA, poseA, -1, -1);
   const btCollisionObjectWrapper b(nullptr, &shapeB, &objectB, poseB, -1, -1);
   // Our own manifold: some algorithms make none for two objects that are both asleep (a
