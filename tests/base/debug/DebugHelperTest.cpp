@@ -7,10 +7,13 @@
 
 #include "base/math/Box.h"
 #include "engine/render/DebugLines.h"
+#include "tests/support/MathExpectations.h"
 #include "tests/support/TestWorld.h"
 
 namespace Tavik::Base {
 namespace {
+
+using Testing::ExpectNear;
 
 using Engine::Quaternion;
 using Engine::Vector3;
@@ -18,12 +21,6 @@ using DebugBox = DebugHelper::DebugBox;
 using Corner = Vector3 (DebugBox::*)() const;
 
 const Engine::Color kGreen{0, 1, 0, 1};
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
 
 // A corner by name, with its sign along each of the box's axes (right +x, top +y, back +z).
 struct NamedCorner {
@@ -70,16 +67,16 @@ TEST(DebugBoxTest, RotationTurnsTheOffsetsAboutTheCentreAndComposes) {
   const Vector3 origin(5, 0, 0);
   const DebugBox turned(origin, Vector3(1, 2, 3), quarter);
   EXPECT_EQ(turned.origin(), origin);
-  ExpectNear(turned.localFrontTopLeft(), Vector3(-3, 2, 1));
-  ExpectNear(turned.localBackBottomRight(), Vector3(3, -2, -1));
-  ExpectNear(turned.frontTopLeft(), origin + Vector3(-3, 2, 1));
+  ExpectNear(turned.localFrontTopLeft(), Vector3(-3, 2, 1), 1e-5f);
+  ExpectNear(turned.localBackBottomRight(), Vector3(3, -2, -1), 1e-5f);
+  ExpectNear(turned.frontTopLeft(), origin + Vector3(-3, 2, 1), 1e-5f);
 
   DebugBox twice(origin, Vector3(1, 2, 3));
   twice.Rotate(quarter);
   twice.Rotate(quarter);
   const DebugBox half(origin, Vector3(1, 2, 3), Engine::Euler(Vector3(0, 180, 0)));
   for (Corner offset : kLocalOffsets)
-    ExpectNear((twice.*offset)(), (half.*offset)());
+    ExpectNear((twice.*offset)(), (half.*offset)(), 1e-5f);
   EXPECT_EQ(twice.origin(), origin);
 }
 
@@ -109,8 +106,8 @@ class DebugHelperTest : public Testing::TestWorld {
     for (size_t i = 0; i < edges.size(); ++i) {
       SCOPED_TRACE("edge " + std::to_string(i + 1));
       const Engine::DebugLine& line = Lines()[first + i];
-      ExpectNear(line.start, (box.*edges[i].first)());
-      ExpectNear(line.end, (box.*edges[i].second)());
+      ExpectNear(line.start, (box.*edges[i].first)(), 1e-5f);
+      ExpectNear(line.end, (box.*edges[i].second)(), 1e-5f);
       EXPECT_EQ(line.color, kGreen);
       EXPECT_EQ(line.duration, duration);
       EXPECT_EQ(line.depthTest, depthTest);
@@ -191,8 +188,8 @@ TEST_F(DebugHelperTest, BoxCastJoinsTheCornersThenDrawsBothBoxes) {
     for (size_t i = 0; i < joinOrder.size(); ++i) {
       SCOPED_TRACE("joining line " + std::to_string(i + 1));
       const Engine::DebugLine& line = Lines()[first + i];
-      ExpectNear(line.start, (start.*joinOrder[i])());
-      ExpectNear(line.end, (end.*joinOrder[i])());
+      ExpectNear(line.start, (start.*joinOrder[i])(), 1e-5f);
+      ExpectNear(line.end, (end.*joinOrder[i])(), 1e-5f);
       EXPECT_EQ(line.color, kGreen);
       EXPECT_EQ(line.duration, 0.0f);
       EXPECT_TRUE(line.depthTest);

@@ -5,9 +5,13 @@
 #include "base/extensions/TransformExtensions.h"
 #include "engine/core/NullReferenceError.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/MathExpectations.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
+
+using Testing::ExpectNear;
+using Testing::ExpectSameRotation;
 
 using Engine::Euler;
 using Engine::Quaternion;
@@ -18,19 +22,6 @@ using Engine::Vector3;
 using Tavik::Base::TransformExtensions;
 
 class Mark : public Engine::Behaviour {};
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
-// Two rotations are the same when they move the three axes to the same places.
-void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
-  for (const Vector3& axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}) {
-    ExpectNear(actual * axis, expected * axis);
-  }
-}
 
 class TransformExtensionsTest : public Testing::TestWorld {};
 

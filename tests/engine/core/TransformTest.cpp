@@ -5,29 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/MathExpectations.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
+
+using Testing::ExpectNear;
+using Testing::ExpectSameRotation;
 
 using Engine::Euler;
 using Engine::Quaternion;
 using Engine::SceneObject;
 using Engine::Transform;
 using Engine::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
-// Two rotations are the same when they move the three axes to the same places (q and -q
-// are one rotation).
-void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
-  for (const Vector3& axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}) {
-    ExpectNear(actual * axis, expected * axis);
-  }
-}
 
 class TransformTest : public Testing::TestWorld {
  protected:

@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "tests/support/MathExpectations.h"
 
 namespace Engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using Testing::ExpectNear;
 
 TEST(LookRotationTest, TurnsForwardOntoTheDirectionAndUpTowardsTheUpVector) {
   struct Case {
@@ -43,8 +40,8 @@ TEST(LookRotationTest, TurnsForwardOntoTheDirectionAndUpTowardsTheUpVector) {
     SCOPED_TRACE(c.name);
     const Quaternion q = LookRotation(c.forward, c.up);
     EXPECT_NEAR(glm::length(q), 1.0f, 1e-6f);
-    ExpectNear(q * Vector3(0, 0, 1), c.expectedForward);
-    ExpectNear(q * Vector3(0, 1, 0), c.expectedUp);
+    ExpectNear(q * Vector3(0, 0, 1), c.expectedForward, 1e-5f);
+    ExpectNear(q * Vector3(0, 1, 0), c.expectedUp, 1e-5f);
   }
 }
 
