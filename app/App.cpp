@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/content/ContentLoader.h"
@@ -66,11 +67,17 @@ static size_t CountObjects(const Engine::Scene& scene) {
 }
 
 void App::ReportSceneChanges(Engine::World& world) {
+  const auto& scenes = world.LoadedScenes();
+  // Compared in place, so that a frame in which nothing changed allocates nothing.
+  const bool same =
+      scenes.size() == sceneNames_.size() &&
+      std::equal(scenes.begin(), scenes.end(), sceneNames_.begin(),
+                 [](const auto& scene, const std::string& name) { return scene->Name() == name; });
+  if (same) return;
   std::vector<std::string> names;
-  for (const auto& scene : world.LoadedScenes())
+  for (const auto& scene : scenes)
     names.push_back(scene->Name());
-  if (names == sceneNames_) return;
-  for (const auto& scene : world.LoadedScenes()) {
+  for (const auto& scene : scenes) {
     bool known = false;
     for (const std::string& name : sceneNames_)
       known = known || name == scene->Name();
