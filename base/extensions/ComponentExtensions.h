@@ -43,8 +43,9 @@ class ComponentExtensions {
 
 template <class T>
 T* ComponentExtensions::GetComponentInDirectChildren(const Engine::Component& c) {
-  for (const Engine::Transform* child : c.GetTransform().Children()) {
-    if (T* found = child->GetSceneObject().GetComponent<T>()) return found;
+  const Engine::Transform& transform = c.GetTransform();
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    if (T* found = transform.GetChild(i).GetSceneObject().GetComponent<T>()) return found;
   }
   return nullptr;
 }
@@ -52,8 +53,10 @@ T* ComponentExtensions::GetComponentInDirectChildren(const Engine::Component& c)
 template <class T>
 std::vector<T*> ComponentExtensions::GetComponentsInDirectChildren(const Engine::Component& c) {
   std::vector<T*> found;
-  for (const Engine::Transform* child : c.GetTransform().Children()) {
-    if (T* component = child->GetSceneObject().GetComponent<T>()) found.push_back(component);
+  const Engine::Transform& transform = c.GetTransform();
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    if (T* component = transform.GetChild(i).GetSceneObject().GetComponent<T>())
+      found.push_back(component);
   }
   return found;
 }

@@ -13,24 +13,29 @@ struct Placement {
   const Quaternion* rotation;
 };
 
-// Makes the copy, places it, and only then lets it join the world and wake.
+// Makes the copy and places it while it is still in the workshop, where nothing wakes;
+// only then does it join its parent or scene, and nothing touches it after it woke.
 SceneObject& CopyAndPlace(SceneObject& root, const Placement& where, TreeCopier& copier) {
   World& world = root.GetWorld();
   copier.Add(root);
   copier.MakeObjects(copier.Total());
   copier.CopyFields();
   const Ref<SceneObject> result = copier.Roots().front();
-  SceneObject& copy = result.Value();
-  Transform& transform = copy.GetTransform();
+  Transform& transform = result->GetTransform();
   if (where.position) {
-    transform.SetLocalPositionAndRotation(*where.position, *where.rotation);
+    // The position and rotation are world ones; the copy keeps its own local scale.
+    if (where.parent) {
+      transform.SetLocalPositionAndRotation(
+          where.parent->InverseTransformPoint(*where.position),
+          glm::inverse(where.parent->Rotation()) * *where.rotation);
+    } else {
+      transform.SetLocalPositionAndRotation(*where.position, *where.rotation);
+    }
   }
-  const Vector3 localScale = transform.LocalScale();
   if (where.parent) {
-    transform.SetParent(where.parent, where.position != nullptr);
-    transform.SetLocalScale(localScale);
+    transform.SetParent(where.parent, false);
   } else {
-    world.MoveToScene(copy, world.ActiveScene());
+    world.MoveToScene(*result, world.ActiveScene());
   }
   return result.Value();  // waking may have destroyed it
 }

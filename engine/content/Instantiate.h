@@ -16,7 +16,8 @@ SceneObject& Instantiate(SceneObject& original, Transform* parent = nullptr);
 SceneObject& Instantiate(SceneObject& original, Transform* parent, const Vector3& position,
                          const Quaternion& rotation);
 
-// Copies the tree of a component's object and returns the copy's counterpart of it.
+// Copies the tree of a component's object and returns the copy's counterpart of it. A copy
+// that destroys itself at once while waking leaves nothing to return: NullReferenceError.
 Component& InstantiateComponent(Component& original, Transform* parent, const Vector3* position,
                                 const Quaternion* rotation);
 

@@ -57,8 +57,6 @@ class Behaviour : public Component {
  private:
   friend class BehaviourRunner;
   friend class RoutineScheduler;
-  friend class TriggerPairs;     // delivers OnTriggerEntered / OnTriggerExited
-  friend class ParticleService;  // delivers OnParticleHit
 
   bool enabled_ = true;
   bool woken_ = false;

@@ -23,6 +23,8 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
     }
     return;
   }
+  // Its object became active in a batch that has not reached it: it wakes in its turn.
+  if (!behaviour.woken_ && object.awaitingWake_) return;
   if (!behaviour.woken_) {
     behaviour.woken_ = true;
     Guarded([&] { behaviour.Wake(); });
@@ -43,33 +45,56 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
   }
 }
 
-std::vector<Ref<Behaviour>> BehaviourRunner::BehavioursOf(
-    const std::vector<SceneObject*>& objects) {
+std::vector<Ref<Behaviour>> BehaviourRunner::BehavioursOf(const SceneObject& object) {
   std::vector<Ref<Behaviour>> behaviours;
-  for (SceneObject* object : objects) {
-    for (const auto& component : object->Components()) {
-      auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-      if (behaviour && !behaviour->retired_) behaviours.emplace_back(behaviour);
-    }
-  }
+  AppendBehaviours(object, behaviours);
   return behaviours;
 }
 
+void BehaviourRunner::AppendBehaviours(const SceneObject& object,
+                                       std::vector<Ref<Behaviour>>& out) {
+  for (const auto& component : object.Components()) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (behaviour && !behaviour->retired_) out.emplace_back(behaviour);
+  }
+}
+
 void BehaviourRunner::SyncObjects(const std::vector<SceneObject*>& objects) {
-  for (const Ref<Behaviour>& behaviour : BehavioursOf(objects)) {
-    if (Behaviour* b = behaviour.Get()) Sync(*b);
+  // Every object that became active is marked first; each is then brought in line in
+  // hierarchy order, with the components it has when its turn comes. Until then a
+  // component on it does not wake, even when it is enabled or disabled meanwhile.
+  std::vector<Ref<SceneObject>> refs;
+  refs.reserve(objects.size());
+  for (SceneObject* object : objects) {
+    object->awaitingWake_ = object->ActiveInHierarchy();
+    refs.emplace_back(object);
+  }
+  for (const Ref<SceneObject>& ref : refs) {
+    SceneObject* object = ref.Get();
+    if (!object) continue;
+    object->awaitingWake_ = false;
+    for (const Ref<Behaviour>& behaviour : BehavioursOf(*object)) {
+      if (Behaviour* b = behaviour.Get()) Sync(*b);
+    }
   }
 }
 
 void BehaviourRunner::RetireTree(SceneObject& top) {
   // A behaviour freed while it is still listed would be called after its end: go over the
   // tree again until its notifications have added nothing more.
-  for (auto behaviours = BehavioursOf(top.Hierarchy()); !behaviours.empty();
-       behaviours = BehavioursOf(top.Hierarchy())) {
+  for (auto behaviours = BehavioursOfTree(top); !behaviours.empty();
+       behaviours = BehavioursOfTree(top)) {
     for (const Ref<Behaviour>& behaviour : behaviours) {
       if (Behaviour* b = behaviour.Get()) Retire(*b);
     }
   }
+}
+
+std::vector<Ref<Behaviour>> BehaviourRunner::BehavioursOfTree(SceneObject& top) {
+  std::vector<Ref<Behaviour>> behaviours;
+  for (SceneObject* object : top.Hierarchy())
+    AppendBehaviours(*object, behaviours);
+  return behaviours;
 }
 
 void BehaviourRunner::Retire(Behaviour& behaviour) {
@@ -120,16 +145,40 @@ void BehaviourRunner::RunFirstFrames() {
   while (!pendingFirstFrames_.empty()) {
     std::swap(pendingFirstFrames_, runningFirstFrames_);
     for (const Ref<Behaviour>& ref : runningFirstFrames_) {
-      Behaviour* behaviour = ref.Get();
-      if (!behaviour) continue;
-      behaviour->firstFrameQueued_ = false;
-      if (behaviour->live_ && !behaviour->firstFrameDone_) {
-        behaviour->firstFrameDone_ = true;
-        Guarded([&] { behaviour->FirstFrame(); });
+      if (Behaviour* behaviour = ref.Get()) {
+        behaviour->firstFrameQueued_ = false;
+        RunFirstFrameOf(*behaviour);
       }
     }
     runningFirstFrames_.clear();
   }
+}
+
+void BehaviourRunner::RunFirstFrameOf(Behaviour& behaviour) {
+  if (!behaviour.live_ || behaviour.firstFrameDone_) return;
+  behaviour.firstFrameDone_ = true;
+  Guarded([&] { behaviour.FirstFrame(); });
+}
+
+template <class F>
+void BehaviourRunner::Deliver(Behaviour& behaviour, F&& notify) {
+  // Game code caches its look-ups in the first frame, so that comes first, even for a
+  // behaviour enabled earlier in this very physics step.
+  const Ref<Behaviour> alive(behaviour);
+  RunFirstFrameOf(behaviour);
+  if (alive && behaviour.IsActiveAndEnabled()) Guarded(notify);
+}
+
+void BehaviourRunner::DeliverTriggerEntered(Behaviour& behaviour, Collider& other) {
+  Deliver(behaviour, [&] { behaviour.OnTriggerEntered(other); });
+}
+
+void BehaviourRunner::DeliverTriggerExited(Behaviour& behaviour, Collider& other) {
+  Deliver(behaviour, [&] { behaviour.OnTriggerExited(other); });
+}
+
+void BehaviourRunner::DeliverParticleHit(Behaviour& behaviour, SceneObject& particleSystem) {
+  Deliver(behaviour, [&] { behaviour.OnParticleHit(particleSystem); });
 }
 
 void BehaviourRunner::RunHook(Behaviour::Hook hook) {

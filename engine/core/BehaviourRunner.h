@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Collider;
 class SceneObject;
 
 // Delivers the behaviours' notifications: keeps them in step with "active and enabled",
@@ -18,7 +19,8 @@ class BehaviourRunner {
   // Brings one behaviour's notifications in line with its current state: wakes it if its
   // object is active, then delivers OnEnable or OnDisable when the state changed.
   void Sync(Behaviour& behaviour);
-  // Syncs every behaviour of these objects, in order. Objects may be destroyed meanwhile.
+  // Syncs every behaviour of these objects, in order; the objects that are active wake
+  // only in their turn. Objects may be destroyed meanwhile.
   void SyncObjects(const std::vector<SceneObject*>& objects);
   // Called before a behaviour is freed: OnDisable (if live), OnDestroy (if woken). Once
   // only; after it the behaviour gets no notification.
@@ -28,6 +30,11 @@ class BehaviourRunner {
   void RetireTree(SceneObject& top);
 
   void RunFirstFrames();
+  // The notifications services deliver. A behaviour that has not had its first frame gets
+  // it first; one that is not active and enabled (then) hears nothing.
+  void DeliverTriggerEntered(Behaviour& behaviour, Collider& other);
+  void DeliverTriggerExited(Behaviour& behaviour, Collider& other);
+  void DeliverParticleHit(Behaviour& behaviour, SceneObject& particleSystem);
   void RunUpdates() { RunHook(Behaviour::kUpdate); }
   void RunAfterUpdates() { RunHook(Behaviour::kAfterUpdate); }
   void RunPhysicsSteps() { RunHook(Behaviour::kPhysicsStep); }
@@ -43,10 +50,15 @@ class BehaviourRunner {
 
  private:
   static constexpr int kAll = Behaviour::kHookCount;  // the list of every registered one
-  // The behaviours of these objects that are not retired, in order, held by refs because
-  // notifications may destroy or re-parent anything.
-  static std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<SceneObject*>& objects);
+  // The behaviours of an object or a tree that are not retired, in order, held by refs
+  // because notifications may destroy or re-parent anything.
+  static std::vector<Ref<Behaviour>> BehavioursOf(const SceneObject& object);
+  static std::vector<Ref<Behaviour>> BehavioursOfTree(SceneObject& top);
+  static void AppendBehaviours(const SceneObject& object, std::vector<Ref<Behaviour>>& out);
   void Register(Behaviour& behaviour);
+  void RunFirstFrameOf(Behaviour& behaviour);
+  template <class F>
+  void Deliver(Behaviour& behaviour, F&& notify);
   void RunHook(Behaviour::Hook hook);
   void RemoveFrom(int list, Behaviour& behaviour);
   void Compact(int list);

@@ -85,9 +85,9 @@ void SceneObject::RemoveComponent(Component& component) {
                 [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
-static void CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
+void SceneObject::CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
   out.push_back(&object);
-  for (Transform* child : object.GetTransform().Children())
+  for (Transform* child : object.GetTransform().children_)
     CollectTree(child->GetSceneObject(), out);
 }
 
@@ -104,7 +104,7 @@ void SceneObject::ComputeActive(std::vector<SceneObject*>& changed) {
   if (active == activeInHierarchy_) return;  // then no descendant changes either
   activeInHierarchy_ = active;
   changed.push_back(this);
-  for (Transform* child : transform_->Children())
+  for (Transform* child : transform_->children_)
     child->GetSceneObject().ComputeActive(changed);
 }
 
@@ -116,7 +116,7 @@ void SceneObject::RefreshHierarchy() {
 
 void SceneObject::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (Transform* child : transform_->Children())
+  for (Transform* child : transform_->children_)
     child->GetSceneObject().SetSceneRecursive(scene);
 }
 
@@ -125,6 +125,7 @@ void SceneObject::DestroyImmediately() {
 }
 
 void SceneObject::KeepAcrossSceneLoadsImpl() {
+  World::RefuseIfDying(*this, "Object::KeepAcrossSceneLoads()");
   // Only whole trees move between scenes: keeping a child keeps its top object.
   SceneObject& top = transform_->Root().GetSceneObject();
   Scene& persistent = world_->PersistentScene();

@@ -81,6 +81,7 @@ class SceneObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
+  friend class BehaviourRunner;
   SceneObject(World& world, Scene& scene, std::string name);
 
   void Attach(std::unique_ptr<Component> component, std::type_index type);
@@ -97,6 +98,7 @@ class SceneObject final : public Object {
   // every behaviour whose state changed.
   void RefreshHierarchy();
   void SetSceneRecursive(Scene& scene);
+  static void CollectTree(SceneObject& object, std::vector<SceneObject*>& out);
   void ComputeActive(std::vector<SceneObject*>& changed);
 
   World* world_;
@@ -106,7 +108,8 @@ class SceneObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool dying_ = false;  // its destruction has begun
+  bool dying_ = false;         // its destruction has begun
+  bool awaitingWake_ = false;  // became active in a batch that has not reached it yet
 };
 
 template <class T>
@@ -115,7 +118,7 @@ void SceneObject::AppendInChildren(std::vector<T*>& out, bool includeInactive,
   if (!includeInactive && !activeInHierarchy_) return;
   AppendComponents(out);
   if (firstOnly && !out.empty()) return;
-  for (Transform* child : transform_->Children()) {
+  for (Transform* child : transform_->children_) {
     child->GetSceneObject().AppendInChildren(out, includeInactive, firstOnly);
     if (firstOnly && !out.empty()) return;
   }

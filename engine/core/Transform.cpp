@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -86,6 +87,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && parent->IsChildOf(*this)) {
     throw std::logic_error("Transform::SetParent(): \"" + Name() + "\" cannot go below itself");
   }
+  // A tree being destroyed has heard its last notifications: nothing leaves or joins it.
+  World::RefuseIfDying(GetSceneObject(), "Transform::SetParent()");
+  if (parent) World::RefuseIfDying(parent->GetSceneObject(), "Transform::SetParent()");
   const Vector3 position = Position();
   const Quaternion rotation = Rotation();
   const Vector3 scale = LossyScale();

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChildSnapshot.h"
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
 
@@ -51,7 +52,8 @@ class Transform final : public Component {
 
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Transform& GetChild(int index) const;
-  const std::vector<Transform*>& Children() const { return children_; }
+  // The children as they are now, for a loop that may reparent or destroy them.
+  ChildSnapshot Children() const { return ChildSnapshot(children_); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -86,8 +86,9 @@ void World::Step(float dt) {
   time_.unscaledTime += dt;
   time_.time += time_.deltaTime;
 
-  RunFixedSteps();
   runner_.RunFirstFrames();
+  RunFixedSteps();
+  runner_.RunFirstFrames();  // of behaviours enabled during the fixed steps
   runner_.RunUpdates();
   routines_.ResumeDue();
   RunServices(FramePhase::Tweens);
@@ -111,6 +112,7 @@ void World::RunFixedSteps() {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
+    runner_.RunFirstFrames();
     runner_.RunPhysicsSteps();
     RunServices(FramePhase::FixedStep);
     time_.inFixedStep = false;
@@ -177,33 +179,45 @@ void World::StartScene(Scene& scene, bool single) {
   if (it == staging_.end()) throw std::logic_error("World::StartScene(): scene is not staged");
   std::unique_ptr<Scene> owned = std::move(*it);
   staging_.erase(it);
-  if (single) {
-    std::vector<std::unique_ptr<Scene>> old = std::move(loaded_);
-    loaded_.clear();
-    for (auto& s : old)
-      DestroyAllIn(*s);
-  }
   owned->kind_ = Scene::Kind::Loaded;
-  owned->running_ = true;
+  // The new scene is the active one before the old ones go, so that objects their
+  // notifications create join it (and wake with it) instead of a scene being torn down.
+  std::vector<std::unique_ptr<Scene>> old;
+  if (single) std::swap(old, loaded_);
   loaded_.push_back(std::move(owned));
-  const std::vector<Transform*> roots = scene.roots_;
-  std::vector<Ref<SceneObject>> refs;
+  for (auto& s : old)
+    DestroyAllIn(*s);
+  old.clear();
+  scene.running_ = true;
+  WakeTrees(scene.roots_);
+}
+
+void World::WakeTrees(const std::vector<Transform*>& roots) {
+  // Every root is active before the first component wakes, so that what a component looks
+  // up while waking sees the whole scene.
+  std::vector<SceneObject*> changed;
   for (Transform* root : roots)
-    refs.emplace_back(root->GetSceneObject());
-  for (const Ref<SceneObject>& root : refs) {
-    if (SceneObject* object = root.Get()) object->RefreshHierarchy();
-  }
+    root->GetSceneObject().ComputeActive(changed);
+  if (!changed.empty()) runner_.SyncObjects(changed);
 }
 
 void World::MoveToScene(SceneObject& root, Scene& scene) {
+  RefuseIfDying(root, "World::MoveToScene()");
   Transform& transform = root.GetTransform();
   if (transform.Parent()) transform.SetParent(nullptr, true);
   if (&root.GetScene() != &scene) {
-    std::erase(root.GetScene().roots_, &transform);
+    EraseFromBack(root.GetScene().roots_, &transform);
     scene.roots_.push_back(&transform);
     root.SetSceneRecursive(scene);
   }
   root.RefreshHierarchy();
+}
+
+void World::RefuseIfDying(const SceneObject& object, const char* operation) {
+  if (object.dying_) {
+    throw std::logic_error(std::string(operation) + ": \"" + object.Name() +
+                           "\" is being destroyed");
+  }
 }
 
 void World::DestroyScene(Scene& scene) {
@@ -218,8 +232,21 @@ void World::DestroyScene(Scene& scene) {
 }
 
 void World::DestroyAllIn(Scene& scene) {
-  while (!scene.roots_.empty())
-    DestroySceneObjectNow(scene.roots_.back()->GetSceneObject());
+  // Notifications may add roots meanwhile; they go in a later turn of the loop. A root whose
+  // destruction is already under way further up the stack (this teardown started from one
+  // of its notifications) is handed to the workshop, so that the scene can go now and that
+  // destroy finishes it there.
+  while (!scene.roots_.empty()) {
+    Transform* last = scene.roots_.back();
+    SceneObject& object = last->GetSceneObject();
+    if (!object.dying_) {
+      DestroySceneObjectNow(object);
+      continue;
+    }
+    scene.roots_.pop_back();
+    workshop_->roots_.push_back(last);
+    object.SetSceneRecursive(*workshop_);
+  }
 }
 
 std::vector<SceneObject*> World::RunningRoots() const {
@@ -271,9 +298,16 @@ void World::DestroySceneObjectNow(SceneObject& object) {
   for (SceneObject* member : object.Hierarchy())
     member->dying_ = true;
   runner_.RetireTree(object);
-  std::erase(object.GetTransform().SiblingList(), &object.GetTransform());
+  EraseFromBack(object.GetTransform().SiblingList(), &object.GetTransform());
   object.transform_->parent_ = nullptr;
   DeleteTree(object);
+}
+
+void World::EraseFromBack(std::vector<Transform*>& list, Transform* transform) {
+  // Trees are mostly destroyed from the back of their list (teardown goes backwards), so
+  // searching from there keeps tearing down a scene linear.
+  auto found = std::find(list.rbegin(), list.rend(), transform);
+  if (found != list.rend()) list.erase(std::next(found).base());
 }
 
 void World::DeleteTree(SceneObject& object) {

@@ -52,12 +52,17 @@ class World {
   const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return loaded_; }
   // Makes a scene that does not run until StartScene; nothing in it wakes before.
   Scene& CreateStagingScene(std::string name);
-  // Runs a staged scene: every object in it wakes, in hierarchy order. With `single`, every
-  // scene loaded before is destroyed first (objects kept across scene loads survive).
+  // Runs a staged scene: every object in it becomes active, then wakes, in hierarchy order.
+  // With `single`, every scene loaded before is destroyed first (objects kept across scene
+  // loads survive); objects made meanwhile join the new scene.
   void StartScene(Scene& scene, bool single);
   void DestroyScene(Scene& scene);
   // Moves a tree to the top of another scene; it wakes if that scene is running.
+  // std::logic_error for a tree that is being destroyed.
   void MoveToScene(SceneObject& root, Scene& scene);
+  // std::logic_error("<operation>: ...") when the object's destruction has begun: it has
+  // heard its last notifications and can no longer move.
+  static void RefuseIfDying(const SceneObject& object, const char* operation);
   // Where instances are put together before they join a scene.
   Scene& Workshop();
 
@@ -102,6 +107,8 @@ class World {
   void RunPendingDestroys();
   void DeleteTree(SceneObject& object);
   void DestroyAllIn(Scene& scene);
+  void WakeTrees(const std::vector<Transform*>& roots);
+  static void EraseFromBack(std::vector<Transform*>& list, Transform* transform);
 
   static World*& CurrentSlot();
   static std::vector<World*>& LiveWorlds();

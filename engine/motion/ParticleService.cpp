@@ -48,7 +48,7 @@ void ParticleService::ReportHits(ParticleSystem& system) {
     for (size_t c = 0; target && c < target->Components().size(); ++c) {
       auto* behaviour = dynamic_cast<Behaviour*>(target->Components()[c].get());
       if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-      BehaviourRunner::Guarded([&] { behaviour->OnParticleHit(system.GetSceneObject()); });
+      target->GetWorld().Runner().DeliverParticleHit(*behaviour, system.GetSceneObject());
       if (!alive) return;
     }
   }

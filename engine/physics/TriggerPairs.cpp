@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/BehaviourRunner.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -76,13 +77,12 @@ void TriggerPairs::NotifySide(Collider& self, Collider& other, bool entered) {
     Collider* stillThere = otherRef.Get();
     if (!stillThere) return;
     if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-    BehaviourRunner::Guarded([&] {
-      if (entered) {
-        behaviour->OnTriggerEntered(*stillThere);
-      } else {
-        behaviour->OnTriggerExited(*stillThere);
-      }
-    });
+    BehaviourRunner& runner = behaviour->GetSceneObject().GetWorld().Runner();
+    if (entered) {
+      runner.DeliverTriggerEntered(*behaviour, *stillThere);
+    } else {
+      runner.DeliverTriggerExited(*behaviour, *stillThere);
+    }
   }
 }
 

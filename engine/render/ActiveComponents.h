@@ -19,8 +19,8 @@ bool ForEachActiveComponent(const Transform& node, F& visit) {
       if (!visit(*match)) return false;
     }
   }
-  for (const Transform* child : node.Children()) {
-    if (!ForEachActiveComponent<T>(*child, visit)) return false;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (!ForEachActiveComponent<T>(node.GetChild(i), visit)) return false;
   }
   return true;
 }

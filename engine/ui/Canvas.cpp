@@ -24,7 +24,8 @@ void Canvas::SyncTree(Transform& transform, const Rect& parentRect) const {
     const Transform* parent = transform.Parent();
     element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
   }
-  for (Transform* child : transform.Children()) {
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    Transform* child = &transform.GetChild(i);
     SceneObject& object = child->GetSceneObject();
     if (object.ActiveInHierarchy() && !object.GetComponent<Canvas>()) SyncTree(*child, rect);
   }

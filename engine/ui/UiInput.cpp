@@ -27,7 +27,8 @@ void FindTopmost(Transform& transform, const Rect& parentRect, const Vector2& po
       }
     }
   }
-  for (Transform* child : transform.Children()) {
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    Transform* child = &transform.GetChild(i);
     SceneObject& childObject = child->GetSceneObject();
     if (childObject.ActiveInHierarchy() && !childObject.GetComponent<Canvas>()) {
       FindTopmost(*child, rect, point, topmost);

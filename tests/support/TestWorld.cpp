@@ -41,6 +41,15 @@ Engine::SceneObject& TestWorld::Create(const std::string& name, Engine::SceneObj
   return world.CreateSceneObject(name, parent ? &parent->GetTransform() : nullptr);
 }
 
+Engine::Scene& TestWorld::Staged(const std::string& name) {
+  return world.CreateStagingScene(name);
+}
+
+Engine::SceneObject& TestWorld::CreateIn(Engine::Scene& scene, const std::string& name,
+                                         Engine::SceneObject* parent) {
+  return world.CreateSceneObjectIn(scene, name, parent ? &parent->GetTransform() : nullptr);
+}
+
 static std::string Describe(const Engine::ContentProblems& problems) {
   std::string text = "content problems:";
   for (const Engine::ContentProblem& problem : problems)

@@ -28,6 +28,11 @@ class TestWorld : public ::testing::Test {
   bool StepUntil(const std::function<bool()>& predicate, double maxSeconds, float dt = kFrame);
 
   Engine::SceneObject& Create(const std::string& name, Engine::SceneObject* parent = nullptr);
+  // A scene that does not run yet: objects made in it with CreateIn sleep until
+  // world.StartScene(scene, single) starts it, as a scene being loaded does.
+  Engine::Scene& Staged(const std::string& name = "Staged");
+  Engine::SceneObject& CreateIn(Engine::Scene& scene, const std::string& name,
+                                Engine::SceneObject* parent = nullptr);
   // Builds an object tree from content JSON in the active scene, wakes it, and returns its
   // root; std::runtime_error listing the problems when the JSON is not valid content.
   Engine::SceneObject& FromJson(const std::string& treeJson);

@@ -69,6 +69,22 @@ TEST_F(SimpleVirtucamShakeManagerTest,
   EXPECT_EQ(Impulses()[0].amplitude, 1.0f);  // the first one kept
 }
 
+TEST_F(SimpleVirtucamShakeManagerTest, FindsTheMainCameraOnALaterRootOfItsScene) {
+  Engine::Scene& scene = Staged();
+  Engine::SceneObject& shakes = CreateIn(scene, "Shakes");
+  SimpleVirtucamShakeManager& manager = shakes.AddComponent<SimpleVirtucamShakeManager>();
+  CreateIn(scene, "Small", &shakes).AddComponent<Engine::ImpulseSource>().SetAmplitude(0.5f);
+  Engine::SceneObject& view = CreateIn(scene, "Main Camera");
+  view.GetTransform().SetPosition({1, 2, 3});
+  view.AddComponent<Engine::Camera>();
+  world.StartScene(scene, true);  // the fixture's own camera goes with the old scene
+
+  manager.Shake("Small");
+
+  ASSERT_EQ(Impulses().size(), 1u);
+  EXPECT_NEAR(glm::length(Impulses()[0].position - Vector3(1, 2, 3)), 0.0f, 1e-5f);
+}
+
 TEST_F(SimpleVirtucamShakeManagerTest, IsTheSingletonInstance) {
   SimpleVirtucamShakeManager& manager = Manager("");
   EXPECT_EQ(SimpleVirtucamShakeManager::Instance(), &manager);

@@ -34,6 +34,7 @@ class Keeper : public Singleton<Keeper> {
 class LazyKeeper : public LazySingleton<LazyKeeper> {
  public:
   int awakeCount = 0;
+  int configured = 0;  // as content would set it
 
  protected:
   void OnAwake() override {
@@ -76,16 +77,22 @@ class SingletonTest : public Testing::TestWorld {
     return &component.GetSceneObject().GetScene() == &world.PersistentScene();
   }
 
-  // An inactive parent holding a reader and then one singleton object per name; nothing in
-  // it wakes until the parent is activated, and then in hierarchy order.
+  // A scene not started yet whose roots are a reader and then one singleton object per
+  // name; nothing in it wakes until it starts, and then in hierarchy order.
   template <class S>
-  SceneObject& Staged(const std::vector<std::string>& names) {
-    SceneObject& root = Create("Stage");
-    root.SetActive(false);
-    Create("Reader", &root).AddComponent<EarlyReader<S>>();
+  Engine::Scene& Staged(const std::vector<std::string>& names) {
+    Engine::Scene& scene = TestWorld::Staged();
+    CreateIn(scene, "Reader").AddComponent<EarlyReader<S>>();
     for (const std::string& name : names)
-      Create(name, &root).AddComponent<S>();
-    return root;
+      CreateIn(scene, name).AddComponent<S>();
+    return scene;
+  }
+  template <class S>
+  S* On(Engine::Scene& scene, const std::string& name) {
+    for (Engine::Transform* root : scene.Roots()) {
+      if (root->Name() == name) return root->GetSceneObject().GetComponent<S>();
+    }
+    return nullptr;
   }
   template <class S>
   S* On(SceneObject& root, const std::string& path) {
@@ -128,11 +135,11 @@ TEST_F(SingletonTest, ComponentAddedWhenAnInstanceExistsRemovesItsObject) {
 }
 
 TEST_F(SingletonTest, ReadBeforeItWokeChoosesTheComponentWhoseOnAwakeRunsLater) {
-  SceneObject& root = Staged<Keeper>({"Keeper"});
-  root.SetActive(true);
+  Engine::Scene& scene = Staged<Keeper>({"Keeper"});
+  Keeper* keeper = On<Keeper>(scene, "Keeper");
+  const EarlyReader<Keeper>& reader = *On<EarlyReader<Keeper>>(scene, "Reader");
+  world.StartScene(scene, false);
 
-  Keeper* keeper = On<Keeper>(root, "Keeper");
-  const EarlyReader<Keeper>& reader = *On<EarlyReader<Keeper>>(root, "Reader");
   EXPECT_EQ(reader.found, keeper);
   EXPECT_EQ(reader.awakeCountAtRead, 0);
   EXPECT_EQ(keeper->awakeCount, 1);
@@ -141,12 +148,13 @@ TEST_F(SingletonTest, ReadBeforeItWokeChoosesTheComponentWhoseOnAwakeRunsLater) 
 }
 
 TEST_F(SingletonTest, TwoCandidatesAtTheFirstReadAreLoggedAndTheFirstIsTaken) {
-  SceneObject& root = Staged<Keeper>({"Alpha", "Beta"});
-  root.SetActive(true);
-  Keeper* alpha = On<Keeper>(root, "Alpha");
-  const Ref<Keeper> beta(On<Keeper>(root, "Beta"));
+  Engine::Scene& scene = Staged<Keeper>({"Alpha", "Beta"});
+  Keeper* alpha = On<Keeper>(scene, "Alpha");
+  const Ref<Keeper> beta(On<Keeper>(scene, "Beta"));
+  const EarlyReader<Keeper>& reader = *On<EarlyReader<Keeper>>(scene, "Reader");
+  world.StartScene(scene, false);
 
-  EXPECT_EQ(On<EarlyReader<Keeper>>(root, "Reader")->found, alpha);
+  EXPECT_EQ(reader.found, alpha);
   EXPECT_EQ(logs.Messages(LogLevel::Error),
             (std::vector<std::string>{"There are more than one instances of singleton: ",
                                       "Instance 1  Zorbel name: Alpha",
@@ -194,11 +202,14 @@ TEST_F(SingletonTest, LazyInstanceIsMadeWhenThereIsNone) {
 }
 
 TEST_F(SingletonTest, LazyInstanceFoundBeforeItWokeIsKeptAndNothingIsMade) {
-  SceneObject& root = Staged<LazyKeeper>({"Placed"});
-  root.SetActive(true);
-  LazyKeeper* placed = On<LazyKeeper>(root, "Placed");
+  Engine::Scene& scene = Staged<LazyKeeper>({"Placed"});
+  LazyKeeper* placed = On<LazyKeeper>(scene, "Placed");
+  placed->configured = 7;
+  const EarlyReader<LazyKeeper>& reader = *On<EarlyReader<LazyKeeper>>(scene, "Reader");
+  world.StartScene(scene, false);
 
-  EXPECT_EQ(On<EarlyReader<LazyKeeper>>(root, "Reader")->found, placed);
+  EXPECT_EQ(reader.found, placed);
+  EXPECT_EQ(LazyKeeper::Instance()->configured, 7) << "the scene's own instance was lost";
   EXPECT_EQ(placed->awakeCount, 1);
   EXPECT_TRUE(KeptAcrossSceneLoads(*placed));
   EXPECT_EQ(world.FindAll<LazyKeeper>().size(), 1u);

@@ -16,6 +16,7 @@
 namespace {
 
 using Tavik::Base::TavikId;
+using Tavik::Base::TavikIdCollation;
 
 struct Potion {};
 struct Customer {};
@@ -116,39 +117,56 @@ class CaseBlindCollate : public std::collate<char> {
   }
 };
 
+// Ids order by the collation chosen for them, whatever the global locale is.
 class TavikIdCollationTest : public ::testing::Test {
  protected:
-  TavikIdCollationTest()
-      : previous(std::locale::global(std::locale(std::locale::classic(), new CaseBlindCollate))) {}
-  ~TavikIdCollationTest() override { std::locale::global(previous); }
-
-  std::locale previous;
+  ~TavikIdCollationTest() override { TavikIdCollation::Use(TavikIdCollation::CollatingLocale("")); }
+  static int SignOf(const char* left, const char* right) {
+    const int order = PotionId(left).CompareTo(PotionId(right));
+    return (order > 0) - (order < 0);
+  }
 };
 
 struct OrderCase {
   const char* left;
   const char* right;
-  int sign;  // of CompareTo under the case-blind collation
+  int withLocale;     // sign under a case-blind locale collation
+  int withoutLocale;  // sign of the rule without a locale
 };
 
-TEST_F(TavikIdCollationTest, CompareToFollowsTheCurrentLocaleWhileEqualityStaysOrdinal) {
+TEST_F(TavikIdCollationTest, CompareToFollowsTheChosenCollationWhileEqualityStaysOrdinal) {
   const std::vector<OrderCase> cases = {
-      {"apple", "APPLE", 0},  // collate alike, yet unequal
-      {"a", "B", -1},         // ordinally 'B' comes first
-      {"Zed", "abc", 1},     {"ab", "abc", -1}, {"", "", 0},
+      {"apple", "APPLE", 0, 1},  // collate alike, yet unequal; without a locale bytes decide
+      {"a", "B", -1, -1},        // ordinally 'B' comes first
+      {"Zed", "abc", 1, 1},     {"ab", "abc", -1, -1}, {"", "", 0, 0}, {"same", "same", 0, 0},
   };
+  const std::locale caseBlind(std::locale::classic(), new CaseBlindCollate);
   for (const OrderCase& c : cases) {
     SCOPED_TRACE(std::string(c.left) + " vs " + c.right);
-    const PotionId left(c.left), right(c.right);
-    const int order = left.CompareTo(right);
-    EXPECT_EQ((order > 0) - (order < 0), c.sign);
-    EXPECT_EQ(left == right, std::string(c.left) == c.right);
+    TavikIdCollation::Use(caseBlind);
+    EXPECT_EQ(SignOf(c.left, c.right), c.withLocale);
+    TavikIdCollation::Use(std::nullopt);
+    EXPECT_EQ(SignOf(c.left, c.right), c.withoutLocale);
+    EXPECT_EQ(PotionId(c.left) == PotionId(c.right), std::string(c.left) == c.right);
   }
 }
 
-TEST(TavikIdTest, CompareToInTheClassicLocaleIsByteOrder) {
-  EXPECT_GT(PotionId("a").CompareTo(PotionId("B")), 0);
-  EXPECT_EQ(PotionId("same").CompareTo(PotionId("same")), 0);
+TEST_F(TavikIdCollationTest, TheGlobalLocaleIsNeitherReadNorChanged) {
+  TavikIdCollation::Use(std::nullopt);
+  const std::locale caseBlind(std::locale::classic(), new CaseBlindCollate);
+  const std::locale previous = std::locale::global(caseBlind);
+  const int order = PotionId("apple").CompareTo(PotionId("APPLE"));
+  const bool globalKept = std::locale() == caseBlind;
+  std::locale::global(previous);
+  EXPECT_GT(order, 0) << "the global locale's collation was used";
+  EXPECT_TRUE(globalKept);
+}
+
+TEST(TavikIdCollationChoiceTest, LocalesThatCollateByBytesOrDoNotExistFallBackToTheRule) {
+  for (const char* name : {"C", "POSIX", "C.UTF-8", "no_SUCH.locale"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(TavikIdCollation::CollatingLocale(name).has_value());
+  }
 }
 
 class Shelf : public Engine::Behaviour {

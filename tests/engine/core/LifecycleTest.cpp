@@ -32,7 +32,10 @@ class LifecycleTest : public Testing::RecordingWorld,
                       public ::testing::WithParamInterface<LifecycleCase> {
  public:
   using TestWorld::Create;
+  using TestWorld::CreateIn;
+  using TestWorld::Staged;
   using TestWorld::Step;
+  using TestWorld::world;
 
   RecordingBehaviour& Record(SceneObject& object) {
     return object.AddComponent<RecordingBehaviour>();
@@ -40,6 +43,12 @@ class LifecycleTest : public Testing::RecordingWorld,
   // A new object with a recorder on it.
   SceneObject& Recorded(const std::string& name, SceneObject* parent = nullptr) {
     SceneObject& object = Create(name, parent);
+    Record(object);
+    return object;
+  }
+  SceneObject& RecordedIn(Engine::Scene& scene, const std::string& name,
+                          SceneObject* parent = nullptr) {
+    SceneObject& object = CreateIn(scene, name, parent);
     Record(object);
     return object;
   }
@@ -363,6 +372,106 @@ INSTANTIATE_TEST_SUITE_P(
                        "-- frame 2",   "a:Update",   "b:Update", "a:AfterUpdate", "b:AfterUpdate",
                        "-- frame 3",   "a:Update",   "b:Update", "a:AfterUpdate", "b:AfterUpdate"},
                       {"Update failed"}}));
+
+// Scenes start whole: every root active before the first component wakes, then waking in
+// hierarchy order; the old scenes of a single-mode start go before, and teardown always ends.
+INSTANTIATE_TEST_SUITE_P(
+    SceneStarts, LifecycleTest,
+    ::testing::Values(
+        LifecycleCase{
+            "every root of a scene is active, and found, before the first one wakes",
+            [](LifecycleTest& t) {
+              Engine::Scene& scene = t.Staged();
+              t.RecordedIn(scene, "a");
+              SceneObject& b = t.RecordedIn(scene, "b");
+              t.RecordedIn(scene, "c", &b);
+              t.Once("a:Wake", [&t] {
+                const size_t found = t.world.FindAll<RecordingBehaviour>().size();
+                t.Mark("finds " + std::to_string(found));
+              });
+              t.world.StartScene(scene, false);
+            },
+            {"a:Wake", "-- finds 3", "a:OnEnable", "b:Wake", "b:OnEnable", "c:Wake", "c:OnEnable"}},
+
+        LifecycleCase{"disabled by an earlier Wake before its own: it wakes in its turn, "
+                      "without OnEnable",
+                      [](LifecycleTest& t) {
+                        Engine::Scene& scene = t.Staged();
+                        SceneObject& p = t.CreateIn(scene, "p");
+                        t.RecordedIn(scene, "a", &p);
+                        RecordingBehaviour& b = t.Record(t.CreateIn(scene, "b", &p));
+                        t.Once("a:Wake", [&b] { b.SetEnabled(false); });
+                        t.world.StartScene(scene, false);
+                        t.Mark("started");
+                        t.Step();
+                      },
+                      {"a:Wake", "a:OnEnable", "b:Wake", "-- started", "a:FirstFrame", "a:Update",
+                       "a:AfterUpdate"}},
+
+        LifecycleCase{"enabled by an earlier Wake before its own: Wake and OnEnable in its turn",
+                      [](LifecycleTest& t) {
+                        Engine::Scene& scene = t.Staged();
+                        t.RecordedIn(scene, "a");
+                        RecordingBehaviour& b = t.Record(t.CreateIn(scene, "b"));
+                        b.SetEnabled(false);
+                        t.Once("a:Wake", [&b] { b.SetEnabled(true); });
+                        t.world.StartScene(scene, false);
+                      },
+                      {"a:Wake", "a:OnEnable", "b:Wake", "b:OnEnable"}},
+
+        LifecycleCase{"a later root deactivated by an earlier Wake never wakes",
+                      [](LifecycleTest& t) {
+                        Engine::Scene& scene = t.Staged();
+                        t.RecordedIn(scene, "a");
+                        SceneObject& b = t.RecordedIn(scene, "b");
+                        t.Once("a:Wake", [&b] { b.SetActive(false); });
+                        t.world.StartScene(scene, false);
+                      },
+                      {"a:Wake", "a:OnEnable"}},
+
+        LifecycleCase{"an object made while a single-mode start removes the old scene joins "
+                      "the new one and wakes after its roots",
+                      [](LifecycleTest& t) {
+                        t.Recorded("old");
+                        Engine::Scene& scene = t.Staged();
+                        t.RecordedIn(scene, "new");
+                        t.Once("old:OnDestroy", [&t, &scene] {
+                          const bool joins = &t.Recorded("trail").GetScene() == &scene;
+                          t.Mark(joins ? "trail in the new scene" : "trail elsewhere");
+                        });
+                        t.world.StartScene(scene, true);
+                      },
+                      {"old:Wake", "old:OnEnable", "old:OnDisable", "old:OnDestroy",
+                       "-- trail in the new scene", "new:Wake", "new:OnEnable", "trail:Wake",
+                       "trail:OnEnable"}},
+
+        LifecycleCase{"a child moved out of its dying parent is refused and goes with it",
+                      [](LifecycleTest& t) {
+                        SceneObject& p = t.Recorded("p");
+                        SceneObject& c = t.Recorded("c", &p);
+                        t.Once("p:OnDestroy", [&c] { c.GetTransform().SetParent(nullptr); });
+                        Engine::Object::Destroy(p);
+                        t.Step();
+                        const bool gone = t.world.ActiveScene().Roots().empty();
+                        t.Mark(gone ? "both gone" : "something left");
+                      },
+                      {"p:Wake", "p:OnEnable", "c:Wake", "c:OnEnable", "p:FirstFrame",
+                       "c:FirstFrame", "p:Update", "c:Update", "p:AfterUpdate", "c:AfterUpdate",
+                       "p:OnDisable", "p:OnDestroy", "c:OnDisable", "c:OnDestroy", "-- both gone"},
+                      {"Transform::SetParent(): \"c\" is being destroyed"}},
+
+        LifecycleCase{"a scene torn down from the OnDestroy of one of its roots ends",
+                      [](LifecycleTest& t) {
+                        Engine::Scene& scene = t.Staged();
+                        SceneObject& a = t.RecordedIn(scene, "a");
+                        t.RecordedIn(scene, "b");
+                        t.world.StartScene(scene, false);
+                        t.Once("a:OnDestroy", [&t, &scene] { t.world.DestroyScene(scene); });
+                        Engine::Object::DestroyNow(a);
+                        t.Mark(std::to_string(t.world.LoadedScenes().size()) + " scene left");
+                      },
+                      {"a:Wake", "a:OnEnable", "b:Wake", "b:OnEnable", "a:OnDisable", "a:OnDestroy",
+                       "b:OnDisable", "b:OnDestroy", "-- 1 scene left"}}));
 
 // Overrides nothing: the world should stop calling its per-frame hooks after one try.
 class Silent : public Engine::Behaviour {};

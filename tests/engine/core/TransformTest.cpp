@@ -186,6 +186,28 @@ struct EulerCase {
   Vector3 from, to;
 };
 
+TEST_F(TransformTest, ALoopOverChildrenMayReparentOrDestroyThem) {
+  SceneObject& parent = Create("Parent");
+  SceneObject& other = Create("Other");
+  for (const char* name : {"a", "b", "c", "d"})
+    Create(name, &parent);
+
+  std::vector<std::string> visited;
+  for (Engine::Transform* child : parent.GetTransform().Children()) {
+    visited.push_back(child->Name());
+    if (child->Name() == "a") child->SetParent(&other.GetTransform());
+    // Destroying a later sibling now: the loop skips it.
+    if (child->Name() == "b")
+      Engine::Object::DestroyNow(parent.GetTransform().GetChild(1).GetSceneObject());
+    if (child->Name() == "d") Engine::Object::DestroyNow(child->GetSceneObject());
+  }
+
+  EXPECT_EQ(visited, (std::vector<std::string>{"a", "b", "d"}));
+  ASSERT_EQ(parent.GetTransform().ChildCount(), 1);
+  EXPECT_EQ(parent.GetTransform().GetChild(0).Name(), "b");
+  EXPECT_EQ(other.GetTransform().GetChild(0).Name(), "a");
+}
+
 TEST(EulerTest, AppliesZThenXThenY) {
   const std::vector<EulerCase> cases = {
       {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // turning right brings forward to right

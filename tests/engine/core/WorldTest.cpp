@@ -68,7 +68,7 @@ TEST_F(WorldTest, StepRunsTheFramePhasesInOrder) {
   Step(1, 0.01f);  // with the 0.01 s left over: exactly one fixed step
 
   EXPECT_EQ(recording.log,
-            (std::vector<std::string>{"a:PhysicsStep", "fixed step", "b:FirstFrame", "a:Update",
+            (std::vector<std::string>{"b:FirstFrame", "a:PhysicsStep", "fixed step", "a:Update",
                                       "b:Update", "routine", "tweens", "animation", "a:AfterUpdate",
                                       "b:AfterUpdate", "camera blend", "render", "b:OnDisable",
                                       "b:OnDestroy"}));

@@ -184,4 +184,48 @@ TEST_F(TriggerTest, AnExceptionInAHandlerIsLoggedAndTheOtherSideStillHears) {
   EXPECT_EQ(triggers, (Strings{"Volume>Entered>Ball", "Ball>Entered>Volume"}));
 }
 
+// Writes "FirstFrame" and "Entered" to the test's list, to show which came first.
+class FirstFrameRecorder : public Engine::Behaviour {
+ protected:
+  void FirstFrame() override { Testing::TriggerRecorder::Target()->push_back("FirstFrame"); }
+  void OnTriggerEntered(Engine::Collider&) override {
+    Testing::TriggerRecorder::Target()->push_back("Entered");
+  }
+};
+
+// Adds a FirstFrameRecorder to whatever enters, from within the enter notification.
+class AddsRecorderOnEnter : public Engine::Behaviour {
+ protected:
+  void OnTriggerEntered(Engine::Collider& other) override {
+    if (!other.GetComponent<FirstFrameRecorder>())
+      other.GetSceneObject().AddComponent<FirstFrameRecorder>();
+  }
+};
+
+TEST_F(TriggerTest, ABehaviourHasItsFirstFrameBeforeItHearsOfATrigger) {
+  Volume();
+  SceneObject& ball = Place("Ball", {0, 0, 0});
+  ball.SetActive(false);
+  AddSphere(ball, 0.25f);
+  ball.AddComponent<RigidBody>().SetUseGravity(false);
+  ball.AddComponent<FirstFrameRecorder>();
+  StepPhysics();
+
+  ball.SetActive(true);  // inside the volume, between frames
+  StepPhysics();
+
+  EXPECT_EQ(triggers, (Strings{"FirstFrame", "Volume>Entered>Ball", "Entered"}));
+}
+
+TEST_F(TriggerTest, ABehaviourAddedInThisVeryStepHasItsFirstFrameBeforeItHears) {
+  SceneObject& volume = Volume();
+  volume.AddComponent<AddsRecorderOnEnter>();
+  RigidBody& ball = Ball("Ball", {0, 0, 0});
+  ball.SetUseGravity(false);
+
+  StepPhysics();
+
+  EXPECT_EQ(triggers, (Strings{"Volume>Entered>Ball", "FirstFrame", "Entered"}));
+}
+
 }  // namespace
