@@ -1,6 +1,8 @@
 #pragma once
 
+#include <utility>
 #include "base/events/EventBus.h"
+
 #include "engine/core/Callback.h"
 
 namespace Tavik::Events {
@@ -16,13 +18,18 @@ class CentralBus {
 
   // Delivers a copy of the event (see EventBus::Raise); the caller's variable is unchanged.
   template <BusEvent E>
-  static void Raise(E& event) {
+  static void Raise(const E& event) {
     Bus().Raise(event);
   }
 
   template <BusEvent E>
   static void Subscribe(Engine::Callback<E&> handler, float priority) {
     Bus().Subscribe(handler, priority);
+  }
+  // A lambda handling E for as long as `owner` lives; the result unsubscribes it.
+  template <BusEvent E, class F>
+  static Engine::Callback<E&> Subscribe(Engine::Object& owner, F&& handler, float priority) {
+    return Bus().Subscribe<E>(owner, std::forward<F>(handler), priority);
   }
 
   // Removes every listener with an equal handler, whatever priority it was subscribed

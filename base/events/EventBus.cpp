@@ -1,9 +1,5 @@
 #include "base/events/EventBus.h"
 
-#include <exception>
-
-#include "engine/core/Log.h"
-
 namespace Tavik::Events {
 
 size_t EventBus::NextTypeIndex() {
@@ -17,16 +13,6 @@ void EventBus::DrainQueue() {
   for (size_t i = 0; i < queue_.size(); ++i) {
     std::unique_ptr<QueuedEventBase> next = std::move(queue_[i]);
     next->DeliverTo(*this);
-  }
-}
-
-void EventBus::ReportHandlerFailure() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    Engine::Log::Exception(error);
-  } catch (...) {
-    Engine::Log::Error("unknown exception in an event handler");
   }
 }
 

@@ -6,10 +6,12 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/events/IEvent.h"
 #include "engine/core/Callback.h"
+#include "engine/core/GuardedCall.h"
 
 namespace Tavik::Events {
 
@@ -32,7 +34,7 @@ concept BusEvent =
 // waits aside and joins the list when the call is over, so that raise does not reach it.
 //
 // A raise made when no raise is running allocates nothing; queued raises may. Main thread
-// only. A destroyed handler target stays subscribed: calling it throws, which is logged.
+// only. A handler whose target (or owner) was destroyed is skipped and dropped.
 class EventBus {
  public:
   EventBus() = default;
@@ -44,6 +46,13 @@ class EventBus {
   // Throws std::logic_error for an empty handler or a NaN priority (it would not sort).
   template <BusEvent E>
   void Subscribe(Engine::Callback<E&> handler, float priority);
+  // A lambda handling E for as long as `owner` lives; the result unsubscribes it.
+  template <BusEvent E, class F>
+  Engine::Callback<E&> Subscribe(Engine::Object& owner, F&& handler, float priority) {
+    Engine::Callback<E&> bound = Engine::Callback<E&>::Bound(owner, std::forward<F>(handler));
+    Subscribe<E>(bound, priority);
+    return bound;
+  }
 
   // Removes every listener of E whose handler equals this one, whatever its priority;
   // does nothing when there is none.
@@ -72,6 +81,7 @@ class EventBus {
     std::vector<Listener<E>> listeners;  // descending priority, stable among equals
     std::vector<Listener<E>> joining;    // subscribed while being called, in order
     bool calling = false;
+    bool emptied = false;  // an entry was emptied while being called
 
     void Insert(const Listener<E>& listener) {
       auto position = std::upper_bound(
@@ -88,15 +98,23 @@ class EventBus {
         return;
       }
       for (Listener<E>& listener : listeners) {
-        if (equal(listener)) listener.handler = {};
+        if (equal(listener)) Empty(listener);
       }
     }
 
+    void Empty(Listener<E>& listener) {
+      listener.handler = {};
+      emptied = true;
+    }
+
     // Called when a call of the list is over: drops the emptied entries, then lets in the
-    // listeners subscribed meanwhile.
+    // listeners subscribed meanwhile. A call that changed nothing costs nothing here.
     void Settle() {
-      std::erase_if(listeners,
-                    [](const Listener<E>& listener) { return listener.handler.IsEmpty(); });
+      if (emptied) {
+        std::erase_if(listeners,
+                      [](const Listener<E>& listener) { return listener.handler.IsEmpty(); });
+        emptied = false;
+      }
       for (const Listener<E>& listener : joining) {
         Insert(listener);
       }
@@ -136,8 +154,6 @@ class EventBus {
   template <class E>
   void Deliver(E& event);
   void DrainQueue();
-  // Logs the exception being handled; call it only from inside a catch block.
-  static void ReportHandlerFailure() noexcept;
 
   // Dense per-type index into lists_, handed out on a type's first use.
   template <class E>
@@ -208,14 +224,14 @@ void EventBus::Deliver(E& event) {
   list->calling = true;
   // While `calling` is set entries are only emptied, never inserted or erased, so the
   // vector neither moves nor changes size under this loop.
-  for (const Listener<E>& listener : list->listeners) {
-    const Engine::Callback<E&> handler = listener.handler;  // the entry may be emptied meanwhile
-    if (handler.IsEmpty()) continue;
-    try {
-      handler(event);
-    } catch (...) {
-      ReportHandlerFailure();
+  for (Listener<E>& listener : list->listeners) {
+    if (listener.handler.IsEmpty()) continue;
+    if (!listener.handler.IsTargetAlive()) {
+      list->Empty(listener);
+      continue;
     }
+    const Engine::Callback<E&> handler = listener.handler;  // the entry may be emptied meanwhile
+    Engine::GuardedCall([&] { handler(event); });
   }
   list->calling = false;
   list->Settle();

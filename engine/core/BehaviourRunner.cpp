@@ -7,10 +7,6 @@
 
 namespace Engine {
 
-void LogNotificationFailure() {
-  Log::Error("unknown exception in a notification");
-}
-
 void BehaviourRunner::Sync(Behaviour& behaviour) {
   if (behaviour.retired_) return;
   const Ref<Behaviour> alive(behaviour);
@@ -19,7 +15,7 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
     object.GetWorld().Routines().StopAllFor(behaviour);
     if (behaviour.live_) {
       behaviour.live_ = false;
-      Guarded([&] { behaviour.OnDisable(); });
+      GuardedCall([&] { behaviour.OnDisable(); });
     }
     return;
   }
@@ -27,7 +23,7 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
   if (!behaviour.woken_ && object.awaitingWake_) return;
   if (!behaviour.woken_) {
     behaviour.woken_ = true;
-    Guarded([&] { behaviour.Wake(); });
+    GuardedCall([&] { behaviour.Wake(); });
     if (!alive) return;
   }
   const bool wanted = behaviour.enabled_ && object.ActiveInHierarchy();
@@ -38,10 +34,10 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
       behaviour.firstFrameQueued_ = true;
       pendingFirstFrames_.push_back(alive);
     }
-    Guarded([&] { behaviour.OnEnable(); });
+    GuardedCall([&] { behaviour.OnEnable(); });
   } else if (!wanted && behaviour.live_) {
     behaviour.live_ = false;
-    Guarded([&] { behaviour.OnDisable(); });
+    GuardedCall([&] { behaviour.OnDisable(); });
   }
 }
 
@@ -102,9 +98,9 @@ void BehaviourRunner::Retire(Behaviour& behaviour) {
   behaviour.retired_ = true;
   if (behaviour.live_) {
     behaviour.live_ = false;
-    Guarded([&] { behaviour.OnDisable(); });
+    GuardedCall([&] { behaviour.OnDisable(); });
   }
-  if (behaviour.woken_) Guarded([&] { behaviour.OnDestroy(); });
+  if (behaviour.woken_) GuardedCall([&] { behaviour.OnDestroy(); });
   behaviour.GetSceneObject().GetWorld().Routines().StopAllFor(behaviour);
   for (int list = 0; list <= kAll; ++list)
     RemoveFrom(list, behaviour);
@@ -157,7 +153,7 @@ void BehaviourRunner::RunFirstFrames() {
 void BehaviourRunner::RunFirstFrameOf(Behaviour& behaviour) {
   if (!behaviour.live_ || behaviour.firstFrameDone_) return;
   behaviour.firstFrameDone_ = true;
-  Guarded([&] { behaviour.FirstFrame(); });
+  GuardedCall([&] { behaviour.FirstFrame(); });
 }
 
 template <class F>
@@ -166,7 +162,7 @@ void BehaviourRunner::Deliver(Behaviour& behaviour, F&& notify) {
   // behaviour enabled earlier in this very physics step.
   const Ref<Behaviour> alive(behaviour);
   RunFirstFrameOf(behaviour);
-  if (alive && behaviour.IsActiveAndEnabled()) Guarded(notify);
+  if (alive && behaviour.IsActiveAndEnabled()) GuardedCall(notify);
 }
 
 void BehaviourRunner::DeliverTriggerEntered(Behaviour& behaviour, Collider& other) {
@@ -190,7 +186,7 @@ void BehaviourRunner::RunHook(Behaviour::Hook hook) {
   for (size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = entries[i];
     if (!behaviour || !behaviour->live_ || !behaviour->firstFrameDone_) continue;
-    Guarded([&] {
+    GuardedCall([&] {
       switch (hook) {
         case Behaviour::kUpdate:
           behaviour->Update();

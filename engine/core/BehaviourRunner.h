@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -44,10 +44,6 @@ class BehaviourRunner {
 
   size_t HookListSize(Behaviour::Hook hook) const { return lists_[hook].size(); }
 
-  // Runs one notification, logging an exception instead of letting it escape.
-  template <class F>
-  static void Guarded(F&& notify);
-
  private:
   static constexpr int kAll = Behaviour::kHookCount;  // the list of every registered one
   // The behaviours of an object or a tree that are not retired, in order, held by refs
@@ -72,26 +68,13 @@ class BehaviourRunner {
   std::vector<Ref<Behaviour>> runningFirstFrames_;
 };
 
-void LogNotificationFailure();
-
-template <class F>
-void BehaviourRunner::Guarded(F&& notify) {
-  try {
-    notify();
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-  } catch (...) {
-    LogNotificationFailure();
-  }
-}
-
 template <class F>
 void BehaviourRunner::NotifyLive(F&& notify) {
   ++running_[kAll];
   const size_t count = lists_[kAll].size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = lists_[kAll][i];
-    if (behaviour && behaviour->live_) Guarded([&] { notify(*behaviour); });
+    if (behaviour && behaviour->live_) GuardedCall([&] { notify(*behaviour); });
   }
   --running_[kAll];
   Compact(kAll);

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/NullReferenceError.h"
 #include "engine/core/Object.h"
@@ -10,10 +13,12 @@
 
 namespace Engine {
 
-// A target plus an operation on it (or a free function). Two callbacks are equal when they
-// name the same target and the same operation, so a callback made anew for a removal
-// removes the one added earlier. When the target is an engine object it is held by
-// handle: calling a callback whose target was destroyed throws NullReferenceError.
+// A target plus an operation on it (or a free function, or a function bound to an owner
+// object). Two callbacks are equal when they name the same target and the same operation,
+// so a callback made anew for a removal removes the one added earlier; a bound function is
+// equal only to copies of itself. When the target or owner is an engine object it is held
+// by handle: lists skip a callback whose target was destroyed, and calling one throws
+// NullReferenceError.
 template <class... Args>
 class Callback {
  public:
@@ -35,6 +40,19 @@ class Callback {
     invoke_ = &InvokeFree;
   }
 
+  // A function (a lambda) that lives as long as `owner`: lists skip it once the owner is
+  // destroyed. Keep the result to remove it again.
+  template <class F>
+  static Callback Bound(Object& owner, F&& function) {
+    Callback bound;
+    bound.function_ =
+        std::make_shared<const std::function<void(Args...)>>(std::forward<F>(function));
+    bound.invoke_ = &InvokeBound;
+    bound.handle_ = owner.Handle();
+    bound.target_ = &owner;
+    return bound;
+  }
+
   void operator()(Args... args) const {
     if (!invoke_) throw NullReferenceError("empty callback");
     invoke_(*this, args...);
@@ -50,7 +68,7 @@ class Callback {
 
   friend bool operator==(const Callback& a, const Callback& b) {
     return a.invoke_ == b.invoke_ && a.target_ == b.target_ && a.handle_ == b.handle_ &&
-           a.operation_ == b.operation_;
+           a.operation_ == b.operation_ && a.function_ == b.function_;
   }
 
  private:
@@ -77,10 +95,18 @@ class Callback {
     function(args...);
   }
 
+  static void InvokeBound(const Callback& self, Args... args) {
+    if (ObjectTable::Lookup(self.handle_) == nullptr) {
+      throw NullReferenceError("callback owner was destroyed");
+    }
+    (*self.function_)(args...);
+  }
+
   Invoker invoke_ = nullptr;
   const void* target_ = nullptr;
   ObjectHandle handle_;
   Storage operation_{};
+  std::shared_ptr<const std::function<void(Args...)>> function_;  // of a bound function
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -27,6 +28,19 @@ class Component : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
+  // The same look-ups as refs, for fields kept beyond the call.
+  template <class T>
+  Ref<T> GetComponentRef() const {
+    return Ref<T>(GetComponent<T>());
+  }
+  template <class T>
+  Ref<T> GetComponentInChildrenRef(bool includeInactive = false) const {
+    return Ref<T>(GetComponentInChildren<T>(includeInactive));
+  }
+  template <class T>
+  Ref<T> GetComponentInParentRef(bool includeInactive = false) const {
+    return Ref<T>(GetComponentInParent<T>(includeInactive));
+  }
 
  protected:
   void DestroyImmediately() override;

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -20,9 +22,10 @@ struct PersistentCall {
 
 // An event that content binds and code listens to. Invoking calls the persistent bindings
 // (in content order), then the runtime listeners (in the order they were added); calls
-// whose target object was destroyed are skipped. Adding or
+// whose target object was destroyed are skipped, and such listeners dropped. Adding or
 // removing listeners from inside a call is safe: listeners added during a call are first
-// called by the next one, listeners removed during a call are not called again.
+// called by the next one, listeners removed during a call are not called again. What a
+// binding or listener throws is logged, and the next one is still called.
 template <class... Args>
 class Event {
  public:
@@ -35,6 +38,13 @@ class Event {
   }
 
   void AddListener(Callback<Args...> listener) { listeners_.push_back(listener); }
+  // A lambda listening for as long as `owner` lives; the result removes it again.
+  template <class F>
+  Callback<Args...> AddListener(Object& owner, F&& function) {
+    Callback<Args...> listener = Callback<Args...>::Bound(owner, std::forward<F>(function));
+    listeners_.push_back(listener);
+    return listener;
+  }
 
   // Removes every listener equal to the given one.
   void RemoveListener(const Callback<Args...>& listener) {
@@ -56,15 +66,19 @@ class Event {
     for (size_t i = 0; i < persistentCount && i < persistent_.size(); ++i) {
       PersistentCall<Args...> call = persistent_[i];  // survives a rebinding inside the call
       Object* target = call.target.Get();
-      if (target && call.body) (*call.body)(*target, args...);
+      if (target && call.body) GuardedCall([&] { (*call.body)(*target, args...); });
     }
     const size_t count = listeners_.size();
     for (size_t i = 0; i < count; ++i) {
       // A listener whose object was destroyed without removing itself is passed over, so it
       // cannot keep the listeners after it from being called.
-      if (listeners_[i].IsEmpty() || !listeners_[i].IsTargetAlive()) continue;
+      if (listeners_[i].IsEmpty()) continue;
+      if (!listeners_[i].IsTargetAlive()) {
+        listeners_[i] = Callback<Args...>();  // dropped when the call is over
+        continue;
+      }
       Callback<Args...> listener = listeners_[i];
-      listener(args...);
+      GuardedCall([&] { listener(args...); });
     }
   }
 

@@ -126,7 +126,7 @@ void World::RunServices(FramePhase phase) {
   // entries until the pass is over, so they are never called once removed.
   const size_t count = services.size();
   for (size_t i = 0; i < count; ++i) {
-    if (FrameService* service = services[i]) BehaviourRunner::Guarded([&] { service->Run(*this); });
+    if (FrameService* service = services[i]) GuardedCall([&] { service->Run(*this); });
   }
   if (--servicesRunning_ == 0) std::erase(services, nullptr);
 }
@@ -286,7 +286,7 @@ void World::RunPendingDestroys() {
     for (ObjectHandle handle : destroying_) {
       // A refused destroy (a transform, an asset) is logged; the frame still ends.
       if (Object* object = ObjectTable::Lookup(handle)) {
-        BehaviourRunner::Guarded([&] { object->DestroyImmediately(); });
+        GuardedCall([&] { object->DestroyImmediately(); });
       }
     }
     destroying_.clear();

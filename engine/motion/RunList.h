@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/BehaviourRunner.h"
+#include "engine/core/GuardedCall.h"
 
 namespace Engine {
 
@@ -33,7 +33,7 @@ class RunList {
     running_ = true;
     const size_t count = items_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (T* item = items_[i]) BehaviourRunner::Guarded([&] { step(*item); });
+      if (T* item = items_[i]) GuardedCall([&] { step(*item); });
     }
     running_ = false;
     if (holes_) {

@@ -47,7 +47,7 @@ void VirtualCameraService::UpdateCameras(float deltaTime) {
   // Indexed: an update may not change the list, but a thrown one must not skip the rest.
   for (size_t i = 0; i < cameras_.size(); ++i) {
     VirtualCameraBase* camera = cameras_[i];
-    BehaviourRunner::Guarded([camera, deltaTime] { camera->UpdateCameraState(deltaTime); });
+    GuardedCall([camera, deltaTime] { camera->UpdateCameraState(deltaTime); });
   }
 }
 
@@ -56,7 +56,7 @@ void VirtualCameraService::Run(World& world) {
   UpdateCameras(world.GetTime().deltaTime);
   for (size_t i = 0; i < blenders_.size(); ++i) {
     CameraBlender* blender = blenders_[i];
-    BehaviourRunner::Guarded([blender] { blender->UpdateView(); });
+    GuardedCall([blender] { blender->UpdateView(); });
   }
 }
 

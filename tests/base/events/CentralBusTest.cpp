@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/events/CameraTransitionEvent.h"
+#include "tests/support/TestWorld.h"
 
 namespace Tavik::Events {
 namespace {
@@ -57,6 +58,26 @@ TEST_F(CentralBusTest, RaisesACopyToSubscribersUntilTheyUnsubscribeWithAnyPriori
   CentralBus::Raise(event);
   EXPECT_EQ(first.seen.size(), 1u);
   EXPECT_EQ(second.seen.size(), 2u);
+}
+
+class CentralBusOwnerTest : public Testing::TestWorld {};
+
+TEST_F(CentralBusOwnerTest, ALambdaHandlesTemporariesUntilItsOwnerIsDestroyed) {
+  Engine::SceneObject& owner = Create("owner");
+  Engine::SceneObject& gone = Create("gone");
+  std::vector<std::string> seen;
+  const auto handler = CentralBus::Subscribe<CameraTransitionEvent>(
+      owner, [&seen](CameraTransitionEvent& e) { seen.push_back(e.camera); }, 0);
+  CentralBus::Subscribe<CameraTransitionEvent>(
+      gone, [&seen](CameraTransitionEvent&) { seen.push_back("gone"); }, 1);
+  Engine::Object::DestroyNow(gone);
+
+  CentralBus::Raise(CameraTransitionEvent{{}, "DrinkCam", Transition::Cut});
+  CentralBus::Unsubscribe(handler, 0);
+  CentralBus::Raise(CameraTransitionEvent{{}, "Ignored", Transition::Cut});
+
+  EXPECT_EQ(seen, std::vector<std::string>{"DrinkCam"});
+  EXPECT_TRUE(logs.Entries().empty()) << "a destroyed handler is skipped, not called";
 }
 
 }  // namespace

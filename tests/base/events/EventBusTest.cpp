@@ -335,8 +335,7 @@ TEST_F(EventBusTest, HandlerThatThrowsIsLoggedAndTheRaiseGoesOn) {
   const std::vector<FailureCase> cases = {
       {"a standard exception", [] { throw std::runtime_error("boom"); },
        Engine::LogLevel::Exception, "boom"},
-      {"anything else", [] { throw 7; }, Engine::LogLevel::Error,
-       "unknown exception in an event handler"},
+      {"anything else", [] { throw 7; }, Engine::LogLevel::Error, "unknown exception in user code"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -89,4 +89,21 @@ TEST_F(CallbackObjectTest, CallingACallbackWhoseObjectWasDestroyedThrowsNullRefe
   EXPECT_THROW(hear(1), Engine::NullReferenceError);
 }
 
+TEST_F(CallbackObjectTest, ABoundLambdaIsEqualOnlyToItsCopiesAndDiesWithItsOwner) {
+  Listener& owner = Create("owner").AddComponent<Listener>();
+  int heard = 0;
+  auto hear = [&heard](int amount) { heard += amount; };
+  const Callback<int> bound = Callback<int>::Bound(owner, hear);
+  const Callback<int> copy = bound;
+  EXPECT_TRUE(copy == bound);
+  EXPECT_FALSE(Callback<int>::Bound(owner, hear) == bound) << "made anew, it is another listener";
+  copy(3);
+  EXPECT_EQ(heard, 3);
+
+  Engine::Object::DestroyNow(owner.GetSceneObject());
+  EXPECT_FALSE(bound.IsTargetAlive());
+  EXPECT_THROW(bound(1), Engine::NullReferenceError);
+  EXPECT_EQ(heard, 3);
+}
+
 }  // namespace

@@ -111,4 +111,38 @@ TEST_F(EventTest, ACopyCarriesTheContentBindingsButNotTheListeners) {
   EXPECT_EQ(trace, Trace{"bound:3"});
 }
 
+TEST_F(EventTest, ALambdaListenerLivesAsLongAsItsOwner) {
+  Event<int> event;
+  Bound& owner = Create("owner").AddComponent<Bound>();
+  const Callback<int> kept = event.AddListener(
+      owner, [this](int value) { trace.push_back("lambda:" + std::to_string(value)); });
+  Bound& gone = Create("gone").AddComponent<Bound>();
+  event.AddListener(gone, [this](int) { trace.push_back("gone"); });
+  event.AddListener(a.Handler());
+  Object::DestroyNow(gone);
+
+  event.Invoke(1);
+  EXPECT_EQ(event.ListenerCount(), 2u) << "the listener of the destroyed owner is dropped";
+  event.RemoveListener(kept);
+  event.Invoke(2);
+
+  EXPECT_EQ(trace, (Trace{"lambda:1", "a:1", "a:2"}));
+}
+
+TEST_F(EventTest, WhatAListenerOrBindingThrowsIsLoggedAndTheNextOnesStillRun) {
+  Event<int> event;
+  Bound& owner = Create("owner").AddComponent<Bound>();
+  auto throwing = std::make_shared<const PersistentCall<int>::Body>(
+      [](Object&, int) { throw std::runtime_error("binding failed"); });
+  event.PersistentCalls().push_back({Engine::Ref<Object>(owner), throwing});
+  event.AddListener(owner, [](int) { throw std::runtime_error("listener failed"); });
+  event.AddListener(a.Handler());
+
+  event.Invoke(5);
+
+  EXPECT_EQ(trace, Trace{"a:5"});
+  EXPECT_EQ(logs.Messages(Engine::LogLevel::Exception),
+            (std::vector<std::string>{"binding failed", "listener failed"}));
+}
+
 }  // namespace
