@@ -5,6 +5,7 @@
 #include "base/events/CentralBus.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/World.h"
+// Both complete, for the selector the bound handler is passed.
 #include "engine/input/TouchSelectable.h"
 #include "engine/input/TouchSelector.h"
 #include "engine/motion/TweenRunner.h"

@@ -3,6 +3,7 @@
 #include "base/events/CentralBus.h"
 #include "base/extensions/LayerMaskHelper.h"
 #include "engine/content/ClassBuilder.h"
+// Both complete, for the selector the bound handlers are passed.
 #include "engine/input/TouchSelectable.h"
 #include "engine/input/TouchSelector.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +15,7 @@ namespace {
 // The drop test: a thin sphere swept straight down from the centre of mass.
 constexpr float kDropProbeRadius = 0.1f;
 constexpr float kDropProbeReach = 5.0f;
+// Picked up, it rises this far above where it lay.
 constexpr float kLift = 0.5f;
 // Thrown into the cauldron at this speed, in units per second, straight down.
 constexpr float kThrowSpeed = 3.0f;
