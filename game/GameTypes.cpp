@@ -7,6 +7,13 @@
 #include "game/GameStateValueListener.h"
 #include "game/LoadScene.h"
 #include "game/SaveTypes.h"
+#include "game/brewing/ActiveFlaskAnimator.h"
+#include "game/brewing/Cauldron.h"
+#include "game/brewing/Flask.h"
+#include "game/brewing/FlaskLabel.h"
+#include "game/brewing/Ingredient.h"
+#include "game/brewing/IngredientEffect.h"
+#include "game/brewing/MagicType.h"
 #include "runner/RunnerTypes.h"
 
 void RegisterGameTypes() {
@@ -25,4 +32,11 @@ void RegisterGameTypes() {
   Engine::RegisterClass<GameStateValueListener>("GameStateValueListener");
   Engine::RegisterClass<LoadScene>("LoadScene");
   RegisterSaveTypes();
+  Engine::RegisterClass<MagicType>("MagicType");
+  Engine::RegisterClass<IngredientEffect>("IngredientEffect");
+  Engine::RegisterClass<Ingredient>("Ingredient");
+  Engine::RegisterClass<Cauldron>("Cauldron");
+  Engine::RegisterClass<FlaskLabel>("FlaskLabel");
+  Engine::RegisterClass<Flask>("Flask");
+  Engine::RegisterClass<ActiveFlaskAnimator>("ActiveFlaskAnimator");
 }

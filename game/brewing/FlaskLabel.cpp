@@ -1,0 +1,13 @@
+#include "game/brewing/FlaskLabel.h"
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/render/Material.h"
+
+void FlaskLabel::Reflect(Engine::ClassBuilder<FlaskLabel>& c) {
+  c.Field("labelMesh", &FlaskLabel::labelMesh);
+}
+
+void FlaskLabel::SetLabel(const Engine::Ref<MagicType>& magic) {
+  if (!magic) return;
+  labelMesh->GetMaterial().SetTexture("_MainTex", magic->Label());
+}
