@@ -20,12 +20,10 @@ App::App(AppOptions options, std::ostream& out, std::ostream& err)
 
 int App::Run() {
   RegisterGameTypes();
-  Engine::Application::Reset();
+  Engine::World world;
   Engine::Application::SetIsEditor(options_.editor);
   if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
   Engine::Random::InitState(options_.seed);
-
-  Engine::World world;
   world.Service<Engine::RenderService>();  // draws to the null backend until a window exists
   if (!LoadContent(world)) return 2;
   if (!Engine::Scenes::Load(kFirstScene)) {

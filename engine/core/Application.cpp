@@ -1,22 +1,14 @@
 #include "engine/core/Application.h"
 
 #include <cstdlib>
-#include <optional>
 
 #include "engine/core/World.h"
 
 namespace Engine {
 
 namespace {
-struct Settings {
-  int targetFrameRate = -1;
-  bool editor = false;
-  bool quitRequested = false;
-  std::optional<std::string> dataPath;
-};
-Settings& State() {
-  static Settings settings;
-  return settings;
+ApplicationSettings& State() {
+  return World::Current().AppSettings();
 }
 }  // namespace
 
@@ -59,8 +51,4 @@ void Application::Quit() {
 bool Application::QuitRequested() {
   return State().quitRequested;
 }
-void Application::Reset() {
-  State() = Settings();
-}
-
 }  // namespace Engine

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// Process-wide facts about the running program, and its pause and quit notifications.
+// Facts about the running program, and its pause and quit notifications. Each world holds
+// its own (std::logic_error without a current world).
 class Application {
  public:
   // Frames per second the main loop aims for; -1 means as fast as it can.
@@ -25,8 +26,6 @@ class Application {
   // Asks the main loop to stop after the current frame.
   static void Quit();
   static bool QuitRequested();
-  // Back to the defaults, for tests.
-  static void Reset();
 };
 
 }  // namespace Engine

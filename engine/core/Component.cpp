@@ -18,6 +18,10 @@ void Component::SetName(std::string name) {
 void Component::DestroyImmediately() {
   owner_->GetWorld().DestroyComponentNow(*this);
 }
+World* Component::OwningWorld() const {
+  return &owner_->GetWorld();
+}
+
 void Component::KeepAcrossSceneLoadsImpl() {
   Object::KeepAcrossSceneLoads(*owner_);
 }

@@ -45,6 +45,7 @@ class Component : public Object {
  protected:
   void DestroyImmediately() override;
   void KeepAcrossSceneLoadsImpl() override;
+  World* OwningWorld() const override;
 
  private:
   friend class SceneObject;

@@ -18,7 +18,7 @@ void Object::ReleaseHandle() {
 
 void Object::Destroy(Object& object) {
   if (object.destroyPending_) return;
-  if (World* world = World::CurrentOrNull()) {
+  if (World* world = object.OwningWorld()) {
     object.destroyPending_ = true;
     world->DestroyLater(object);
   } else {

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class World;
+
 // Base of everything the engine owns: scene objects, components, assets. Each object has
 // a slot in the object table from construction until it is destroyed, which is what lets
 // a Ref<T> tell a live object from a destroyed one.
@@ -20,7 +22,8 @@ class Object {
   virtual const std::string& Name() const { return name_; }
   virtual void SetName(std::string name) { name_ = std::move(name); }
 
-  // Destroys the object at the end of the current frame (at once when no world runs).
+  // Destroys the object at the end of its world's current frame (at once when it belongs
+  // to no world).
   static void Destroy(Object& object);
   // Destroys the object now. For loaders, tests and teardown.
   static void DestroyNow(Object& object);
@@ -33,6 +36,8 @@ class Object {
   // Frees the object through its owner. After it returns, `this` is gone.
   virtual void DestroyImmediately() = 0;
   virtual void KeepAcrossSceneLoadsImpl() {}
+  // The world that frees the object, or nullptr when none does.
+  virtual World* OwningWorld() const { return nullptr; }
   // Frees the slot early, so that refs read as empty while the object is torn down.
   void ReleaseHandle();
 

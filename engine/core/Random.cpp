@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/RandomGenerator.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
 static RandomGenerator& Shared() {
-  static RandomGenerator generator(0x5EED);
-  return generator;
+  return World::Current().SharedRandom();
 }
 
 void Random::InitState(uint64_t seed) {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// The engine's shared random generator, one per process, seedable for reproducible runs.
+// The engine's shared random generator, one per world, seedable for reproducible runs
+// (std::logic_error without a current world).
 class Random {
  public:
   static void InitState(uint64_t seed);

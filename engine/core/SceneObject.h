@@ -76,6 +76,7 @@ class SceneObject final : public Object {
  protected:
   void DestroyImmediately() override;
   void KeepAcrossSceneLoadsImpl() override;
+  World* OwningWorld() const override { return world_; }
 
  private:
   friend class World;

@@ -2,22 +2,20 @@
 
 #include <stdexcept>
 
+#include "engine/core/World.h"
+
 namespace Engine {
 
-static int width = 540;
-static int height = 960;
-
 int Screen::Width() {
-  return width;
+  return World::Current().GetScreen().width;
 }
 int Screen::Height() {
-  return height;
+  return World::Current().GetScreen().height;
 }
 
 void Screen::SetSize(int w, int h) {
   if (w < 1 || h < 1) throw std::invalid_argument("Screen::SetSize(): sizes must be >= 1");
-  width = w;
-  height = h;
+  World::Current().GetScreen() = ScreenSize{w, h};
 }
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-// The size of the screen (or window) in pixels. A portrait phone screen until told otherwise.
+// The size of the current world's screen (or window) in pixels (ScreenSize).
 class Screen {
  public:
   static int Width();

@@ -6,13 +6,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ApplicationSettings.h"
 #include "engine/core/Asset.h"
 #include "engine/core/BehaviourRunner.h"
 #include "engine/core/FrameService.h"
 #include "engine/core/InputState.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScreenSize.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/WorldService.h"
 
@@ -100,6 +103,10 @@ class World {
   RoutineScheduler& Routines() { return routines_; }
   TimeState& GetTime() { return time_; }
   InputState& GetInput() { return input_; }
+  // The state the static facades Random, Screen and Application read.
+  RandomGenerator& SharedRandom() { return random_; }
+  ScreenSize& GetScreen() { return screen_; }
+  ApplicationSettings& AppSettings() { return application_; }
 
  private:
   void RunFixedSteps();
@@ -117,6 +124,9 @@ class World {
 
   TimeState time_;
   InputState input_;
+  RandomGenerator random_{0x5EED};
+  ScreenSize screen_;
+  ApplicationSettings application_;
   BehaviourRunner runner_;
   RoutineScheduler routines_;
   std::unique_ptr<Scene> templates_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/World.h"
 
 namespace Testing {
 
@@ -21,11 +22,10 @@ TempDataDir::TempDataDir() {
   if (!::mkdtemp(buffer.data())) throw std::runtime_error("TempDataDir: mkdtemp failed");
   root_ = buffer.data();
   data_ = root_ + "/data";
-  Engine::Application::SetPersistentDataPath(data_);
+  if (Engine::World::CurrentOrNull()) Engine::Application::SetPersistentDataPath(data_);
 }
 
 TempDataDir::~TempDataDir() {
-  Engine::Application::Reset();
   std::error_code error;
   fs::remove_all(root_, error);
 }

@@ -4,9 +4,9 @@
 
 namespace Testing {
 
-// A fresh, empty temporary folder made the persistent data path while it lives (its
-// "data" subfolder, which does not exist yet, so code that saves must create it). Removed
-// with everything in it at the end, and the data path reset.
+// A fresh, empty temporary folder, made the persistent data path of the current world when
+// there is one (its "data" subfolder, which does not exist yet, so code that saves must
+// create it). Removed with everything in it at the end.
 class TempDataDir {
  public:
   TempDataDir();

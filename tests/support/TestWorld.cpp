@@ -9,9 +9,7 @@
 namespace Testing {
 
 TestWorld::TestWorld() {
-  Engine::Application::Reset();
   Engine::Random::InitState(12345);
-  Engine::Screen::SetSize(540, 960);
   Engine::RegisterEngineTypes();
 }
 

@@ -43,4 +43,11 @@ class TestWorld : public ::testing::Test {
   Engine::World world;
 };
 
+// Just a world, current while the test runs, for tests of what reads the world's shared
+// state (its random generator, its screen).
+class BareWorld : public ::testing::Test {
+ protected:
+  Engine::World world;
+};
+
 }  // namespace Testing

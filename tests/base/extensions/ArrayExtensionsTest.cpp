@@ -10,6 +10,8 @@
 #include "base/extensions/ArrayExtensions.h"
 #include "tests/base/extensions/DrawTrace.h"
 
+#include "tests/support/TestWorld.h"
+
 namespace {
 
 using Engine::Random;
@@ -20,7 +22,9 @@ using Testing::ExpectSameTrace;
 using Testing::TraceShared;
 using Testing::TraceSupplied;
 
-TEST(ArrayExtensionsTest, GetRandomPicksWithOneDrawFromTheRangeZeroToLength) {
+class ArrayExtensionsTest : public Testing::BareWorld {};
+
+TEST_F(ArrayExtensionsTest, GetRandomPicksWithOneDrawFromTheRangeZeroToLength) {
   const std::array<int, 5> numbers = {10, 11, 12, 13, 14};
   ExpectSameTrace(TraceShared(3, 40, [&] { return ArrayExtensions::GetRandom(numbers); }),
                   TraceShared(3, 40, [&] { return numbers[Random::Range(0, 5)]; }));
@@ -29,7 +33,7 @@ TEST(ArrayExtensionsTest, GetRandomPicksWithOneDrawFromTheRangeZeroToLength) {
       TraceSupplied(3, 40, [&](SeededRandom& r) { return numbers[r.Next(0, 5)]; }));
 }
 
-TEST(ArrayExtensionsTest, ASingleElementIsReturnedButStillCostsADraw) {
+TEST_F(ArrayExtensionsTest, ASingleElementIsReturnedButStillCostsADraw) {
   const int one[] = {7};
   ExpectSameTrace(TraceShared(5, 3, [&] { return ArrayExtensions::GetRandom(one); }),
                   TraceShared(5, 3, [] { return 7 + Random::Range(0, 1); }));
@@ -38,7 +42,7 @@ TEST(ArrayExtensionsTest, ASingleElementIsReturnedButStillCostsADraw) {
       TraceSupplied(5, 3, [](SeededRandom& r) { return 7 + r.Next(0, 1); }));
 }
 
-TEST(ArrayExtensionsTest, EmptyArraysGiveTheDefaultValueWithoutDrawing) {
+TEST_F(ArrayExtensionsTest, EmptyArraysGiveTheDefaultValueWithoutDrawing) {
   const std::array<std::string, 0> none{};
   int* const* noPointers = nullptr;
   const std::span<int* const> emptyView(noPointers, 0);
@@ -61,7 +65,7 @@ TEST(ArrayExtensionsTest, EmptyArraysGiveTheDefaultValueWithoutDrawing) {
   EXPECT_EQ(ArrayExtensions::GetRandom(none), "");
 }
 
-TEST(ArrayExtensionsTest, TryGetRandomReportsAPickFromAFilledArray) {
+TEST_F(ArrayExtensionsTest, TryGetRandomReportsAPickFromAFilledArray) {
   std::vector<std::string> backing = {"a", "b", "c"};
   const std::span<std::string> words(backing);
   ExpectSameTrace(TraceSupplied(9, 20,
@@ -75,7 +79,7 @@ TEST(ArrayExtensionsTest, TryGetRandomReportsAPickFromAFilledArray) {
                   }));
 }
 
-TEST(ArrayExtensionsTest, ShuffleDrawsOncePerPositionFromTheFront) {
+TEST_F(ArrayExtensionsTest, ShuffleDrawsOncePerPositionFromTheFront) {
   const std::vector<char> start = {'a', 'b', 'c', 'd', 'e', 'f'};
   ExpectSameTrace(TraceShared(11, 10,
                               [&] {
@@ -98,7 +102,7 @@ TEST(ArrayExtensionsTest, ShuffleDrawsOncePerPositionFromTheFront) {
                   }));
 }
 
-TEST(ArrayExtensionsTest, ShufflingNothingDrawsNothingAndOneElementDrawsOnce) {
+TEST_F(ArrayExtensionsTest, ShufflingNothingDrawsNothingAndOneElementDrawsOnce) {
   ExpectSameTrace(
       TraceSupplied(13, 2,
                     [](SeededRandom& r) {
@@ -111,7 +115,7 @@ TEST(ArrayExtensionsTest, ShufflingNothingDrawsNothingAndOneElementDrawsOnce) {
       TraceSupplied(13, 2, [](SeededRandom& r) { return static_cast<char>('x' + r.Next(0, 1)); }));
 }
 
-TEST(ArrayExtensionsTest, ShuffleKeepsEveryElementAndReachesEveryOrder) {
+TEST_F(ArrayExtensionsTest, ShuffleKeepsEveryElementAndReachesEveryOrder) {
   // 3! = 6 orders; 600 seeded shuffles meet each of them.
   SeededRandom random(17);
   std::vector<std::array<int, 3>> seen;

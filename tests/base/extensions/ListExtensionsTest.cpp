@@ -7,6 +7,8 @@
 #include "base/extensions/ListExtensions.h"
 #include "tests/base/extensions/DrawTrace.h"
 
+#include "tests/support/TestWorld.h"
+
 namespace {
 
 using Engine::Random;
@@ -17,7 +19,9 @@ using Testing::ExpectSameTrace;
 using Testing::TraceShared;
 using Testing::TraceSupplied;
 
-TEST(ListExtensionsTest, GetRandomPicksWithOneDrawFromTheRangeZeroToCount) {
+class ListExtensionsTest : public Testing::BareWorld {};
+
+TEST_F(ListExtensionsTest, GetRandomPicksWithOneDrawFromTheRangeZeroToCount) {
   const std::vector<std::string> words = {"a", "b", "c", "d"};
   ExpectSameTrace(TraceShared(21, 40, [&] { return ListExtensions::GetRandom(words); }),
                   TraceShared(21, 40, [&] { return words[Random::Range(0, 4)]; }));
@@ -31,7 +35,7 @@ TEST(ListExtensionsTest, GetRandomPicksWithOneDrawFromTheRangeZeroToCount) {
       TraceSupplied(21, 40, [&](SeededRandom& r) { return std::pair(true, words[r.Next(0, 4)]); }));
 }
 
-TEST(ListExtensionsTest, EmptyListsGiveTheDefaultValueWithoutDrawing) {
+TEST_F(ListExtensionsTest, EmptyListsGiveTheDefaultValueWithoutDrawing) {
   const std::vector<int*> none;
   ExpectSameTrace(TraceShared(22, 2,
                               [&] {
@@ -47,7 +51,7 @@ TEST(ListExtensionsTest, EmptyListsGiveTheDefaultValueWithoutDrawing) {
       TraceSupplied(22, 2, [](SeededRandom&) { return 0; }));
 }
 
-TEST(ListExtensionsTest, ShuffleDrawsOncePerPositionFromTheFront) {
+TEST_F(ListExtensionsTest, ShuffleDrawsOncePerPositionFromTheFront) {
   const std::vector<char> start = {'a', 'b', 'c', 'd', 'e'};
   ExpectSameTrace(TraceShared(23, 10,
                               [&] {
@@ -69,7 +73,7 @@ TEST(ListExtensionsTest, ShuffleDrawsOncePerPositionFromTheFront) {
                   }));
 }
 
-TEST(ListExtensionsTest, BitPackedBoolListsShuffleAndPickLikeAnyOther) {
+TEST_F(ListExtensionsTest, BitPackedBoolListsShuffleAndPickLikeAnyOther) {
   const std::vector<char> start = {1, 0, 0, 1, 1, 0, 0};
   ExpectSameTrace(TraceSupplied(24, 10,
                                 [&](SeededRandom& r) {

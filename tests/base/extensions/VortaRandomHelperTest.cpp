@@ -3,6 +3,8 @@
 #include "base/extensions/VortaRandomHelper.h"
 #include "tests/base/extensions/DrawTrace.h"
 
+#include "tests/support/TestWorld.h"
+
 namespace {
 
 using Engine::Random;
@@ -12,7 +14,9 @@ using Testing::ExpectSameTrace;
 using Testing::TraceShared;
 
 // Each operation next to the rule it must follow on the shared generator's draws.
-TEST(VortaRandomHelperTest, EveryOperationFollowsItsRuleWithItsNumberOfDraws) {
+class VortaRandomHelperTest : public Testing::BareWorld {};
+
+TEST_F(VortaRandomHelperTest, EveryOperationFollowsItsRuleWithItsNumberOfDraws) {
   ExpectSameTrace(TraceShared(41, 200, [] { return VortaRandomHelper::Sign(); }),
                   TraceShared(41, 200, [] { return Random::Value() - 0.5f >= 0 ? 1.0f : -1.0f; }));
   ExpectSameTrace(TraceShared(42, 200, [] { return VortaRandomHelper::SignAsInt(); }),
@@ -27,7 +31,7 @@ TEST(VortaRandomHelperTest, EveryOperationFollowsItsRuleWithItsNumberOfDraws) {
                   }));
 }
 
-TEST(VortaRandomHelperTest, RangeDrawsXThenYThenZ) {
+TEST_F(VortaRandomHelperTest, RangeDrawsXThenYThenZ) {
   // Ranges far apart, so drawing in another order gives other values.
   const Vector3 min(0, 10, 100), max(1, 12, 104);
   ExpectSameTrace(TraceShared(45, 50, [&] { return VortaRandomHelper::Range(min, max); }),
@@ -39,7 +43,7 @@ TEST(VortaRandomHelperTest, RangeDrawsXThenYThenZ) {
                   }));
 }
 
-TEST(VortaRandomHelperTest, SignedRangeNeverFallsBetweenTheNegatedAndThePlainRange) {
+TEST_F(VortaRandomHelperTest, SignedRangeNeverFallsBetweenTheNegatedAndThePlainRange) {
   Random::InitState(46);
   int negative = 0;
   for (int i = 0; i < 400; ++i) {

@@ -9,13 +9,17 @@
 
 #include "engine/core/Random.h"
 
+#include "tests/support/TestWorld.h"
+
 namespace Tavik::Base {
 namespace {
 
 constexpr float kLargest = std::numeric_limits<float>::max();
 const float kNaN = std::nanf("");
 
-TEST(MinMaxTest, PairConstructorOrdersTheEnds) {
+class MinMaxTest : public Testing::BareWorld {};
+
+TEST_F(MinMaxTest, PairConstructorOrdersTheEnds) {
   struct Case {
     float a, b, min, max;
   };
@@ -27,7 +31,7 @@ TEST(MinMaxTest, PairConstructorOrdersTheEnds) {
   EXPECT_EQ(MinMax(), MinMax(0, 0));
 }
 
-TEST(MinMaxTest, ListConstructorSpansTheValuesAndSkipsNotANumber) {
+TEST_F(MinMaxTest, ListConstructorSpansTheValuesAndSkipsNotANumber) {
   struct Case {
     std::string name;
     std::vector<float> values;
@@ -51,7 +55,7 @@ TEST(MinMaxTest, ListConstructorSpansTheValuesAndSkipsNotANumber) {
     EXPECT_FALSE(empty.Contains(value)) << value;
 }
 
-TEST(MinMaxTest, OffsetAndExpandChangeTheRangeAndReturnACopy) {
+TEST_F(MinMaxTest, OffsetAndExpandChangeTheRangeAndReturnACopy) {
   MinMax range(0, 10);
   const MinMax expanded = range.Expand(4);
   EXPECT_EQ(expanded, MinMax(-2, 12));
@@ -67,7 +71,7 @@ TEST(MinMaxTest, OffsetAndExpandChangeTheRangeAndReturnACopy) {
   EXPECT_EQ(range.max, 5);
 }
 
-TEST(MinMaxTest, ScaledValueExtrapolatesAndClampStaysInside) {
+TEST_F(MinMaxTest, ScaledValueExtrapolatesAndClampStaysInside) {
   struct Case {
     float part, expected;
   };
@@ -93,7 +97,7 @@ TEST(MinMaxTest, ScaledValueExtrapolatesAndClampStaysInside) {
   EXPECT_FALSE(tens.Contains(kNaN));
 }
 
-TEST(MinMaxTest, RandomValuesCoverTheRangeAndStayInIt) {
+TEST_F(MinMaxTest, RandomValuesCoverTheRangeAndStayInIt) {
   Engine::Random::InitState(7);
   const MinMax range(-1, 3);
   float low = 3, high = -1;
@@ -108,7 +112,7 @@ TEST(MinMaxTest, RandomValuesCoverTheRangeAndStayInIt) {
   EXPECT_EQ(MinMax(2, 2).GetRandomValue(), 2.0f);
 }
 
-TEST(MinMaxTest, ToStringJoinsTheEndsWithADash) {
+TEST_F(MinMaxTest, ToStringJoinsTheEndsWithADash) {
   EXPECT_EQ(MinMax(0.2f, 0.8f).ToString(), "0.2 - 0.8");
   EXPECT_EQ(MinMax(-1, 10).ToString(), "-1 - 10");
   EXPECT_EQ(MinMax(std::vector<float>{}).ToString(), "3.40282e+38 - -3.40282e+38");

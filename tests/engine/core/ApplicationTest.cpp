@@ -41,7 +41,7 @@ class ScopedEnv {
 
 class ApplicationTest : public Testing::RecordingWorld {};
 
-TEST_F(ApplicationTest, SettingsStartAtTheirDefaultsAndKeepWhatIsSet) {
+TEST_F(ApplicationTest, SettingsStartAtTheirDefaultsAndKeepWhatIsSetInTheirOwnWorld) {
   EXPECT_EQ(Application::TargetFrameRate(), -1);
   EXPECT_FALSE(Application::IsEditor());
   EXPECT_FALSE(Application::QuitRequested());
@@ -52,11 +52,13 @@ TEST_F(ApplicationTest, SettingsStartAtTheirDefaultsAndKeepWhatIsSet) {
   EXPECT_EQ(Application::TargetFrameRate(), 30);
   EXPECT_TRUE(Application::IsEditor());
   EXPECT_TRUE(Application::QuitRequested());
-
-  Application::Reset();
-  EXPECT_EQ(Application::TargetFrameRate(), -1);
-  EXPECT_FALSE(Application::IsEditor());
-  EXPECT_FALSE(Application::QuitRequested());
+  {
+    Engine::World second;  // current while it lives
+    EXPECT_EQ(Application::TargetFrameRate(), -1);
+    EXPECT_FALSE(Application::IsEditor());
+    EXPECT_FALSE(Application::QuitRequested());
+  }
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
 }
 
 struct DataPathCase {
@@ -78,7 +80,7 @@ TEST_F(ApplicationTest, PersistentDataPathComesFromTheXdgDataHomeUnlessOverridde
   for (const DataPathCase& c : cases) {
     SCOPED_TRACE(c.description);
     const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
-    Application::Reset();
+    Engine::World fresh;
     if (c.overridePath) Application::SetPersistentDataPath(c.overridePath);
     EXPECT_EQ(Application::PersistentDataPath(), c.expected);
   }
@@ -102,8 +104,10 @@ TEST_F(ApplicationTest, PauseAndQuitNotificationsReachOnlyLiveBehavioursInTheirO
                                                      "a:Resumed", "b:Quitting", "a:Quitting"}));
 }
 
-TEST(ScreenTest, SizeIsWhatWasSetAndSizesBelowOneAreRefused) {
-  const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+TEST(ScreenTest, SizeIsWhatWasSetInItsWorldAndSizesBelowOneAreRefused) {
+  Engine::World world;
+  EXPECT_EQ(Engine::Screen::Width(), 540);
+  EXPECT_EQ(Engine::Screen::Height(), 960);
   Engine::Screen::SetSize(1080, 1920);
   EXPECT_EQ(Engine::Screen::Width(), 1080);
   EXPECT_EQ(Engine::Screen::Height(), 1920);
@@ -111,7 +115,8 @@ TEST(ScreenTest, SizeIsWhatWasSetAndSizesBelowOneAreRefused) {
   EXPECT_THROW(Engine::Screen::SetSize(100, -1), std::invalid_argument);
   EXPECT_EQ(Engine::Screen::Width(), 1080);
   EXPECT_EQ(Engine::Screen::Height(), 1920);
-  Engine::Screen::SetSize(width, height);
+  Engine::World other;
+  EXPECT_EQ(Engine::Screen::Width(), 540) << "a second world has a screen of its own";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SeededRandom.h"
 
+#include "tests/support/TestWorld.h"
+
 namespace {
 
 using Engine::Random;
@@ -22,7 +24,10 @@ struct IntRangeCase {
   std::set<int32_t> values;  // every value drawn, and only those
 };
 
-TEST(RandomTest, ValueIsUniformInZeroToOneWithBothEnds) {
+class RandomTest : public Testing::BareWorld {};
+class SeededRandomTest : public Testing::BareWorld {};
+
+TEST_F(RandomTest, ValueIsUniformInZeroToOneWithBothEnds) {
   Random::InitState(1);
   double sum = 0;
   float low = 1, high = 0;
@@ -39,7 +44,7 @@ TEST(RandomTest, ValueIsUniformInZeroToOneWithBothEnds) {
   EXPECT_GT(high, 0.999f);
 }
 
-TEST(RandomTest, FloatRangeStaysWithinBothEndsInEitherOrder) {
+TEST_F(RandomTest, FloatRangeStaysWithinBothEndsInEitherOrder) {
   Random::InitState(2);
   for (int i = 0; i < kDraws; ++i) {
     const float forward = Random::Range(2.0f, 5.0f), backward = Random::Range(5.0f, 2.0f);
@@ -49,7 +54,7 @@ TEST(RandomTest, FloatRangeStaysWithinBothEndsInEitherOrder) {
   EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
 }
 
-TEST(RandomTest, AtTheTopOfTheGeneratorFloatRangeGivesItsMaxAndNoMore) {
+TEST_F(RandomTest, AtTheTopOfTheGeneratorFloatRangeGivesItsMaxAndNoMore) {
   // With this seed the first draw is the generator's largest value: Value() is 1.
   constexpr uint64_t kTopSeed = 19333426;
   Random::InitState(kTopSeed);
@@ -63,7 +68,7 @@ TEST(RandomTest, AtTheTopOfTheGeneratorFloatRangeGivesItsMaxAndNoMore) {
   EXPECT_TRUE(backward >= min && backward <= max) << backward;
 }
 
-TEST(RandomTest, IntRangeExcludesItsMaxAndGivesMinWhenTheRangeIsEmpty) {
+TEST_F(RandomTest, IntRangeExcludesItsMaxAndGivesMinWhenTheRangeIsEmpty) {
   const std::vector<IntRangeCase> cases = {
       {0, 3, {0, 1, 2}}, {-2, 1, {-2, -1, 0}}, {7, 8, {7}}, {5, 5, {5}}, {5, 2, {5}}};
   Random::InitState(3);
@@ -89,7 +94,7 @@ std::vector<float> Draws() {
   return draws;
 }
 
-TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
+TEST_F(RandomTest, TheSameSeedGivesTheSameSequence) {
   Random::InitState(42);
   const std::vector<float> first = Draws();
   Random::InitState(42);
@@ -98,7 +103,7 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
   EXPECT_NE(Draws(), first);
 }
 
-TEST(SeededRandomTest, NextDoubleIsUniformFromZeroUpToButNotIncludingOne) {
+TEST_F(SeededRandomTest, NextDoubleIsUniformFromZeroUpToButNotIncludingOne) {
   SeededRandom random(7);
   double sum = 0;
   for (int i = 0; i < kDraws; ++i) {
@@ -110,7 +115,7 @@ TEST(SeededRandomTest, NextDoubleIsUniformFromZeroUpToButNotIncludingOne) {
   EXPECT_NEAR(sum / kDraws, 0.5, 0.01);
 }
 
-TEST(SeededRandomTest, NextExcludesItsMaxAndRefusesAReversedRange) {
+TEST_F(SeededRandomTest, NextExcludesItsMaxAndRefusesAReversedRange) {
   const std::vector<IntRangeCase> cases = {{0, 3, {0, 1, 2}}, {-5, -3, {-5, -4}}, {4, 4, {4}}};
   SeededRandom random(8);
   for (const IntRangeCase& c : cases) {
@@ -127,7 +132,7 @@ TEST(SeededRandomTest, NextExcludesItsMaxAndRefusesAReversedRange) {
   }
 }
 
-TEST(SeededRandomTest, TheSameSeedGivesTheSameSequenceWhateverTheSharedGeneratorDoes) {
+TEST_F(SeededRandomTest, TheSameSeedGivesTheSameSequenceWhateverTheSharedGeneratorDoes) {
   SeededRandom a(99), b(99), c(100);
   std::vector<int32_t> fromA, fromB, fromC;
   for (int i = 0; i < 16; ++i) {

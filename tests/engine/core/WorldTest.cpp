@@ -138,6 +138,18 @@ TEST_F(WorldTest, ADeferredDestroyThatIsRefusedIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(logs.Count(Engine::LogLevel::Exception), 1);
 }
 
+TEST_F(WorldTest, AnObjectIsDestroyedAtTheEndOfAFrameOfItsOwnWorld) {
+  const Engine::Ref<Engine::SceneObject> mine(Create("mine"));
+  {
+    Engine::World other;  // current while it lives
+    Engine::Object::Destroy(*mine);
+    other.Step(kFrame);
+    EXPECT_FALSE(mine.IsEmpty()) << "another world's frame destroyed it";
+  }
+  Step();
+  EXPECT_TRUE(mine.IsEmpty());
+}
+
 // Removes another service of its phase when it runs.
 class RemovingService : public Engine::FrameService {
  public:

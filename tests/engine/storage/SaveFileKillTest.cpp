@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/World.h"
 #include "engine/storage/SaveFile.h"
 #include "tests/engine/storage/SaveRecord.h"
 #include "tests/support/TempDataDir.h"
@@ -42,6 +43,7 @@ constexpr const char* kKey = "progress";
 }
 
 TEST(SaveFileKillTest, AKillDuringSavingLeavesAWholeRecord) {
+  Engine::World world;  // holds the data path
   Testing::TempDataDir data;
   SaveRecord::Register();
   {

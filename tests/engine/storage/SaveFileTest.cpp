@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/World.h"
 #include "tests/engine/storage/SaveRecord.h"
 #include "tests/support/TempDataDir.h"
 
@@ -24,6 +25,7 @@ class SaveFileTest : public ::testing::Test {
 
   std::string PathOf(const std::string& name) const { return data.File(name); }
 
+  World world;  // holds the data path
   TempDataDir data;
   LogCapture logs;
 };
