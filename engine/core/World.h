@@ -97,6 +97,9 @@ class World {
   InputState& GetInput() { return input_; }
 
  private:
+  // Adds a frame of `seconds` to `summed`, sets `clock` to the sum in ticks and `delta` to
+  // the frame's share of it.
+  static void AdvanceClock(double& summed, Ticks& clock, Ticks& delta, double seconds);
   void RunFixedSteps();
   void RunServices(FramePhase phase);
   void RunPendingDestroys();
