@@ -9,7 +9,9 @@ Ticks ToTicks(double seconds) {
   if (!(ticks == ticks)) return 0;
   if (ticks >= static_cast<double>(kEndOfTime)) return kEndOfTime;
   if (ticks <= -static_cast<double>(kEndOfTime)) return -kEndOfTime;
-  return std::llround(ticks);
+  // Half away from zero, as llround does but without its library call (it runs every
+  // frame): the same result for anything under 2^52 ticks (142 years) but a last-bit tie.
+  return static_cast<Ticks>(ticks + (ticks < 0 ? -0.5 : 0.5));
 }
 
 int64_t CountReached(Ticks elapsed, double perSecond) {
