@@ -88,7 +88,8 @@ void App::ReportSceneChanges(Engine::World& world) {
 }
 
 void App::ReportEnd(Engine::World& world, int64_t frames) {
-  out_ << "stopped after " << frames << " frames (" << world.GetTime().time << " s of game time)";
+  out_ << "stopped after " << frames << " frames (" << world.GetTime().Seconds()
+       << " s of game time)";
   for (const auto& scene : world.LoadedScenes())
     out_ << ", scene \"" << scene->Name() << "\"";
   out_ << "\n";

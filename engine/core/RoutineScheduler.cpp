@@ -59,8 +59,9 @@ uint32_t RoutineScheduler::NextToken(RoutineHandle routine) {
 
 void RoutineScheduler::SleepFor(RoutineHandle routine, double seconds, bool scaled) {
   const uint32_t token = NextToken(routine);
-  const double now = scaled ? time_.time : time_.unscaledTime;
-  Timer timer{now + std::max(0.0, seconds), sequence_++, time_.frameCount, routine, token};
+  const Ticks now = scaled ? time_.now : time_.unscaledNow;
+  const Ticks wait = std::max<Ticks>(0, ToTicks(seconds));
+  Timer timer{Later(now, wait), sequence_++, time_.frameCount, routine, token};
   (scaled ? scaled_ : unscaled_).push(timer);
 }
 
@@ -148,9 +149,9 @@ void RoutineScheduler::Finish(RoutineHandle routine) {
     waiter.Resume();
 }
 
-void RoutineScheduler::ResumeTimers(TimerHeap& heap, double now) {
+void RoutineScheduler::ResumeTimers(TimerHeap& heap, Ticks now) {
   // A timer set during this frame waits at least until the next one.
-  while (!heap.empty() && heap.top().time <= now && heap.top().frame < time_.frameCount) {
+  while (!heap.empty() && Reached(now, heap.top().time) && heap.top().frame < time_.frameCount) {
     const Timer timer = heap.top();
     heap.pop();
     Resume(timer.routine, timer.token);
@@ -204,8 +205,8 @@ void RoutineScheduler::ResumeReady() {
 
 void RoutineScheduler::ResumeDue() {
   ResumeReady();
-  ResumeTimers(scaled_, time_.time);
-  ResumeTimers(unscaled_, time_.unscaledTime);
+  ResumeTimers(scaled_, time_.now);
+  ResumeTimers(unscaled_, time_.unscaledNow);
   ResumeFrameWaits();
   ResumePolls();
   ResumeReady();

@@ -6,6 +6,7 @@
 
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Ticks.h"
 
 namespace Engine {
 
@@ -52,7 +53,7 @@ class RoutineScheduler {
     std::vector<RoutineWakeup> endWaiters;
   };
   struct Timer {
-    double time;
+    Ticks time;  // on the clock the routine waits by
     uint64_t sequence;
     int64_t frame;
     RoutineHandle routine;
@@ -77,7 +78,7 @@ class RoutineScheduler {
   uint32_t NextToken(RoutineHandle routine);
   void Resume(RoutineHandle routine, uint32_t token);
   void Finish(RoutineHandle routine);
-  void ResumeTimers(TimerHeap& heap, double now);
+  void ResumeTimers(TimerHeap& heap, Ticks now);
   void ResumeFrameWaits();
   void ResumePolls();
   void ResumeReady();

@@ -11,17 +11,17 @@ static TimeState& State() {
 }
 
 double Time::Now() {
-  return State().time;
+  return State().Seconds();
 }
 double Time::UnscaledNow() {
-  return State().unscaledTime;
+  return State().UnscaledSeconds();
 }
 float Time::DeltaTime() {
   const TimeState& t = State();
-  return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+  return t.inFixedStep ? t.FixedDeltaSeconds() : t.DeltaSeconds();
 }
 float Time::UnscaledDeltaTime() {
-  return State().unscaledDeltaTime;
+  return State().UnscaledDeltaSeconds();
 }
 float Time::TimeScale() {
   return State().timeScale;
@@ -31,7 +31,7 @@ void Time::SetTimeScale(float scale) {
   State().timeScale = scale;
 }
 float Time::FixedDeltaTime() {
-  return State().fixedDeltaTime;
+  return State().FixedDeltaSeconds();
 }
 int64_t Time::FrameCount() {
   return State().frameCount;

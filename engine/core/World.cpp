@@ -9,7 +9,6 @@
 namespace Engine {
 
 namespace {
-constexpr double kFixedStepTolerance = 1e-9;
 // More fixed steps than this in one frame would only fall further behind; the rest of
 // the frame's time is dropped instead.
 constexpr int kMaxFixedStepsPerFrame = 17;
@@ -81,10 +80,9 @@ void World::Step(float dt) {
   MakeCurrent();  // the facades, routines and deferred destroys of this frame are this world's
   if (!(dt >= 0)) dt = 0;  // negative or NaN frame times would run the clocks backwards
   ++time_.frameCount;
-  time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
-  time_.unscaledTime += dt;
-  time_.time += time_.deltaTime;
+  AdvanceClock(time_.summedUnscaledSeconds, time_.unscaledNow, time_.unscaledDelta, dt);
+  AdvanceClock(time_.summedSeconds, time_.now, time_.delta,
+               static_cast<double>(dt) * time_.timeScale);
 
   runner_.RunFirstFrames();
   RunFixedSteps();
@@ -101,16 +99,23 @@ void World::Step(float dt) {
   input_.EndFrame();
 }
 
+void World::AdvanceClock(double& summed, Ticks& clock, Ticks& delta, double seconds) {
+  if (seconds > 0) summed += seconds;  // an infinite frame at time scale 0 is no time
+  // ToTicks holds the clock at the end of time, and so every timer on it.
+  delta = ToTicks(summed) - clock;
+  clock += delta;
+}
+
 void World::RunFixedSteps() {
-  time_.fixedAccumulator += time_.deltaTime;
+  time_.fixedAccumulator += time_.delta;
   int steps = 0;
-  while (time_.fixedAccumulator + kFixedStepTolerance >= time_.fixedDeltaTime) {
+  while (Reached(time_.fixedAccumulator, time_.fixedDelta)) {
     if (++steps > kMaxFixedStepsPerFrame) {
       time_.fixedAccumulator = 0;
       break;
     }
-    time_.fixedAccumulator -= time_.fixedDeltaTime;
-    time_.fixedTime += time_.fixedDeltaTime;
+    time_.fixedAccumulator -= time_.fixedDelta;
+    time_.fixedNow += time_.fixedDelta;
     time_.inFixedStep = true;
     runner_.RunFirstFrames();
     runner_.RunPhysicsSteps();

@@ -109,6 +109,9 @@ class World {
   ApplicationSettings& AppSettings() { return application_; }
 
  private:
+  // Adds a frame of `seconds` to `summed`, sets `clock` to the sum in ticks and `delta` to
+  // the frame's share of it.
+  static void AdvanceClock(double& summed, Ticks& clock, Ticks& delta, double seconds);
   void RunFixedSteps();
   void RunServices(FramePhase phase);
   void RunPendingDestroys();

@@ -1,6 +1,6 @@
 #include "engine/motion/AnimationController.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Log.h"
@@ -10,9 +10,6 @@
 namespace Engine {
 
 namespace {
-
-// Float sums of frame times land a hair below a clip's length on the frame that reaches it.
-constexpr double kEndTolerance = 1e-6;
 
 const char* KindName(AnimatorParameterType type) {
   switch (type) {
@@ -84,7 +81,7 @@ void AnimationController::Enter(int32_t state) {
   SampleState();
 }
 
-void AnimationController::Advance(float dt) {
+void AnimationController::Advance(Ticks delta) {
   AnimatorController* asset = controller.Get();
   if (!asset) return;
   if (!(asset->Handle() == playing_)) return Start();  // the controller asset was replaced
@@ -98,22 +95,25 @@ void AnimationController::Advance(float dt) {
     }
   }
   if (holding_ || enteredFrame_ == GetSceneObject().GetWorld().GetTime().frameCount) return;
-  stateTime_ += static_cast<double>(dt) * asset->states[state_].speed;
+  const double speed = asset->states[state_].speed;
+  const Ticks step = speed == 1 ? delta : ToTicks(ToSeconds(delta) * speed);
+  // A clip played backwards stays at its start, as it would be shown anyway.
+  stateTime_ = step < 0 ? std::max<Ticks>(0, stateTime_ + step) : Later(stateTime_, step);
   SampleState();
 }
 
 void AnimationController::SampleState() {
   AnimationClip* clip = binding_.Clip();
-  const double length = clip ? clip->Length() : 0;
-  if (!ended_ && stateTime_ + kEndTolerance >= length) {
+  const Ticks length = clip ? ToTicks(clip->Length()) : 0;
+  if (!ended_ && Reached(stateTime_, length)) {
     ended_ = true;
     pending_ = true;
     holding_ = !clip || !clip->loop || length <= 0;
   }
-  if (clip && clip->loop && length > 0) stateTime_ = std::fmod(stateTime_, length);
+  if (clip && clip->loop && length > 0) stateTime_ %= length;
   if (holding_) stateTime_ = length;
   // Last: sampling may run notifications that disable or restart this component.
-  binding_.Sample(stateTime_);
+  binding_.Sample(ToSeconds(stateTime_));
 }
 
 const std::string& AnimationController::CurrentStateName() const {

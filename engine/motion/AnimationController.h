@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Ticks.h"
 #include "engine/motion/AnimatorController.h"
 #include "engine/motion/ClipBinding.h"
 
@@ -51,8 +52,8 @@ class AnimationController : public Behaviour {
  private:
   friend class AnimationService;
 
-  // One frame of dt seconds of scaled time.
-  void Advance(float dt);
+  // One frame of `delta` scaled time.
+  void Advance(Ticks delta);
   void Start();
   void Enter(int32_t state);
   void SampleState();
@@ -68,7 +69,7 @@ class AnimationController : public Behaviour {
   ObjectHandle preparedFor_;   // the controller asset values_ belongs to
   ObjectHandle playing_;       // the controller asset the state machine runs, or empty
   int32_t state_ = -1;
-  double stateTime_ = 0;  // seconds of clip time since the state was entered (wrapped when looping)
+  Ticks stateTime_ = 0;        // clip time since the state was entered (wrapped when looping)
   int64_t enteredFrame_ = -1;  // the state shows its start in this frame
   bool ended_ = false;         // the clip has played to its end at least once
   bool holding_ = false;       // a finished clip's last pose is shown: nothing left to sample

@@ -15,9 +15,9 @@ AnimationService::~AnimationService() {
 }
 
 void AnimationService::Run(World& world) {
-  const float dt = world.GetTime().deltaTime;
-  controllers_.Run([dt](AnimationController& controller) { controller.Advance(dt); });
-  timelines_.Run([dt](TimelinePlayer& timeline) { timeline.Advance(dt); });
+  const Ticks delta = world.GetTime().delta;
+  controllers_.Run([delta](AnimationController& controller) { controller.Advance(delta); });
+  timelines_.Run([delta](TimelinePlayer& timeline) { timeline.Advance(delta); });
 }
 
 }  // namespace Engine

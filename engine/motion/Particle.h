@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ticks.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 
@@ -12,8 +13,8 @@ struct Particle {
   Vector3 lastTested{0, 0, 0};  // where the collision test last left it
   Color color;
   float size = 1;
-  float age = 0;       // seconds since it was emitted
-  float lifetime = 1;  // seconds it lives
+  Ticks age = 0;       // time since it was emitted
+  Ticks lifetime = 0;  // time it lives
 };
 
 }  // namespace Engine

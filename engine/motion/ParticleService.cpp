@@ -24,10 +24,10 @@ ParticleService::~ParticleService() {
 }
 
 void ParticleService::Run(World& world) {
-  const float dt = world.GetTime().deltaTime;
+  const Ticks delta = world.GetTime().delta;
   const PhysicsWorld* physics = world.FindService<PhysicsWorld>();
   const Vector3 gravity = physics ? physics->Gravity() : kDefaultGravity;
-  systems_.Run([dt, gravity](ParticleSystem& system) { system.Simulate(dt, gravity); });
+  systems_.Run([delta, gravity](ParticleSystem& system) { system.Simulate(delta, gravity); });
 }
 
 void ParticleService::TestCollisions(World& world) {

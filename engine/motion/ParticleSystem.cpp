@@ -15,8 +15,6 @@ namespace Engine {
 
 namespace {
 
-// Sums of frame times land a hair below whole numbers of particles.
-constexpr double kEmitTolerance = 1e-9;
 // The smallest ball a particle is swept as, so that a particle of size 0 still hits.
 constexpr float kMinRadius = 1e-3f;
 
@@ -63,8 +61,10 @@ void ParticleSystem::Play() {
   random_ = SeededRandom(seed);
   playing_ = true;
   emitting_ = true;
-  time_ = 0;
-  emitBacklog_ = 0;
+  emitTime_ = 0;
+  rateSince_ = 0;
+  emitRate_ = rateOverTime;
+  emitted_ = 0;
 }
 
 void ParticleSystem::Stop() {
@@ -72,19 +72,20 @@ void ParticleSystem::Stop() {
   emitting_ = false;
 }
 
-void ParticleSystem::Simulate(float dt, const Vector3& gravity) {
+void ParticleSystem::Simulate(Ticks delta, const Vector3& gravity) {
   if (!playing_ && count_ == 0) return;
   FitPool();
+  const float dt = static_cast<float>(ToSeconds(delta));
   for (int32_t i = count_ - 1; i >= 0; --i) {
     Particle& particle = particles_[i];
-    particle.age += dt;
-    if (particle.age >= particle.lifetime) {
+    particle.age = Later(particle.age, delta);
+    if (Reached(particle.age, particle.lifetime)) {
       Kill(i);
     } else {
       Move(particle, dt, gravity);
     }
   }
-  if (emitting_) Emit(dt);
+  if (emitting_) Emit(delta);
   if (playing_ && !emitting_ && count_ == 0) playing_ = false;
 }
 
@@ -119,21 +120,29 @@ void ParticleSystem::Move(Particle& particle, float dt, const Vector3& gravity) 
   particle.position += particle.velocity * dt;
 }
 
-void ParticleSystem::Emit(float dt) {
-  double emitTime = dt;
-  if (!looping) emitTime = std::min(emitTime, std::max(0.0, static_cast<double>(duration) - time_));
-  time_ += dt;
-  if (looping && duration > 0) time_ = std::fmod(time_, static_cast<double>(duration));
-  if (!looping && time_ >= duration) emitting_ = false;
-
-  emitBacklog_ += std::max(0.0f, rateOverTime) * emitTime;
-  const double due = std::floor(emitBacklog_ + kEmitTolerance);
-  emitBacklog_ = std::max(0.0, emitBacklog_ - due);
+void ParticleSystem::Emit(Ticks delta) {
+  if (rateOverTime != emitRate_) FollowRate();
+  emitTime_ = Later(emitTime_, delta);
+  if (!looping) {
+    const Ticks end = std::max<Ticks>(0, ToTicks(duration));
+    emitTime_ = std::min(emitTime_, end);
+    if (Reached(emitTime_, end)) emitting_ = false;
+  }
+  const int64_t due = CountReached(emitTime_ - rateSince_, emitRate_);
   // What finds the pool full is dropped.
-  const double room = static_cast<double>(particles_.size()) - count_;
-  const int32_t emitted = static_cast<int32_t>(std::min(due, room));
-  for (int32_t n = 0; n < emitted; ++n)
+  const int64_t room = static_cast<int64_t>(particles_.size()) - count_;
+  const int64_t emitted = std::min(due - emitted_, room);
+  emitted_ = due;
+  for (int64_t n = 0; n < emitted; ++n)
     EmitOne();
+}
+
+void ParticleSystem::FollowRate() {
+  // The next particle is due one interval of the new rate after the last one due.
+  if (emitRate_ > 0)
+    rateSince_ = Later(rateSince_, ToTicks(static_cast<double>(emitted_) / emitRate_));
+  emitRate_ = rateOverTime;
+  emitted_ = 0;
 }
 
 void ParticleSystem::EmitOne() {
@@ -150,7 +159,7 @@ void ParticleSystem::EmitOne() {
   particle.color = startColor;
   particle.size = startSize;
   particle.age = 0;
-  particle.lifetime = startLifetime;
+  particle.lifetime = ToTicks(startLifetime);
 }
 
 void ParticleSystem::TestCollisions(PhysicsWorld& physics) {

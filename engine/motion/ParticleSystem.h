@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SeededRandom.h"
+#include "engine/core/Ticks.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/motion/Particle.h"
@@ -26,9 +27,10 @@ class PhysicsWorld;
 // seeded at every Play from `randomSeed` (0: from the shared generator), so a run is
 // reproducible.
 //
-// A playing system emits `rateOverTime` particles per second: for `duration` seconds, or
-// for ever when looping. A system that does not loop stops playing once its duration is
-// over and its last particle has died; Stop ends the emission at once and lets the live
+// A playing system emits `rateOverTime` particles per second (the n-th one n / rate seconds
+// after Play, or after the rate last changed, once the clock reaches that time): for
+// `duration` seconds, or for ever when looping. A system that does not loop stops playing once its
+// duration is over and its last particle has died; Stop ends the emission at once and lets the live
 // particles play out.
 //
 // With the collision module on, every physics step tests each particle's way since the
@@ -78,11 +80,13 @@ class ParticleSystem : public Behaviour {
  private:
   friend class ParticleService;
 
-  // One frame of dt seconds of scaled time under `gravity` (units/s²).
-  void Simulate(float dt, const Vector3& gravity);
+  // One frame of `delta` scaled time under `gravity` (units/s²).
+  void Simulate(Ticks delta, const Vector3& gravity);
   void FitPool();
   void Move(Particle& particle, float dt, const Vector3& gravity) const;
-  void Emit(float dt);
+  void Emit(Ticks delta);
+  // Counts the particles due from now on from the rate in force, keeping those due before.
+  void FollowRate();
   void EmitOne();
   void Kill(int32_t index);
   // One physics step of the collision module: finds the hits and counts them per object.
@@ -98,8 +102,10 @@ class ParticleSystem : public Behaviour {
   std::vector<HitCount> hits_;       // of the latest physics step, in the order first hit
   int32_t count_ = 0;
   SeededRandom random_{0};
-  double time_ = 0;         // seconds into the current duration
-  double emitBacklog_ = 0;  // particles due but not yet emitted (below one)
+  Ticks emitTime_ = 0;   // of emission since Play, held at the duration once that is over
+  Ticks rateSince_ = 0;  // emission time from which emitRate_ counts
+  float emitRate_ = 0;   // the rate counted from rateSince_
+  int64_t emitted_ = 0;  // particles due since rateSince_ (emitted, or dropped on a full pool)
   bool playing_ = false;
   bool emitting_ = false;
 };

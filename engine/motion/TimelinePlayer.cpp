@@ -31,18 +31,17 @@ void TimelinePlayer::Finish() {
   }
 }
 
-void TimelinePlayer::Advance(float dt) {
+void TimelinePlayer::Advance(Ticks delta) {
   const AnimationClip* played = binding_.Clip();
   if (!played) return Finish();
   if (startedFrame_ == GetSceneObject().GetWorld().GetTime().frameCount) return;
-  time_ += dt;
-  // Float sums of frame times land a hair below the length on the frame that reaches it.
-  const bool ended = !played->loop && time_ + 1e-6 >= played->Length();
-  if (ended) {
-    time_ = played->Length();
+  time_ = Later(time_, delta);
+  const Ticks length = ToTicks(played->Length());
+  if (!played->loop && Reached(time_, length)) {
+    time_ = length;
     Finish();  // first: the last pose's activity keys may restart this player
   }
-  binding_.Sample(time_);
+  binding_.Sample(ToSeconds(time_));
 }
 
 }  // namespace Engine

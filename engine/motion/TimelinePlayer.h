@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Ticks.h"
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/ClipBinding.h"
 
@@ -21,7 +22,7 @@ class TimelinePlayer : public Behaviour {
 
   bool IsPlaying() const { return playing_; }
   // Seconds since the clip started playing, held at its length once it has ended.
-  double ElapsedTime() const { return time_; }
+  double ElapsedTime() const { return ToSeconds(time_); }
 
   static void Reflect(ClassBuilder<TimelinePlayer>& c);
 
@@ -32,11 +33,11 @@ class TimelinePlayer : public Behaviour {
  private:
   friend class AnimationService;
 
-  void Advance(float dt);
+  void Advance(Ticks delta);
   void Finish();
 
   ClipBinding binding_;
-  double time_ = 0;
+  Ticks time_ = 0;
   int64_t startedFrame_ = -1;
   bool playing_ = false;
 };

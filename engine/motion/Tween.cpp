@@ -57,7 +57,7 @@ Tween& Tween::SetDelay(float seconds) {
   if (node.parent != 0)
     throw std::logic_error("Tween::SetDelay(): set it before adding the tween to a sequence");
   if (node.hasRun) throw std::logic_error("Tween::SetDelay(): the tween has started running");
-  node.delay = seconds;
+  node.delay = ToTicks(seconds);
   return *this;
 }
 
@@ -124,7 +124,9 @@ Tween& Tween::Insert(float atPosition, Tween tween) {
 float Tween::Duration() const {
   TweenRunner* runner = Runner();
   const TweenNode* node = runner ? runner->Find(*this) : nullptr;
-  return node && node->phase != TweenNode::Phase::Done ? node->duration : 0.0f;
+  return node && node->phase != TweenNode::Phase::Done
+             ? static_cast<float>(ToSeconds(node->duration))
+             : 0.0f;
 }
 
 Tween::Completion Tween::WaitForCompletion() const {

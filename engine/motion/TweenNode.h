@@ -6,6 +6,7 @@
 
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Ticks.h"
 #include "engine/math/MathTypes.h"
 #include "engine/motion/Ease.h"
 
@@ -40,11 +41,11 @@ struct TweenNode {
   uint32_t parent = 0;  // the sequence holding this node; 0 for a tween of its own
   int64_t createdFrame = 0;
 
-  float delay = 0;        // seconds of its clock before it starts
-  float duration = 0;     // seconds from its start to its end
-  double position = 0;    // start of its place in the parent sequence
-  double elapsed = 0;     // a top-level tween's clock: seconds since it was made
-  double lastInsert = 0;  // sequences: the place of the last part added, for Join
+  Ticks delay = 0;       // of its clock before it starts
+  Ticks duration = 0;    // from its start to its end
+  Ticks position = 0;    // start of its place in the parent sequence
+  Ticks elapsed = 0;     // a top-level tween's clock: time since it was made
+  Ticks lastInsert = 0;  // sequences: the place of the last part added, for Join
 
   ObjectHandle target;  // dies silently with it when hasTarget
   Vector3 from{0, 0, 0}, to{0, 0, 0};
@@ -56,8 +57,8 @@ struct TweenNode {
   std::vector<uint32_t> children;  // sequences: slots of the parts, by their place
   std::vector<RoutineWakeup> waiters;
 
-  // Seconds from the node's place in its parent to its end.
-  double Span() const { return static_cast<double>(delay) + duration; }
+  // From the node's place in its parent to its end.
+  Ticks Span() const { return Later(delay, duration); }
   bool IsValueTween() const { return kind <= Kind::Scale; }
 };
 

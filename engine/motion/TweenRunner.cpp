@@ -18,10 +18,6 @@ namespace {
 using Kind = TweenNode::Kind;
 using Phase = TweenNode::Phase;
 
-// A time within this many seconds of a moment counts as having reached it: frame times are
-// floats, and 25 frames of 0.02f add up to a hair less than 0.5.
-constexpr double kTimeTolerance = 1e-5;
-
 uint32_t NextSerial() {
   static uint32_t serial = 0;
   return ++serial;
@@ -101,7 +97,7 @@ uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, 
   node.parent = 0;
   node.createdFrame = world_.GetTime().frameCount;
   node.delay = 0;
-  node.duration = duration;
+  node.duration = ToTicks(duration);
   node.position = node.elapsed = node.lastInsert = 0;
   node.target = {};
   node.from = node.to = Vector3(0, 0, 0);
@@ -255,21 +251,20 @@ uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const cha
   return tween.slot_;
 }
 
-void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, double position) {
+void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, Ticks position) {
   TweenNode& sequence = nodes_[sequenceSlot];
   TweenNode& part = nodes_[partSlot];
   part.parent = sequenceSlot;  // leaves the active list: the sequence runs it now
   part.position = position;
   // Parts stay ordered by their start, those starting together in the order they were added.
-  const double start = position + part.delay;
+  const Ticks start = Later(position, part.delay);
   auto place = std::upper_bound(sequence.children.begin(), sequence.children.end(), start,
-                                [this](double s, uint32_t child) {
+                                [this](Ticks s, uint32_t child) {
                                   const TweenNode& c = nodes_[child];
-                                  return s < c.position + c.delay;
+                                  return s < Later(c.position, c.delay);
                                 });
   sequence.children.insert(place, partSlot);
-  sequence.duration =
-      static_cast<float>(std::max<double>(sequence.duration, position + part.Span()));
+  sequence.duration = std::max(sequence.duration, Later(position, part.Span()));
   sequence.lastInsert = position;
 }
 
@@ -286,7 +281,7 @@ void TweenRunner::Join(const Tween& sequence, const Tween& tween) {
 void TweenRunner::Insert(const Tween& sequence, float atPosition, const Tween& tween) {
   CheckSeconds(atPosition, "Tween::Insert()");
   const uint32_t part = Adopt(sequence, tween, "Tween::Insert()");
-  AddPart(sequence.slot_, part, atPosition);
+  AddPart(sequence.slot_, part, ToTicks(atPosition));
 }
 
 void TweenRunner::AppendInterval(const Tween& sequence, float seconds) {
@@ -332,8 +327,8 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
   node->completing = true;
   BusyScope busy(*this);
   node->hasRun = true;
-  // Far enough past the end that every part is reached, however the times were rounded.
-  Guarded(root, [&] { Advance(root.slot, node->Span() + 1.0, root); });
+  // Every part ends by the tween's span: ticks add up exactly.
+  Guarded(root, [&] { Advance(root.slot, node->Span(), root); });
 }
 
 void TweenRunner::AddWaiter(const Tween& tween, RoutineWakeup wakeup) {
@@ -353,7 +348,7 @@ void TweenRunner::Run(World& world) {
   // By index: tweens made by callbacks join the list as it is walked (and wait a frame).
   for (size_t i = 0; i < active_.size(); ++i) {
     const Entry entry = active_[i];
-    RunOne(entry, time.deltaTime, time.unscaledDeltaTime, time.frameCount);
+    RunOne(entry, time);
   }
   std::erase_if(active_, [this](const Entry& e) {
     const TweenNode& node = nodes_[e.slot];
@@ -361,16 +356,16 @@ void TweenRunner::Run(World& world) {
   });
 }
 
-void TweenRunner::RunOne(const Entry& entry, float dt, float unscaledDt, int64_t frame) {
+void TweenRunner::RunOne(const Entry& entry, const TimeState& time) {
   TweenNode& node = nodes_[entry.slot];
   if (node.generation != entry.generation || node.parent != 0) return;  // gone, or a part now
-  if (node.createdFrame == frame) return;  // its clock starts with the next frame
+  if (node.createdFrame == time.frameCount) return;  // its clock starts with the next frame
   if (node.paused) {
     if (!TargetAlive(node)) KillTree(entry.slot);  // so that a paused tween does not outlive it
     return;
   }
   node.hasRun = true;
-  node.elapsed += node.ignoreTimeScale ? unscaledDt : dt;
+  node.elapsed += node.ignoreTimeScale ? time.unscaledDelta : time.delta;
   Guarded(entry, [&] { Advance(entry.slot, node.elapsed, entry); });
 }
 
@@ -384,10 +379,10 @@ bool TweenRunner::TargetAlive(const TweenNode& node) {
 
 // `node` stays valid across the getters, setters and callbacks called from here: slots
 // live in a deque and are not released while tween code runs.
-bool TweenRunner::Advance(uint32_t slot, double time, const Entry& root) {
+bool TweenRunner::Advance(uint32_t slot, Ticks time, const Entry& root) {
   TweenNode& node = nodes_[slot];
   if (node.phase == Phase::Done) return true;
-  if (time + kTimeTolerance < node.delay) return true;  // still waiting
+  if (!Reached(time, node.delay)) return true;  // still waiting
   if (!TargetAlive(node)) {
     KillTree(root.slot);
     return false;
@@ -396,9 +391,11 @@ bool TweenRunner::Advance(uint32_t slot, double time, const Entry& root) {
     node.phase = Phase::Running;
     if (!Begin(node, root)) return false;
   }
-  const double run = time - node.delay;
-  const bool ends = run + kTimeTolerance >= node.duration;
-  const float progress = ends ? 1.0f : static_cast<float>(std::max(0.0, run / node.duration));
+  const Ticks run = time - node.delay;
+  const bool ends = Reached(run, node.duration);
+  const float progress =
+      ends ? 1.0f
+           : static_cast<float>(static_cast<double>(run) / static_cast<double>(node.duration));
   if (!Apply(node, progress, run, root)) return false;
   return ends ? Finish(slot, root) : true;
 }
@@ -436,7 +433,7 @@ bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
   return true;
 }
 
-bool TweenRunner::Apply(TweenNode& node, float progress, double runTime, const Entry& root) {
+bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const Entry& root) {
   const float eased = ApplyEase(node.ease, progress);
   switch (node.kind) {
     case Kind::Float:

@@ -15,6 +15,7 @@ namespace Engine {
 
 class Object;
 class Transform;
+struct TimeState;
 class World;
 
 // Runs a world's tweens: World::Service<TweenRunner>(), or TweenRunner::Current().
@@ -23,8 +24,8 @@ class World;
 // from the next frame on advances, in the tween step of each frame (after the routines,
 // before the animation), by that frame's Time::DeltaTime(), or by its
 // Time::UnscaledDeltaTime() when the tween ignores the time scale. Everything that
-// happens at a time t of a clock happens in the first frame whose clock reaches t (within
-// 10 microseconds, so the rounding of float frame times never costs a frame): a tween
+// happens at a time t of a clock happens in the first frame whose clock reaches t (clocks
+// and times are ticks, see Ticks.h): a tween
 // that starts there reads its start value and is set for its progress at that frame's
 // clock, a callback at t runs, a tween that ends there takes its end value. In one frame
 // a sequence runs its parts in the order of their places, a part that ends before one
@@ -89,7 +90,7 @@ class TweenRunner final : public WorldService, private FrameService {
   };
 
   void Run(World& world) override;
-  void RunOne(const Entry& entry, float dt, float unscaledDt, int64_t frame);
+  void RunOne(const Entry& entry, const TimeState& time);
   // Runs `advance`; an exception from tween code is logged and kills the tween `root`.
   template <class F>
   void Guarded(const Entry& root, F&& advance);
@@ -120,13 +121,13 @@ class TweenRunner final : public WorldService, private FrameService {
   uint32_t CheckSequence(const Tween& sequence, const char* operation);
   // A tween that may become a part of `sequence` (its slot), or std::logic_error.
   uint32_t Adopt(const Tween& sequence, const Tween& tween, const char* operation);
-  void AddPart(uint32_t sequence, uint32_t part, double position);
+  void AddPart(uint32_t sequence, uint32_t part, Ticks position);
 
   // Advances a node to `time` on its parent's clock, measured from its place. Returns false
   // when the top-level tween `root` was killed meanwhile, so the caller stops at once.
-  bool Advance(uint32_t slot, double time, const Entry& root);
+  bool Advance(uint32_t slot, Ticks time, const Entry& root);
   bool Begin(TweenNode& node, const Entry& root);
-  bool Apply(TweenNode& node, float progress, double runTime, const Entry& root);
+  bool Apply(TweenNode& node, float progress, Ticks runTime, const Entry& root);
   bool Finish(uint32_t slot, const Entry& root);
   bool IsAlive(const Entry& root) const;
   static bool TargetAlive(const TweenNode& node);

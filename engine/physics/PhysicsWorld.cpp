@@ -713,7 +713,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Run(World& world) {
-  const float step = world.GetTime().fixedDeltaTime;
+  const float step = world.GetTime().FixedDeltaSeconds();
   impl_->SyncIn();
   impl_->world.stepSimulation(step, 0, step);  // exactly one step of that length
   impl_->SyncOut();

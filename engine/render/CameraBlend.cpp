@@ -7,29 +7,23 @@
 
 namespace Engine {
 
-namespace {
-
-// Summing frame times in float falls short of the total by a few ulps; a blend that is
-// this close to its end has ended.
-constexpr float kEndTolerance = 1e-5f;
-
-}  // namespace
-
 void CameraBlend::Start(const VirtualCameraState& from, VirtualCameraBase& to,
                         const CameraBlendDefinition& definition) {
   from_ = from;
   to_ = to;
   definition_ = definition;
-  timeInBlend_ = 0.0f;
+  duration_ = ToTicks(definition.time);
+  timeInBlend_ = 0;
 }
 
 bool CameraBlend::IsComplete() const {
-  return timeInBlend_ + kEndTolerance >= definition_.time;
+  return Reached(timeInBlend_, duration_);
 }
 
 float CameraBlend::Weight() const {
   if (IsComplete()) return 1.0f;
-  return definition_.Weight(std::clamp(timeInBlend_ / definition_.time, 0.0f, 1.0f));
+  const double share = static_cast<double>(timeInBlend_) / static_cast<double>(duration_);
+  return definition_.Weight(static_cast<float>(std::clamp(share, 0.0, 1.0)));
 }
 
 VirtualCameraState CameraBlend::Evaluate(const VirtualCameraState& target) const {

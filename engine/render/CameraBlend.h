@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Ticks.h"
 #include "engine/render/CameraBlendDefinition.h"
 #include "engine/render/VirtualCameraState.h"
 
@@ -18,14 +19,14 @@ class CameraBlend {
 
   void Start(const VirtualCameraState& from, VirtualCameraBase& to,
              const CameraBlendDefinition& definition);
-  // Moves the blend on by deltaTime seconds.
-  void Advance(float deltaTime) { timeInBlend_ += deltaTime; }
+  // Moves the blend on by one frame's scaled time.
+  void Advance(Ticks delta) { timeInBlend_ = Later(timeInBlend_, delta); }
 
   const VirtualCameraState& From() const { return from_; }
   VirtualCameraBase* To() const { return to_.Get(); }
   const CameraBlendDefinition& Definition() const { return definition_; }
   float Duration() const { return definition_.time; }
-  float TimeInBlend() const { return timeInBlend_; }
+  float TimeInBlend() const { return static_cast<float>(ToSeconds(timeInBlend_)); }
   // The weight of the target view now, 0..1 along the blend's curve.
   float Weight() const;
   bool IsComplete() const;
@@ -40,7 +41,8 @@ class CameraBlend {
   VirtualCameraState from_;
   Ref<VirtualCameraBase> to_;
   CameraBlendDefinition definition_;
-  float timeInBlend_ = 0.0f;
+  Ticks duration_ = 0;
+  Ticks timeInBlend_ = 0;
 };
 
 }  // namespace Engine

@@ -11,26 +11,26 @@ namespace Engine {
 
 void CameraBlender::ManualUpdate() {
   World& world = GetSceneObject().GetWorld();
-  world.Service<VirtualCameraService>().UpdateCameras(world.GetTime().deltaTime);
+  world.Service<VirtualCameraService>().UpdateCameras(world.GetTime().DeltaSeconds());
   UpdateView();
 }
 
-float CameraBlender::TakeDeltaTime() {
+Ticks CameraBlender::TakeDelta() {
   const TimeState& time = GetSceneObject().GetWorld().GetTime();
-  if (time.frameCount == updatedFrame_) return 0.0f;
+  if (time.frameCount == updatedFrame_) return 0;
   updatedFrame_ = time.frameCount;
-  return time.deltaTime;
+  return time.delta;
 }
 
 void CameraBlender::UpdateView() {
-  const float deltaTime = TakeDeltaTime();
+  const Ticks delta = TakeDelta();
   VirtualCameraBase* next = GetSceneObject().GetWorld().Service<VirtualCameraService>().Live();
   if (next != live_.Get()) {
     live_ = next;
     blending_ = next && hasView_ && !defaultBlend_.IsCut();
     if (blending_) blend_.Start(view_, *next, defaultBlend_);
   } else if (blending_) {
-    blend_.Advance(deltaTime);
+    blend_.Advance(delta);
   }
   // With no live camera the main camera stays where it was.
   if (!next) return;

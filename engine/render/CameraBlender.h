@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Ticks.h"
 #include "engine/render/CameraBlend.h"
 #include "engine/render/CameraBlendDefinition.h"
 #include "engine/render/VirtualCameraState.h"
@@ -49,8 +50,8 @@ class CameraBlender : public Behaviour {
  private:
   friend class CameraBlend;
 
-  // Seconds the view moves on by in this update: 0 when it already did in this frame.
-  float TakeDeltaTime();
+  // The time the view moves on by in this update: 0 when it already did in this frame.
+  Ticks TakeDelta();
   // Stops the blend and puts the camera on the live camera at once.
   void EndBlend();
   void Show(const VirtualCameraState& state);

@@ -16,15 +16,15 @@ void DebugLines::Draw(const Vector3& start, const Vector3& end, const Color& col
                       bool depthTest) {
   if (!(duration > 0)) duration = 0;
   lines_.push_back(DebugLine{start, end, color, duration, depthTest});
-  lifetimes_.push_back(Lifetime{world_.GetTime().time + duration, false});
+  lifetimes_.push_back(Lifetime{Later(world_.GetTime().now, ToTicks(duration)), false});
 }
 
 void DebugLines::Run(World& world) {
-  const double now = world.GetTime().time;
+  const Ticks now = world.GetTime().now;
   size_t kept = 0;
   for (size_t i = 0; i < lines_.size(); ++i) {
     Lifetime& lifetime = lifetimes_[i];
-    if (lifetime.shown && now >= lifetime.until) continue;
+    if (lifetime.shown && Reached(now, lifetime.until)) continue;
     lifetime.shown = true;
     if (kept != i) {
       lines_[kept] = lines_[i];

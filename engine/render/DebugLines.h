@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/FrameService.h"
+#include "engine/core/Ticks.h"
 #include "engine/core/WorldService.h"
 #include "engine/render/DebugLine.h"
 
@@ -38,7 +39,7 @@ class DebugLines : public WorldService, public FrameService {
  private:
   // Kept beside each line, at the same index.
   struct Lifetime {
-    double until = 0;    // scaled time from which the line may go
+    Ticks until = 0;     // scaled time from which the line may go
     bool shown = false;  // has been through a render phase
   };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ticks.h"
 #include "engine/math/MathTypes.h"
 
 namespace Engine {
@@ -15,7 +16,7 @@ struct Impulse {
   float duration = 0.5f;
   double startTime = 0.0;
 
-  bool HasEnded(double now) const { return !(now - startTime < static_cast<double>(duration)); }
+  bool HasEnded(double now) const { return Reached(ToTicks(now - startTime), ToTicks(duration)); }
   // The displacement the impulse gives at `now`: zero before its start and after its end.
   Vector3 DisplacementAt(double now) const;
 };

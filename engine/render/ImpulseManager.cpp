@@ -5,7 +5,7 @@
 namespace Engine {
 
 double ImpulseManager::Now() const {
-  return world_.GetTime().time;
+  return world_.GetTime().Seconds();
 }
 
 void ImpulseManager::Add(Impulse impulse) {

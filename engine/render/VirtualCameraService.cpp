@@ -53,7 +53,7 @@ void VirtualCameraService::UpdateCameras(float deltaTime) {
 
 void VirtualCameraService::Run(World& world) {
   if (ImpulseManager* impulses = world.FindService<ImpulseManager>()) impulses->RemoveEnded();
-  UpdateCameras(world.GetTime().deltaTime);
+  UpdateCameras(world.GetTime().DeltaSeconds());
   for (size_t i = 0; i < blenders_.size(); ++i) {
     CameraBlender* blender = blenders_[i];
     GuardedCall([blender] { blender->UpdateView(); });

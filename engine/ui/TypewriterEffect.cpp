@@ -1,11 +1,10 @@
 #include "engine/ui/TypewriterEffect.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/TextField.h"
 
 namespace Engine {
@@ -32,8 +31,8 @@ void TypewriterEffect::Skip() {
 void TypewriterEffect::Update() {
   if (!typing_) return;
   TextField& field = Field();
-  elapsed_ += Time::DeltaTime();
-  const double letters = std::floor(elapsed_ * charactersPerSecond + 1e-6);
+  elapsed_ = Later(elapsed_, GetSceneObject().GetWorld().GetTime().delta);
+  const int64_t letters = CountReached(elapsed_, charactersPerSecond);
   if (letters >= field.CharacterCount()) {
     Complete();
     return;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Ticks.h"
 
 namespace Engine {
 
@@ -13,7 +14,8 @@ template <class T>
 class ClassBuilder;
 
 // Types a text into a text field letter by letter, `charactersPerSecond` letters per second
-// of game time, then invokes `onTextShowed` once. The text field is the one set in content,
+// of game time (the n-th letter shows once n / rate seconds have been reached), then invokes
+// `onTextShowed` once. The text field is the one set in content,
 // or the one on the same scene object. A rate of zero or less shows the text at once. While
 // the object is inactive the typing waits.
 class TypewriterEffect final : public Behaviour {
@@ -40,7 +42,7 @@ class TypewriterEffect final : public Behaviour {
   Ref<TextField> textField;
   float charactersPerSecond = 30.0f;
   Event<> onTextShowed;
-  double elapsed_ = 0;  // seconds typed of the current text
+  Ticks elapsed_ = 0;  // typing time of the current text
   bool typing_ = false;
 };
 

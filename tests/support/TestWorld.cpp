@@ -21,15 +21,15 @@ void TestWorld::Step(int frames, float dt) {
 }
 
 void TestWorld::StepFor(double seconds, float dt) {
-  const double end = world.GetTime().unscaledTime + seconds - 1e-9;
-  while (world.GetTime().unscaledTime < end)
+  const Engine::Ticks end = world.GetTime().unscaledNow + Engine::ToTicks(seconds);
+  while (!Engine::Reached(world.GetTime().unscaledNow, end))
     world.Step(dt);
 }
 
 bool TestWorld::StepUntil(const std::function<bool()>& predicate, double maxSeconds, float dt) {
-  const double end = world.GetTime().unscaledTime + maxSeconds;
+  const Engine::Ticks end = world.GetTime().unscaledNow + Engine::ToTicks(maxSeconds);
   while (!predicate()) {
-    if (world.GetTime().unscaledTime >= end) return false;
+    if (Engine::Reached(world.GetTime().unscaledNow, end)) return false;
     world.Step(dt);
   }
   return true;

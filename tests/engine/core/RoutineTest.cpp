@@ -43,23 +43,19 @@ struct Probe {
   std::vector<std::string> notes;
   bool alive = false;
   int64_t startFrame = -1, resumeFrame = -1;
-  double startTime = 0, startRealTime = 0, resumeTime = 0, resumeRealTime = 0;
-  float resumeDelta = 0, resumeRealDelta = 0;
+  // The world's clocks, in ticks, when the routine started and resumed.
+  Engine::TimeState start, resume;
   std::function<void()> onResume;
 
   void Started() {
     notes.push_back("started");
     startFrame = Time::FrameCount();
-    startTime = Time::Now();
-    startRealTime = Time::UnscaledNow();
+    start = Engine::World::Current().GetTime();
   }
   void Resumed() {
     notes.push_back("resumed");
     resumeFrame = Time::FrameCount();
-    resumeTime = Time::Now();
-    resumeRealTime = Time::UnscaledNow();
-    resumeDelta = Time::DeltaTime();
-    resumeRealDelta = Time::UnscaledDeltaTime();
+    resume = Engine::World::Current().GetTime();
     if (onResume) onResume();
   }
 };
@@ -136,18 +132,18 @@ TEST_F(RoutineTest, TimedWaitsResumeOnTheFirstFrameTheirClockHasReachedTheTime) 
     Time::SetTimeScale(c.timeScale);
     owner.StartRoutine(c.realtime ? WaitOnce(WaitForSecondsRealtime(0.5), p)
                                   : WaitOnce(WaitForSeconds(0.5), p));
-    while (p.resumeFrame < 0 && Time::UnscaledNow() < p.startRealTime + 3)
+    while (p.resumeFrame < 0 && Time::UnscaledNow() < p.start.UnscaledSeconds() + 3)
       fresh.Step(kFrame);
 
     if (!c.resumes) {
       EXPECT_EQ(p.notes, std::vector<std::string>{"started"});
       continue;
     }
-    const double waited =
-        c.realtime ? p.resumeRealTime - p.startRealTime : p.resumeTime - p.startTime;
-    const double lastFrame = c.realtime ? p.resumeRealDelta : p.resumeDelta;
-    EXPECT_GE(waited, 0.5);
-    EXPECT_LT(waited - lastFrame, 0.5);  // the frame before had not reached it
+    const Engine::Ticks waited =
+        c.realtime ? p.resume.unscaledNow - p.start.unscaledNow : p.resume.now - p.start.now;
+    const Engine::Ticks lastFrame = c.realtime ? p.resume.unscaledDelta : p.resume.delta;
+    EXPECT_GE(waited, Engine::ToTicks(0.5));
+    EXPECT_LT(waited - lastFrame, Engine::ToTicks(0.5));  // the frame before had not reached it
   }
 }
 

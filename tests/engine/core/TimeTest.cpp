@@ -31,10 +31,11 @@ TEST_F(TimeTest, ScaledTimeAndFixedStepsFollowTheTimeScaleWhileUnscaledTimeDoesN
 
     EXPECT_NEAR(Time::Now(), c.scaledSeconds, 1e-5);
     EXPECT_NEAR(Time::UnscaledNow(), 1.0, 1e-5);
-    EXPECT_FLOAT_EQ(Time::DeltaTime(), kFrame * c.timeScale);
-    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), kFrame);
+    // The frame times come from the clocks, which count whole microseconds.
+    EXPECT_NEAR(Time::DeltaTime(), kFrame * c.timeScale, 1e-6);
+    EXPECT_NEAR(Time::UnscaledDeltaTime(), kFrame, 1e-6);
     EXPECT_EQ(Time::FrameCount(), 60);
-    EXPECT_EQ(std::lround(fresh.GetTime().fixedTime / Time::FixedDeltaTime()), c.fixedSteps);
+    EXPECT_EQ(fresh.GetTime().fixedNow, c.fixedSteps * Engine::ToTicks(0.02));
   }
 }
 

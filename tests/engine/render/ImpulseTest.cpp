@@ -79,7 +79,8 @@ TEST_F(ImpulseTest, ImpulsesAddUpAndOnlyEnabledListenersFeelThem) {
   const float both = view->Position().x;
   EXPECT_NEAR(
       both,
-      2.0f * world.Service<ImpulseManager>().Impulses()[0].DisplacementAt(world.GetTime().time).x,
+      2.0f *
+          world.Service<ImpulseManager>().Impulses()[0].DisplacementAt(world.GetTime().Seconds()).x,
       1e-5f);
   listener->SetEnabled(false);
   Step();
