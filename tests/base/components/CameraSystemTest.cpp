@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBlender.h"
 #include "engine/render/CameraTypes.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace Tavik::Base {
@@ -104,9 +105,14 @@ TEST_F(CameraSystemTest, CutToTheActiveCameraReactivatesItAndEndsTheRunningBlend
 }
 
 struct UnknownName {
+  const char* name;
   Transition transition;
-  std::string name;
+  std::string camera;
 };
+
+void PrintTo(const UnknownName& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CameraSystemUnknownTest : public CameraSystemTest,
                                 public ::testing::WithParamInterface<UnknownName> {};
@@ -114,22 +120,24 @@ class CameraSystemUnknownTest : public CameraSystemTest,
 TEST_P(CameraSystemUnknownTest, UnknownNameWarnsOnceAndChangesNothing) {
   Step();
   Events::CameraTransitionEvent request;
-  request.camera = GetParam().name;
+  request.camera = GetParam().camera;
   request.transition = GetParam().transition;
   system->StartTransition(request);
   EXPECT_EQ(logs.Messages(LogLevel::Warning),
-            std::vector<std::string>{"No camera with the name " + GetParam().name});
+            std::vector<std::string>{"No camera with the name " + GetParam().camera});
   EXPECT_EQ(ActiveCameras(), std::vector<std::string>{"CustomerCam"});
   Step();
   EXPECT_FALSE(blender->IsBlending());
   EXPECT_EQ(ViewPosition(), Vector3(1, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CameraSystemUnknownTest,
-                         ::testing::Values(UnknownName{Transition::Cut, "DrinkCam"},
-                                           UnknownName{Transition::Blend, "DrinkCam"},
-                                           UnknownName{Transition::Cut, "customercam"},
-                                           UnknownName{Transition::Blend, "Nested"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CameraSystemUnknownTest,
+    ::testing::Values(UnknownName{"CutToMissing", Transition::Cut, "DrinkCam"},
+                      UnknownName{"BlendToMissing", Transition::Blend, "DrinkCam"},
+                      UnknownName{"OtherCase", Transition::Cut, "customercam"},
+                      UnknownName{"NotADirectChild", Transition::Blend, "Nested"}),
+    Testing::CaseName());
 
 TEST_F(CameraSystemTest, StartTransitionBlendsOrCuts) {
   Step();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/base/components/GameModeFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace Tavik::Base::ModeTests {
 namespace {
@@ -101,6 +102,10 @@ struct BadListCase {
   const char* logged;
 };
 
+void PrintTo(const BadListCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class GameModeControllerBadListTest : public GameModeControllerTest,
                                       public ::testing::WithParamInterface<BadListCase> {};
 
@@ -128,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadListCase{"EmptyEntry", R"([{"object": "Ctl/A"}, null, {"object": "Ctl/B"}])",
                     "GameModeController: gameModeList entry 1 is empty; it and the entries after "
                     "it are not registered"}),
-    [](const ::testing::TestParamInfo<BadListCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace
 }  // namespace Tavik::Base::ModeTests

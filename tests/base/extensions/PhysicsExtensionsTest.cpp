@@ -4,6 +4,7 @@
 #include "base/extensions/ColliderExtension.h"
 #include "base/extensions/RigidBodyExtensions.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -49,9 +50,14 @@ TEST_F(PhysicsExtensionsTest, TryGetComponentOnBodyLooksOnTheBodysObjectOnly) {
 }
 
 struct DragCase {
+  const char* name;
   Vector3 drag;
   Vector3 expected;  // from a velocity of (10, -20, 5), one step of 0.02 s
 };
+
+void PrintTo(const DragCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ApplyDragTest : public Testing::PhysicsTestWorld,
                       public ::testing::WithParamInterface<DragCase> {};
@@ -64,9 +70,11 @@ TEST_P(ApplyDragTest, EachAxisLosesItsShareOfOneStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplyDragTest,
-                         ::testing::Values(DragCase{{0, 0, 0}, {10, -20, 5}},
-                                           DragCase{{1, 2, 5}, {9.8f, -19.2f, 4.5f}},
-                                           DragCase{{50, 0, 100}, {0, -20, -5}}));
+                         ::testing::Values(DragCase{"None", {0, 0, 0}, {10, -20, 5}},
+                                           DragCase{"Some", {1, 2, 5}, {9.8f, -19.2f, 4.5f}},
+                                           DragCase{
+                                               "MoreThanAStepStops", {50, 0, 100}, {0, -20, -5}}),
+                         Testing::CaseName());
 
 TEST_F(PhysicsExtensionsTest, GetWorldBoxCarriesTheColliderIntoWorldSpace) {
   SceneObject& parent = Place("parent", {10, 0, 0});

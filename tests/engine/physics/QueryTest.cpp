@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ struct DropCase {
   float distance;
 };
 
+void PrintTo(const DropCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DropTest : public Testing::PhysicsTestWorld,
                  public ::testing::WithParamInterface<DropCase> {};
 
@@ -79,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"GlobalIgnores", 4.9f, QueryTriggerInteraction::UseGlobal, false, false, 0},
         DropCase{"CollideOverridesGlobal", 4.9f, QueryTriggerInteraction::Collide, false, true,
                  4.8f}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 // Boxes of size 1 on layers 0, 2 and 31 at x = 2, 4 and 6.
 class LayeredQueryTest : public Testing::PhysicsTestWorld {

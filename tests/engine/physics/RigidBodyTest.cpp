@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -102,10 +103,15 @@ TEST_F(RigidBodyTest, ABodyWithCollisionsOffFallsThroughTheFloor) {
 }
 
 struct ForceCase {
+  const char* name;
   ForceMode mode;
   float rightAway;     // velocity in x straight after AddForce((4, 0, 0), mode), mass 2
   float afterOneStep;  // and after one fixed step
 };
+
+void PrintTo(const ForceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ForceTest : public Testing::PhysicsTestWorld,
                   public ::testing::WithParamInterface<ForceCase> {};
@@ -128,11 +134,13 @@ TEST_P(ForceTest, EachModeReadsTheVectorItsWay) {
   EXPECT_NEAR(body.Velocity().x, GetParam().afterOneStep, 1e-5f);  // forces last one step
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceTest,
-                         ::testing::Values(ForceCase{ForceMode::Force, 0, 0.04f},
-                                           ForceCase{ForceMode::Acceleration, 0, 0.08f},
-                                           ForceCase{ForceMode::Impulse, 2, 2},
-                                           ForceCase{ForceMode::VelocityChange, 4, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceTest,
+    ::testing::Values(ForceCase{"Force", ForceMode::Force, 0, 0.04f},
+                      ForceCase{"Acceleration", ForceMode::Acceleration, 0, 0.08f},
+                      ForceCase{"Impulse", ForceMode::Impulse, 2, 2},
+                      ForceCase{"VelocityChange", ForceMode::VelocityChange, 4, 4}),
+    Testing::CaseName());
 
 TEST_F(RigidBodyTest, TheCentreOfMassIsSharedOutByVolume) {
   SceneObject& root = Place("Root", {0, 10, 0});
@@ -231,6 +239,10 @@ struct ShapeCase {
   Vector3 center;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ColliderShapeTest : public Testing::PhysicsTestWorld,
                           public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -310,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.5f,
                   0,
                   {0, 1, 0}}),
-    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ struct LeaveCase {
   Strings expected;
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TriggerLeaveTest : public Testing::PhysicsTestWorld,
                          public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -137,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     b.SetVelocity({0, 0, 0});
                   },
                   {}}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(TriggerTest, ABodyAtRestInsideStaysInsideAndTwoStaticCollidersNeverMeet) {
   Floor();

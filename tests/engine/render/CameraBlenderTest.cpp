@@ -9,6 +9,7 @@
 #include "engine/render/CameraTypes.h"
 #include "engine/render/FramingVirtualCamera.h"
 #include "engine/render/VirtualCamera.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace Engine {
@@ -53,9 +54,14 @@ TEST_F(CameraBlenderTest, TakesTheFirstCameraAtOnceWithItsLens) {
 }
 
 struct BlendCase {
+  const char* name;
   CameraBlendStyle style;
   float weightAtHalf;  // share of the way covered after half the blend time
 };
+
+void PrintTo(const BlendCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CameraBlendCurveTest : public CameraBlenderTest,
                              public ::testing::WithParamInterface<BlendCase> {};
@@ -85,10 +91,12 @@ TEST_P(CameraBlendCurveTest, BlendTakesItsTimeAndLandsExactlyOnTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, CameraBlendCurveTest,
-                         ::testing::Values(BlendCase{CameraBlendStyle::Linear, 0.5f},
-                                           BlendCase{CameraBlendStyle::EaseInOut, 0.5f},
-                                           BlendCase{CameraBlendStyle::EaseIn, 0.25f},
-                                           BlendCase{CameraBlendStyle::EaseOut, 0.75f}));
+                         ::testing::Values(BlendCase{"Linear", CameraBlendStyle::Linear, 0.5f},
+                                           BlendCase{"EaseInOut", CameraBlendStyle::EaseInOut,
+                                                     0.5f},
+                                           BlendCase{"EaseIn", CameraBlendStyle::EaseIn, 0.25f},
+                                           BlendCase{"EaseOut", CameraBlendStyle::EaseOut, 0.75f}),
+                         Testing::CaseName());
 
 TEST_F(CameraBlenderTest, CutSettingsSwitchAtOnce) {
   for (const CameraBlendDefinition& cut : {CameraBlendDefinition{CameraBlendStyle::Cut, 1.0f},
