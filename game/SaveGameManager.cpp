@@ -17,6 +17,11 @@ void SaveGameManager::OnAwake() {
   SaveData100 defaultRecord;
   defaultRecord.level = 1;
   saveData = Load(saveData100Tag, defaultRecord);
+  if (saveData.level < 1) {
+    // Not a level anybody reached: start over, and keep the file for whoever looks into it.
+    file->Reject(saveData100Tag, "level " + std::to_string(saveData.level) + " is below 1");
+    saveData = defaultRecord;
+  }
   analytics = std::make_unique<Tavik::Base::TavikAnalyticsDummy>();
 }
 

@@ -28,13 +28,27 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Writes and flushes the whole temporary file; false with `error` set otherwise.
-bool WriteTemporary(const std::string& temporary, const std::string& bytes, std::string& error) {
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = Failure("cannot create", temporary);
-    return false;
+// Creates a temporary file of a name of its own beside `path`: never one that exists, and
+// never through a link planted there, so neither another running game nor a link can make
+// the write land elsewhere. Sets `temporary` to its name; -1 with `error` set when it cannot.
+int CreateTemporary(const std::string& path, std::string& temporary, std::string& error) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) {
+      if (fd < 0) error = Failure("cannot create", temporary);
+      return fd;
+    }
   }
+  error = Failure("cannot find a free temporary name for", path);
+  return -1;
+}
+
+// Writes and flushes the whole temporary file; false with `error` set otherwise.
+bool WriteTemporary(int fd, const std::string& temporary, const std::string& bytes,
+                    std::string& error) {
   bool ok = WriteAll(fd, bytes);
   if (!ok) error = Failure("cannot write", temporary);
   if (ok && ::fsync(fd) != 0) {
@@ -66,8 +80,10 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  if (!WriteTemporary(temporary, bytes, error)) {
+  std::string temporary;
+  const int fd = CreateTemporary(path, temporary, error);
+  if (fd < 0) return false;
+  if (!WriteTemporary(fd, temporary, bytes, error)) {
     ::unlink(temporary.c_str());
     return false;
   }

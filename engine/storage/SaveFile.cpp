@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BoundedJson.h"
 #include "engine/storage/FileReplace.h"
 
 namespace Engine {
@@ -80,11 +81,7 @@ void SaveFile::ReadFromStorage() {
   std::string reason;
   if (!ReadText(path_, text, reason)) return MoveAside(reason);
   nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& parseError) {
-    return MoveAside(std::string("it is not valid JSON: ") + parseError.what());
-  }
+  if (!BoundedJson::Parse(text, json, reason)) return MoveAside(reason);
   if (!json.is_object()) return MoveAside("expected an object of records, got " + Describe(json));
   records_ = std::move(json);
 }
@@ -107,16 +104,16 @@ void SaveFile::MoveAside(const std::string& reason) {
                " and started from defaults");
 }
 
-void SaveFile::RejectRecord(const std::string& key, const ContentProblem& problem) {
+void SaveFile::Reject(const std::string& key, const std::string& reason) {
   records_.erase(key);
   std::error_code error;
   // Already moved aside for an earlier bad record: the record is in that copy.
   if (!fs::exists(fs::symlink_status(path_, error))) {
-    Log::Warning("SaveFile: record \"" + key + "\" cannot be read (" + problem.ToString() +
+    Log::Warning("SaveFile: record \"" + key + "\" cannot be used (" + reason +
                  "); using the default");
     return;
   }
-  MoveAside("record \"" + key + "\": " + problem.path + ": " + problem.message);
+  MoveAside("record \"" + key + "\": " + reason);
 }
 
 bool SaveFile::Sync() {
@@ -125,12 +122,10 @@ bool SaveFile::Sync() {
                ": an unreadable file there could not be moved aside");
     return false;
   }
-  // Invalid UTF-8 in a saved string is replaced rather than thrown at the caller mid-save.
-  const std::string text = records_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (text.size() > kMaxFileSize) {
-    Log::Error("SaveFile: not writing " + path_ + ": " + std::to_string(text.size()) +
-               " bytes is more than " + std::to_string(kMaxFileSize) +
-               " and could not be read back");
+  std::string text;
+  if (!BoundedJson::Write(records_, kMaxFileSize, text)) {
+    Log::Error("SaveFile: not writing " + path_ + ": it would be more than " +
+               std::to_string(kMaxFileSize) + " bytes and could not be read back");
     return false;
   }
   std::error_code folderError;

@@ -16,7 +16,8 @@ namespace Engine {
 // or later state, never a half-written one.
 //
 // Bad data from storage is survived, never destroyed: a file that cannot be read (not JSON,
-// cut short, not an object of records, bigger than kMaxFileSize), or a record that does not
+// cut short, not an object of records, bigger than kMaxFileSize, nested deeper than
+// BoundedJson::kMaxDepth, a number out of range), or a record that does not
 // fit the type it is loaded as, is logged as a warning, the file is moved aside beside itself
 // (NAME.broken-1, NAME.broken-2, ...), and the defaults are used.
 //
@@ -49,6 +50,10 @@ class SaveFile {
 
   bool HasKey(const std::string& key) const { return records_.contains(key); }
 
+  // For a record that was read but makes no sense to its owner: drops it from memory and
+  // moves the file aside, with a warning giving `reason`, as for a record that does not fit.
+  void Reject(const std::string& key, const std::string& reason);
+
   // Writes every record to storage before returning. False (with an error logged, the file
   // on storage unchanged) when it cannot.
   bool Sync();
@@ -60,7 +65,6 @@ class SaveFile {
   void ReadFromStorage();
   // Moves the file on storage out of the way, so a later Sync() cannot overwrite it.
   void MoveAside(const std::string& reason);
-  void RejectRecord(const std::string& key, const ContentProblem& problem);
 
   std::string folder_;
   std::string path_;
@@ -83,7 +87,7 @@ T SaveFile::Load(const std::string& key, const T& defaultValue) {
     FieldCodec<T>::Read(value, *found, context);
   }
   if (problems.empty()) return value;
-  RejectRecord(key, problems.front());
+  Reject(key, problems.front().path + ": " + problems.front().message);
   return defaultValue;
 }
 

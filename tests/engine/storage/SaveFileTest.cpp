@@ -1,6 +1,9 @@
 #include "engine/storage/SaveFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -131,8 +134,60 @@ TEST_F(SaveFileTest, ALeftoverTemporaryFileDoesNotMatter) {
   file.Save("coins", 7);
   ASSERT_TRUE(file.Sync());
   EXPECT_EQ(SaveFile("slot.json").Load("coins", 0), 7);
-  EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json.tmp")));
+  EXPECT_EQ(TempDataDir::Read(PathOf("slot.json.tmp")), R"({"coins": 6, "cut sh)")
+      << "somebody else's temporary file is left alone";
   EXPECT_TRUE(logs.Entries().empty());
+}
+
+// Files nobody wrote through SaveFile: each is kept aside and the defaults are used.
+TEST_F(SaveFileTest, HostileFilesAreKeptAsideWithTheirReason) {
+  struct Case {
+    const char* name;
+    std::string contents;
+    const char* reason;  // part of the warning
+  };
+  const std::vector<Case> cases = {
+      {"a number out of range", R"({"coins": 1e400})", "not valid JSON"},
+      {"nested too deep", R"({"coins": )" + std::string(300, '[') + std::string(300, ']') + "}",
+       "nests deeper than 256 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDataDir::Write(PathOf("slot.json"), c.contents);
+    logs.Clear();
+    SaveFile file("slot.json");
+    EXPECT_EQ(file.Load("coins", 3), 3);
+    ASSERT_EQ(logs.Count(LogLevel::Warning), 1);
+    EXPECT_NE(logs.Messages(LogLevel::Warning)[0].find(c.reason), std::string::npos)
+        << logs.Messages(LogLevel::Warning)[0];
+    EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json")));
+  }
+}
+
+TEST_F(SaveFileTest, AFileAsDeepAsAllowedIsReadAndWrittenBackCompactly) {
+  const std::string deep = std::string(254, '[') + "7" + std::string(254, ']');
+  TempDataDir::Write(PathOf("slot.json"), "{\"deep\": " + deep + ", \"coins\": 2}");
+  SaveFile file("slot.json");
+  EXPECT_EQ(file.Load("coins", 0), 2);
+  file.Save("coins", 3);
+  ASSERT_TRUE(file.Sync());
+  EXPECT_EQ(TempDataDir::Read(PathOf("slot.json")), "{\"coins\":3,\"deep\":" + deep + "}");
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(SaveFileTest, LinksPlantedWhereTheTemporaryFileGoesRedirectNothing) {
+  const std::string outside = data.Path() + "/../outside.txt";
+  TempDataDir::Write(outside, "untouched");
+  SaveFile file("slot.json");
+  for (int n = 0; n < 50; ++n) {  // the names this process tries first
+    std::filesystem::create_symlink(
+        outside, PathOf("slot.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+  }
+  file.Save("coins", 9);
+
+  ASSERT_TRUE(file.Sync());
+  EXPECT_EQ(TempDataDir::Read(outside), "untouched");
+  EXPECT_EQ(SaveFile("slot.json").Load("coins", 0), 9);
 }
 
 TEST_F(SaveFileTest, SyncRefusesMoreThanCouldBeReadBack) {

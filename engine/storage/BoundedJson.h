@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Engine {
+
+// JSON to and from storage within fixed bounds, so that whatever a file holds, reading it
+// and writing it back cost at most its size and a fixed nesting depth.
+class BoundedJson {
+ public:
+  // Records nest no deeper than this (the file's top object is depth 1).
+  static constexpr int kMaxDepth = 256;
+
+  // Parses `text` into `json`; false with `reason` set when it is not JSON, nests deeper than
+  // kMaxDepth, or holds a number that does not fit a double.
+  static bool Parse(const std::string& text, nlohmann::json& json, std::string& reason);
+  // Writes `json` compactly into `text`, stopping as soon as it would pass `limit` bytes:
+  // false then, with `text` cleared. Invalid UTF-8 in strings is replaced, never thrown.
+  static bool Write(const nlohmann::json& json, std::size_t limit, std::string& text);
+};
+
+}  // namespace Engine
