@@ -40,6 +40,8 @@ class GlBackend : public RenderBackend {
   const RenderStats& LastStats() const { return stats_; }
   // Shows the last frame in the window's framebuffer at a rectangle (see GlFramebuffer).
   void Present(int windowWidth, int windowHeight, int x, int y, int width, int height);
+  // Waits until the GPU has finished everything asked of it (for measuring frame times).
+  void Finish() { gl_.Finish(); }
   // The last frame's pixels, RGBA rows from the top; its size in `width` and `height`.
   void ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
 
