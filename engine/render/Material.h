@@ -15,11 +15,13 @@ template <class T>
 class ClassBuilder;
 class Texture2D;
 
-// How something is drawn: the name of a shader ("lit", "unlit", "liquid", "label", ...), a
-// colour, and numbers and textures by name. Content: {"type": "Material", "name": "Potion",
-// "shader": "liquid", "color": "#3080FF", "transparent": false, "floats": [{"name": "_Fullness",
-// "value": 1}], "textures": [{"name": "_MainTex", "texture": {"asset": "Label"}}]}. Setting a
-// property the material already has allocates nothing.
+// How something is drawn: the name of a shader, a colour, and numbers and textures by name.
+// The shaders: "lit" (one directional light and ambient, per-vertex normals), "unlit", and
+// "liquid" (lit, filled from the bottom of the mesh up to the fraction "_Fullness" of its
+// height); other names draw as "lit". "_MainTex" is the texture multiplied in. Content: {"type":
+// "Material", "name": "Potion", "shader": "liquid", "color": "#3080FF", "transparent": false,
+// "floats": [{"name": "_Fullness", "value": 1}], "textures": [{"name": "_MainTex", "texture":
+// {"asset": "Label"}}]}. Setting a property the material already has allocates nothing.
 class Material : public Asset {
  public:
   Material() = default;

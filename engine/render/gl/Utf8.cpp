@@ -8,28 +8,33 @@ bool Continues(unsigned char byte) {
   return (byte & 0xC0u) == 0x80u;
 }
 
+// How many bytes a sequence with this lead byte has, and the least code point it may hold
+// (a smaller one is an overlong form); length 0 for a byte that cannot start a sequence.
+struct Lead {
+  size_t length;
+  uint32_t bits;
+  uint32_t least;
+};
+
+Lead ReadLead(unsigned char lead) {
+  if (lead < 0x80u) return {1, lead, 0};
+  if (lead < 0xC2u) return {0, 0, 0};  // a continuation byte, or an overlong two-byte lead
+  if (lead < 0xE0u) return {2, lead & 0x1Fu, 0x80};
+  if (lead < 0xF0u) return {3, lead & 0x0Fu, 0x800};
+  if (lead < 0xF5u) return {4, lead & 0x07u, 0x10000};
+  return {0, 0, 0};
+}
+
 }  // namespace
 
 uint32_t Utf8::Next(std::string_view text, size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  size_t length = 1;
-  uint32_t code = lead;
-  uint32_t least = 0;
-  if (lead >= 0xF0u && lead < 0xF5u) {
-    length = 4, code = lead & 0x07u, least = 0x10000;
-  } else if (lead >= 0xE0u) {
-    length = 3, code = lead & 0x0Fu, least = 0x800;
-  } else if (lead >= 0xC2u) {
-    length = 2, code = lead & 0x1Fu, least = 0x80;
-  } else if (lead >= 0x80u) {
-    ++at;
-    return kReplacement;  // a continuation byte or an overlong lead on its own
-  }
-  if (lead >= 0xF5u || at + length > text.size()) {
+  const Lead lead = ReadLead(static_cast<unsigned char>(text[at]));
+  if (lead.length == 0 || at + lead.length > text.size()) {
     ++at;
     return kReplacement;
   }
-  for (size_t i = 1; i < length; ++i) {
+  uint32_t code = lead.bits;
+  for (size_t i = 1; i < lead.length; ++i) {
     const auto byte = static_cast<unsigned char>(text[at + i]);
     if (!Continues(byte)) {
       ++at;
@@ -37,11 +42,11 @@ uint32_t Utf8::Next(std::string_view text, size_t& at) {
     }
     code = (code << 6) | (byte & 0x3Fu);
   }
-  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+  if (code < lead.least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
     ++at;
     return kReplacement;
   }
-  at += length;
+  at += lead.length;
   return code;
 }
 

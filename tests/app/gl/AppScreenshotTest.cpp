@@ -13,7 +13,7 @@ namespace {
 // A small scene of every kind of thing the backend draws: a lit cube, a flask half full, a
 // canvas with a filled bar and a text.
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Camera", "position": [0, 1, -4], "components": [{"type": "Camera"}]},
+  {"name": "Camera", "position": [0, 2.2, -4], "rotation": [18, 0, 0], "components": [{"type": "Camera"}]},
   {"name": "Crate", "position": [-0.8, 0.5, 1], "rotation": [0, 30, 0],
    "components": [{"type": "MeshRenderer", "mesh": {"asset": "Box"}, "sharedMaterial": {"asset": "Wood"}}]},
   {"name": "Flask", "position": [0.9, 1, 0.5],

@@ -25,9 +25,7 @@ class Recorder : public Behaviour {
     if (input.PrimaryPressedThisFrame()) notes.push_back("pressed");
     if (input.PrimaryReleasedThisFrame()) notes.push_back("released");
   }
-  void OnApplicationPaused(bool paused) override {
-    notes.push_back(paused ? "paused" : "resumed");
-  }
+  void OnApplicationPaused(bool paused) override { notes.push_back(paused ? "paused" : "resumed"); }
 };
 
 class GameWindowTest : public Testing::TestWorld {

@@ -13,7 +13,7 @@ TEST(LetterboxTest, ThePortraitGameIsCentredWithBars) {
     Letterbox box;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},      // exactly portrait
+      {540, 960, {0, 0, 540, 960}},       // exactly portrait
       {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars left and right
       {540, 1200, {0, 120, 540, 960}},    // taller: bars above and below
       {0, 0, {0, 0, 1, 1}},               // minimised to nothing: still a pixel to draw

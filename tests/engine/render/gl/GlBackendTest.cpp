@@ -20,7 +20,8 @@ TEST_F(GlBackendTest, AnUnlitCubeInFrontOfTheCameraCoversTheCentreOnly) {
   Shape("Cube", MaterialAsset("Red", R"("shader": "unlit", "color": [1, 0, 0, 1])"), {0, 0, 4});
   Draw();
   EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), kRed));
-  for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+  for (auto [x, y] :
+       {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
     EXPECT_TRUE(IsBackground(Pixel(x, y))) << x << "," << y;
   EXPECT_GT(window->Backend().LastStats().drawCalls, 0);
 }
@@ -73,10 +74,10 @@ TEST_F(GlBackendTest, ADepthTestedLineIsHiddenBehindACubeAndAnUntestedOneIsNot) 
 
 TEST_F(GlBackendTest, ATransparentQuadBlendsOverAnOpaqueOne) {
   Shape("Cube", MaterialAsset("Red", R"("shader": "unlit", "color": [1, 0, 0, 1])"), {0, 0, 4});
-  Shape("Quad",
-        MaterialAsset("Glass",
-                      R"("shader": "unlit", "color": [0, 0, 1, 0.5], "transparent": true)"),
-        {0, 0, 2});
+  Shape(
+      "Quad",
+      MaterialAsset("Glass", R"("shader": "unlit", "color": [0, 0, 1, 0.5], "transparent": true)"),
+      {0, 0, 2});
   Draw();
   EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), Color{0.5f, 0, 0.5f, 1}, 0.03f));
 }

@@ -40,14 +40,14 @@ GlFixture::~GlFixture() {
   const char* folder = std::getenv("POTION_SCREENSHOT_DIR");
   if (!folder || pixels_.empty()) return;
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  Engine::PngWriter::Write(std::string(folder) + "/" + test->test_suite_name() + "." +
-                               test->name() + ".png",
-                           width_, height_, pixels_);
+  Engine::PngWriter::Write(
+      std::string(folder) + "/" + test->test_suite_name() + "." + test->name() + ".png", width_,
+      height_, pixels_);
 }
 
 Engine::Material& GlFixture::MaterialAsset(const std::string& name, const std::string& fields) {
-  return dynamic_cast<Engine::Material&>(AssetFromJson(R"({"type": "Material", "name": ")" +
-                                                       name + "\", " + fields + "}"));
+  return dynamic_cast<Engine::Material&>(
+      AssetFromJson(R"({"type": "Material", "name": ")" + name + "\", " + fields + "}"));
 }
 
 Engine::Mesh& GlFixture::MeshAsset(const std::string& shape) {

@@ -23,7 +23,6 @@ class GlFixture : public TestWorld {
   static constexpr int kHeight = 160;
 
  protected:
-
   GlFixture();
   ~GlFixture() override;
 

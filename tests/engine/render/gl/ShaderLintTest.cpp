@@ -21,10 +21,9 @@ TEST(ShaderLintTest, EveryShaderIsValidDesktopGlslAndGlslEs) {
     const auto program = static_cast<ShaderProgram>(p);
     for (ShaderFlavour flavour : {ShaderFlavour::Desktop, ShaderFlavour::Es}) {
       for (ShaderStage stage : {ShaderStage::Vertex, ShaderStage::Fragment}) {
-        const std::string file =
-            temp.File(std::string(ShaderSources::Name(program)) +
-                      (flavour == ShaderFlavour::Es ? "-es" : "-desktop") +
-                      (stage == ShaderStage::Vertex ? ".vert" : ".frag"));
+        const std::string file = temp.File(std::string(ShaderSources::Name(program)) +
+                                           (flavour == ShaderFlavour::Es ? "-es" : "-desktop") +
+                                           (stage == ShaderStage::Vertex ? ".vert" : ".frag"));
         std::ofstream(file) << ShaderSources::Source(program, stage, flavour);
         // The path is this test's own temporary file, quoted.
         const std::string command = "glslangValidator '" + file + "' > '" + file + ".log' 2>&1";
