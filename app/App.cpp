@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 
 #include "engine/content/ContentLoader.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/render/RenderService.h"
 #include "game/GameTypes.h"
 
@@ -30,18 +32,69 @@ int App::Run() {
     err_ << "the content has no scene \"" << kFirstScene << "\"\n";
     return 2;
   }
-  ReportSceneChanges(world);
-  const int64_t frames =
-      options_.frames >= 0 ? options_.frames : AppOptions::kDefaultHeadlessFrames;
-  int64_t frame = 0;
-  while (frame < frames && !Engine::Application::QuitRequested()) {
-    world.Step(kFrameSeconds);
-    ++frame;
-    ReportSceneChanges(world);
+  const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
+  if (!options_.headless && !shown) out_ << "no display: running headless\n";
+  std::unique_ptr<Engine::GameWindow> window;
+  if (shown || !options_.screenshot.empty()) {
+    window = OpenWindow(world, shown);
+    if (!window && !options_.screenshot.empty()) return 1;
   }
+  ReportSceneChanges(world);
+  int64_t frame = 0;
+  RunFrames(world, window.get(), shown && window, frame);
   Engine::Application::NotifyQuitting();
   ReportEnd(world, frame);
+  if (window && !options_.screenshot.empty() && !WriteScreenshot(*window)) return 1;
   return 0;
+}
+
+std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool shown) {
+  Engine::GameWindow::Options options;
+  options.width = options_.width;
+  options.height = options_.height;
+  options.shown = shown;
+  const int target = Engine::Application::TargetFrameRate();
+  // Offscreen frames are not shown to anyone: no waiting.
+  options.framesPerSecond = shown ? (target > 0 ? target : 60) : 0;
+  try {
+    return std::make_unique<Engine::GameWindow>(world, options);
+  } catch (const std::exception& error) {
+    err_ << "cannot draw: " << error.what() << "\n";
+    if (shown) out_ << "running headless\n";
+    return nullptr;
+  }
+}
+
+void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown, int64_t& frame) {
+  const int64_t frames = options_.frames >= 0 ? options_.frames
+                         : shown              ? INT64_MAX
+                                              : AppOptions::kDefaultHeadlessFrames;
+  while (frame < frames && !Engine::Application::QuitRequested()) {
+    float dt = kFrameSeconds;
+    if (window) {
+      window->HandleEvents();
+      if (Engine::Application::QuitRequested()) break;
+      const float real = window->NextFrameSeconds();
+      if (shown) dt = real;
+      // A paused game keeps its window and steps nothing.
+      if (window->Paused()) continue;
+    }
+    world.Step(dt);
+    ++frame;
+    ReportSceneChanges(world);
+    if (shown) window->Present();
+  }
+}
+
+bool App::WriteScreenshot(Engine::GameWindow& window) {
+  try {
+    window.Screenshot(options_.screenshot);
+  } catch (const std::exception& error) {
+    err_ << "cannot write the screenshot: " << error.what() << "\n";
+    return false;
+  }
+  out_ << "screenshot: " << options_.screenshot << "\n";
+  return true;
 }
 
 bool App::LoadContent(Engine::World& world) {

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 
 namespace Engine {
+class GameWindow;
 class World;
-}
+}  // namespace Engine
 
 // Runs the game: loads the content, starts the loading scene and steps frames, telling
-// `out` what happens (scenes starting, the end of the run). Returns the exit status:
-// 0 when it ran, 2 when the content is broken.
+// `out` what happens (scenes starting, the end of the run). With a display and without
+// --headless it plays in a window at real frame times; otherwise it steps fixed frames as fast
+// as it can, drawing offscreen only when a screenshot is asked for. Returns the exit status:
+// 0 when it ran, 1 when the screenshot could not be made, 2 when the content is broken.
 class App {
  public:
   App(AppOptions options, std::ostream& out, std::ostream& err);
@@ -23,6 +28,10 @@ class App {
 
  private:
   bool LoadContent(Engine::World& world);
+  // The window the run draws in, shown or offscreen; nullptr when it runs headless.
+  std::unique_ptr<Engine::GameWindow> OpenWindow(Engine::World& world, bool shown);
+  void RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown, int64_t& frame);
+  bool WriteScreenshot(Engine::GameWindow& window);
   void ReportSceneChanges(Engine::World& world);
   void ReportEnd(Engine::World& world, int64_t frames);
 

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -9,6 +10,18 @@ bool ParseNumber(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end;
+}
+
+// "WxH" with both sides from 1 to AppOptions::kMaxSize.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > AppOptions::kMaxSize || h > AppOptions::kMaxSize) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 }  // namespace
@@ -48,6 +61,15 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
       if (!value(options.contentDir)) return false;
     } else if (arg == "--data-dir") {
       if (!value(options.dataDir)) return false;
+    } else if (arg == "--screenshot") {
+      if (!value(options.screenshot)) return false;
+    } else if (arg == "--size") {
+      if (!value(text)) return false;
+      if (!ParseSize(text, options.width, options.height)) {
+        error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSize) +
+                ", got \"" + text + "\"";
+        return false;
+      }
     } else {
       error = "unknown option \"" + arg + "\" (see --help)";
       return false;
@@ -58,8 +80,11 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
 
 std::string AppOptions::Usage() {
   return "usage: potion-shop [options]\n"
-         "  --headless        run without a window (this build always does)\n"
-         "  --frames N        stop after N frames (headless default: 600)\n"
+         "  --headless        run without a window (also when there is no display)\n"
+         "  --frames N        stop after N frames (headless default: 600; window: until closed)\n"
+         "  --size WxH        window size in points (default 540x960); the portrait game is\n"
+         "                    centred in it\n"
+         "  --screenshot FILE write the last frame as a PNG file (also without a display)\n"
          "  --seed N          seed of the shared random generator (default 1)\n"
          "  --content DIR     load the game's content from DIR\n"
          "  --data-dir DIR    keep saves in DIR instead of the user's data folder\n"

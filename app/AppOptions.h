@@ -13,8 +13,12 @@ struct AppOptions {
   uint64_t seed = 1;
   std::string contentDir;  // empty: the content folder of the source tree
   std::string dataDir;     // empty: the platform's persistent data path
+  std::string screenshot;  // empty: none; else a PNG written after the last frame
+  int width = 540;         // of the window, in points
+  int height = 960;
 
   static constexpr int64_t kDefaultHeadlessFrames = 600;
+  static constexpr int kMaxSize = 8192;
 
   // Reads the arguments after the program name; false with a message on a bad one.
   static bool Parse(const std::vector<std::string>& args, AppOptions& options, std::string& error);

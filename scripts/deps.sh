@@ -9,6 +9,8 @@ packages=(
   libglm-dev nlohmann-json3-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev
+  libsdl2-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+  glslang-tools fonts-dejavu-core
 )
 
 missing=()

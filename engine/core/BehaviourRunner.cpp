@@ -65,6 +65,7 @@ void BehaviourRunner::SyncObjects(const std::vector<SceneObject*>& objects) {
     object->awaitingWake_ = object->ActiveInHierarchy();
     refs.emplace_back(object);
   }
+  ++wakingBatches_;
   for (const Ref<SceneObject>& ref : refs) {
     SceneObject* object = ref.Get();
     if (!object) continue;
@@ -73,6 +74,7 @@ void BehaviourRunner::SyncObjects(const std::vector<SceneObject*>& objects) {
       if (Behaviour* b = behaviour.Get()) Sync(*b);
     }
   }
+  --wakingBatches_;
 }
 
 void BehaviourRunner::RetireTree(SceneObject& top) {

@@ -43,6 +43,10 @@ class BehaviourRunner {
   void NotifyQuitting();
 
   size_t HookListSize(Behaviour::Hook hook) const { return lists_[hook].size(); }
+  // True while objects that became active together are being woken: then components further
+  // on are active without having woken or enabled yet, which look-ups kept by enabling must
+  // make up for.
+  bool IsWaking() const { return wakingBatches_ > 0; }
 
  private:
   static constexpr int kAll = Behaviour::kHookCount;  // the list of every registered one
@@ -64,6 +68,7 @@ class BehaviourRunner {
   std::vector<Behaviour*> lists_[kAll + 1];
   size_t tombstones_[kAll + 1] = {0, 0, 0, 0};
   int running_[kAll + 1] = {0, 0, 0, 0};
+  int wakingBatches_ = 0;  // SyncObjects calls under way
   std::vector<Ref<Behaviour>> pendingFirstFrames_;
   std::vector<Ref<Behaviour>> runningFirstFrames_;
 };

@@ -19,6 +19,7 @@ class ParticleService : public WorldService, public FrameService {
   void Run(World& world) override;
 
   RunList<ParticleSystem>& Systems() { return systems_; }
+  const RunList<ParticleSystem>& Systems() const { return systems_; }
 
  private:
   // The physics-step half of the service.

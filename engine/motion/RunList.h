@@ -26,6 +26,8 @@ class RunList {
     }
   }
   size_t Size() const { return items_.size(); }
+  // The items, for reading between runs (during a run, one that left reads as nullptr).
+  const std::vector<T*>& Items() const { return items_; }
 
   // Calls step(item) for each item; what one throws is logged and the others still run.
   template <class F>

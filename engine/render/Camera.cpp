@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ActiveComponents.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderService.h"
 
 namespace Engine {
 
@@ -44,13 +46,31 @@ float Camera::Aspect() {
 Camera* Camera::Main() {
   World* world = World::CurrentOrNull();
   if (!world) return nullptr;
-  Camera* found = nullptr;
-  ForEachActiveComponent<Camera>(*world, [&found](Camera& camera) {
-    if (!camera.Enabled() || !camera.isMain_) return true;
-    found = &camera;
-    return false;
-  });
-  return found;
+  const RenderService* service = world->FindService<RenderService>();
+  if (Camera* registered = service ? service->MainCamera() : nullptr) return registered;
+  // While a scene wakes, its cameras further on are active but have not enabled (and so
+  // joined the service) yet; they count already, as everything else in the scene does.
+  if (!world->Runner().IsWaking()) return nullptr;
+  for (Camera* camera : world->FindAll<Camera>()) {
+    if (camera->Enabled() && camera->IsMain()) return camera;
+  }
+  return nullptr;
+}
+
+void Camera::SetIsMain(bool isMain) {
+  if (isMain_ == isMain) return;
+  isMain_ = isMain;
+  if (RenderService* service = GetSceneObject().GetWorld().FindService<RenderService>())
+    service->MainCameraChanged();
+}
+
+void Camera::OnEnable() {
+  GetSceneObject().GetWorld().Service<RenderService>().Add(*this);
+}
+
+void Camera::OnDisable() {
+  if (RenderService* service = GetSceneObject().GetWorld().FindService<RenderService>())
+    service->Remove(*this);
 }
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {

@@ -30,12 +30,13 @@ class Camera : public Behaviour {
   void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
   // Whether Camera::Main() may choose this camera.
   bool IsMain() const { return isMain_; }
-  void SetIsMain(bool isMain) { isMain_ = isMain; }
+  void SetIsMain(bool isMain);
 
   // Screen width over height.
   static float Aspect();
   // The first active and enabled camera marked as main, in hierarchy order, in the current
-  // world; nullptr when there is none (or no current world).
+  // world; nullptr when there is none (or no current world). Kept by the render service,
+  // which every active and enabled camera joins, so asking costs no search.
   static Camera* Main();
 
   // From world space to the camera's own space (+z forward), ignoring scale.
@@ -50,6 +51,10 @@ class Camera : public Behaviour {
   Ray ScreenPointToRay(const Vector2& screen) const;
 
   static void Reflect(ClassBuilder<Camera>& c);
+
+ protected:
+  void OnEnable() final;
+  void OnDisable() final;
 
  private:
   float NearForProjection() const;

@@ -9,18 +9,19 @@
 namespace Engine {
 
 class Camera;
-class Canvas;
+class World;
 
-// Everything one frame shows: the view of the main camera (when there is one), the visible
-// renderers and the active and enabled canvases, each in hierarchy order, and the debug lines
-// still shown. Its pointers are good until
-// objects are next destroyed or changed; the lists are refilled, not reallocated, each frame.
+// Everything one frame shows: the world drawn (a backend finds the canvases and particle
+// systems of its services there), the view of the main camera (when there is one), the
+// visible renderers in no particular order, and the debug lines still shown. Its pointers
+// are good until objects are next destroyed or changed; the list is refilled, not
+// reallocated, each frame.
 struct DrawList {
+  World* world = nullptr;
   const Camera* camera = nullptr;
   Matrix4x4 view{1.0f};
   Matrix4x4 projection{1.0f};
   std::vector<DrawItem> items;
-  std::vector<const Canvas*> canvases;
   const std::vector<DebugLine>* debugLines = nullptr;
 };
 

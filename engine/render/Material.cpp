@@ -32,6 +32,7 @@ std::unique_ptr<Material> Material::InstanceOf(const Material& original) {
   instance->SetName(original.Name() + " (Instance)");
   instance->shader_ = original.shader_;
   instance->color_ = original.color_;
+  instance->transparent_ = original.transparent_;
   instance->floats_ = original.floats_;
   instance->textures_ = original.textures_;
   return instance;
@@ -80,6 +81,7 @@ void Material::SetTexture(const std::string& name, Texture2D* texture) {
 void Material::Reflect(ClassBuilder<Material>& c) {
   c.Field("shader", &Material::shader_)
       .Field("color", &Material::color_)
+      .Field("transparent", &Material::transparent_)
       .Field("floats", &Material::floats_)
       .Field("textures", &Material::textures_);
 }

@@ -15,11 +15,13 @@ template <class T>
 class ClassBuilder;
 class Texture2D;
 
-// How something is drawn: the name of a shader ("lit", "unlit", "liquid", "label", ...), a
-// colour, and numbers and textures by name. Content: {"type": "Material", "name": "Potion",
-// "shader": "liquid", "color": "#3080FF", "floats": [{"name": "_Fullness", "value": 1}],
-// "textures": [{"name": "_MainTex", "texture": {"asset": "Label"}}]}. Setting a property the
-// material already has allocates nothing.
+// How something is drawn: the name of a shader, a colour, and numbers and textures by name.
+// The shaders: "lit" (one directional light and ambient, per-vertex normals), "unlit", and
+// "liquid" (lit, filled from the bottom of the mesh up to the fraction "_Fullness" of its
+// height); other names draw as "lit". "_MainTex" is the texture multiplied in. Content: {"type":
+// "Material", "name": "Potion", "shader": "liquid", "color": "#3080FF", "transparent": false,
+// "floats": [{"name": "_Fullness", "value": 1}], "textures": [{"name": "_MainTex", "texture":
+// {"asset": "Label"}}]}. Setting a property the material already has allocates nothing.
 class Material : public Asset {
  public:
   Material() = default;
@@ -31,6 +33,10 @@ class Material : public Asset {
   void SetShader(std::string shader) { shader_ = std::move(shader); }
   const Engine::Color& GetColor() const { return color_; }
   void SetColor(const Engine::Color& color) { color_ = color; }
+  // A transparent material is blended over what lies behind it, drawn after every opaque
+  // one from the farthest to the nearest; an opaque one hides what it covers.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent) { transparent_ = transparent; }
 
   bool HasFloat(const std::string& name) const { return FindFloat(name) != nullptr; }
   // std::out_of_range when the material has no such number.
@@ -54,6 +60,7 @@ class Material : public Asset {
 
   std::string shader_ = "lit";
   Engine::Color color_ = Engine::Color::White();
+  bool transparent_ = false;
   std::vector<MaterialFloat> floats_;
   std::vector<MaterialTexture> textures_;
 };

@@ -12,6 +12,7 @@ void Mesh::OnEnable() {
     Log::Error("Mesh \"" + Name() + "\": " + problem);
     data_ = MeshData();
     bounds_ = Engine::Bounds();
+    ++revision_;
     return;
   }
   SetPrimitive(description_);
@@ -26,6 +27,7 @@ void Mesh::SetPrimitive(const PrimitiveDescription& description) {
   description_ = description;
   data_ = std::move(built);
   bounds_ = box;
+  ++revision_;
 }
 
 void Mesh::Reflect(ClassBuilder<Mesh>& c) {

@@ -34,6 +34,9 @@ class Mesh : public Asset {
   int TriangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
   // The box around every vertex (empty at the origin for an empty mesh).
   const Engine::Bounds& GetBounds() const { return bounds_; }
+  // Counts the changes of the geometry, so that a copy elsewhere (on the GPU) knows when it
+  // is out of date.
+  int32_t Revision() const { return revision_; }
 
   static void Reflect(ClassBuilder<Mesh>& c);
 
@@ -41,6 +44,7 @@ class Mesh : public Asset {
   PrimitiveDescription description_;
   MeshData data_;
   Engine::Bounds bounds_;
+  int32_t revision_ = 0;
 };
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ class MeshRenderer : public Renderer {
  public:
   Mesh* GetMesh() const { return mesh_.Get(); }
   void SetMesh(Mesh* mesh) { mesh_ = Ref<Mesh>(mesh); }
+  const Mesh* DrawnMesh() const override { return mesh_.Get(); }
 
   static void Reflect(ClassBuilder<MeshRenderer>& c);
 

@@ -1,28 +1,15 @@
 #include "engine/render/RenderService.h"
 
 #include "engine/core/World.h"
-#include "engine/render/ActiveComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
-namespace {
-
-const Mesh* MeshOf(const Renderer& renderer) {
-  if (const auto* plain = dynamic_cast<const MeshRenderer*>(&renderer)) return plain->GetMesh();
-  if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
-    return skinned->SharedMesh();
-  return nullptr;
-}
-
-}  // namespace
-
 RenderService::RenderService(World& world) : world_(world) {
   // Its render-phase service runs first, so the lines handed over are this frame's.
+  frame_.world = &world_;
   frame_.debugLines = &world_.Service<DebugLines>().Lines();
   world_.AddService(FramePhase::Render, *this);
 }
@@ -35,23 +22,56 @@ void RenderService::SetBackend(RenderBackend* backend) {
   backend_ = backend ? backend : &nullBackend_;
 }
 
-void RenderService::Run(World& world) {
-  frame_.camera = Camera::Main();
+Camera* RenderService::MainCamera() const {
+  if (mainDirty_) {
+    mainDirty_ = false;
+    main_ = nullptr;
+    for (Camera* camera : cameras_.Items()) {
+      if (camera->IsMain()) {
+        main_ = camera;
+        break;
+      }
+    }
+  }
+  return main_;
+}
+
+void RenderService::Add(Renderer& renderer) {
+  if (renderer.drawIndex_ >= 0) return;
+  renderer.drawIndex_ = static_cast<int32_t>(renderers_.size());
+  renderers_.push_back(&renderer);
+}
+
+void RenderService::Remove(Renderer& renderer) {
+  const int32_t index = renderer.drawIndex_;
+  if (index < 0) return;
+  // The last one takes the leaver's place, so leaving costs the same however many there are.
+  Renderer* last = renderers_.back();
+  renderers_[index] = last;
+  last->drawIndex_ = index;
+  renderers_.pop_back();
+  renderer.drawIndex_ = -1;
+}
+
+void RenderService::Add(Camera& camera) {
+  cameras_.Add(camera);
+  mainDirty_ = true;
+}
+
+void RenderService::Remove(Camera& camera) {
+  cameras_.Remove(camera);
+  mainDirty_ = true;
+}
+
+void RenderService::Run(World& /*world*/) {
+  frame_.camera = MainCamera();
   frame_.view = frame_.camera ? frame_.camera->WorldToCameraMatrix() : Matrix4x4(1.0f);
   frame_.projection = frame_.camera ? frame_.camera->ProjectionMatrix() : Matrix4x4(1.0f);
   frame_.items.clear();
-  ForEachActiveComponent<Renderer>(world, [this](Renderer& renderer) {
-    if (renderer.Enabled()) {
-      frame_.items.push_back(DrawItem{&renderer, MeshOf(renderer), renderer.MaterialForDrawing(),
-                                      renderer.GetTransform().LocalToWorldMatrix()});
-    }
-    return true;
-  });
-  frame_.canvases.clear();
-  ForEachActiveComponent<Canvas>(world, [this](Canvas& canvas) {
-    if (canvas.Enabled()) frame_.canvases.push_back(&canvas);
-    return true;
-  });
+  for (const Renderer* renderer : renderers_) {
+    frame_.items.push_back(DrawItem{renderer, renderer->DrawnMesh(), renderer->MaterialForDrawing(),
+                                    renderer->GetTransform().LocalToWorldMatrix()});
+  }
   backend_->Draw(frame_);
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/NullReferenceError.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderService.h"
 
 namespace Engine {
 
@@ -32,8 +35,17 @@ Material* Renderer::MaterialForDrawing() const {
   return ownMaterial_ ? ownMaterial_.get() : sharedMaterial_.Get();
 }
 
+void Renderer::OnEnable() {
+  GetSceneObject().GetWorld().Service<RenderService>().Add(*this);
+}
+
+void Renderer::OnDisable() {
+  if (RenderService* service = GetSceneObject().GetWorld().FindService<RenderService>())
+    service->Remove(*this);
+}
+
 void Renderer::Reflect(ClassBuilder<Renderer>& c) {
-  c.Field("enabled", &Renderer::enabled_)
+  c.Base<Behaviour>()
       .Field("sortingLayerName", &Renderer::sortingLayerName_)
       .Field("sharedMaterial", &Renderer::sharedMaterial_);
 }

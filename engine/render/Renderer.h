@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -12,21 +13,21 @@ namespace Engine {
 template <class T>
 class ClassBuilder;
 class Material;
+class Mesh;
 
 // The base of everything that draws a scene object. A disabled renderer draws nothing while
-// its scene object stays active. The sorting layer names the group a renderer is drawn with;
-// new renderers are in "Default".
+// its scene object stays active; an active and enabled one is listed with the world's render
+// service, so drawing never searches for renderers. The sorting layer names the group a
+// renderer is drawn with; new renderers are in "Default".
 //
 // A renderer draws with a material shared with every renderer made from the same content;
 // GetMaterial() gives this renderer its own copy on first use, so that changing it changes
 // no other renderer. Copies of a renderer share the material asset, not the copy.
-class Renderer : public Component {
+class Renderer : public Behaviour {
  public:
   Renderer();
   ~Renderer() override;
 
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
   const std::string& SortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
@@ -39,11 +40,18 @@ class Renderer : public Component {
   Material& GetMaterial();
   // What the renderer draws with: its own copy once made, the shared material otherwise.
   Material* MaterialForDrawing() const;
+  // The mesh a backend draws for this renderer; nullptr for kinds without one.
+  virtual const Mesh* DrawnMesh() const { return nullptr; }
 
   static void Reflect(ClassBuilder<Renderer>& c);
 
+ protected:
+  void OnEnable() final;
+  void OnDisable() final;
+
  private:
-  bool enabled_ = true;
+  friend class RenderService;
+  int32_t drawIndex_ = -1;  // place in the render service's list while listed
   std::string sortingLayerName_ = "Default";
   Ref<Material> sharedMaterial_;
   std::unique_ptr<Material> ownMaterial_;

@@ -20,6 +20,7 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   Mesh* SharedMesh() const { return sharedMesh_.Get(); }
   void SetSharedMesh(Mesh* mesh) { sharedMesh_ = Ref<Mesh>(mesh); }
+  const Mesh* DrawnMesh() const override { return sharedMesh_.Get(); }
   Transform* RootBone() const { return rootBone_.Get(); }
   void SetRootBone(Transform* bone) { rootBone_ = Ref<Transform>(bone); }
   const std::vector<Ref<Transform>>& Bones() const { return bones_; }

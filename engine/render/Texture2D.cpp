@@ -119,6 +119,7 @@ void Texture2D::LoadPng(const std::filesystem::path& path) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(pixels);
+  ++revision_;
 }
 
 void Texture2D::Generate(TexturePattern pattern, int width, int height, const Color& color,
@@ -152,12 +153,14 @@ void Texture2D::Generate(TexturePattern pattern, int width, int height, const Co
   width_ = width;
   height_ = height;
   pixels_ = std::move(pixels);
+  ++revision_;
 }
 
 void Texture2D::MakeMissing() {
   width_ = 1;
   height_ = 1;
   pixels_ = {255, 0, 255, 255};
+  ++revision_;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {

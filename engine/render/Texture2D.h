@@ -41,6 +41,9 @@ class Texture2D : public Asset {
   int Height() const { return height_; }
   // Four bytes per pixel (r, g, b, a), row after row from the bottom.
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // Counts the changes of the pixels, so that a copy elsewhere (on the GPU) knows when it is
+  // out of date.
+  int32_t Revision() const { return revision_; }
   // The pixel at column x, row y from the bottom; std::out_of_range outside the image.
   Color GetPixel(int x, int y) const;
 
@@ -59,6 +62,7 @@ class Texture2D : public Asset {
   Color secondColor_ = Color::Black();
   int cellSize_ = 8;
   std::vector<uint8_t> pixels_{255, 255, 255, 255};
+  int32_t revision_ = 0;
 };
 
 }  // namespace Engine

@@ -5,10 +5,17 @@
 
 namespace Engine {
 
+Color Button::Tint(bool heldDown) const {
+  if (!IsClickable()) return disabledColor;
+  return heldDown ? pressedColor : Color::White();
+}
+
 void Button::Reflect(ClassBuilder<Button>& c) {
   c.Base<Behaviour>()
       .Field("onClick", &Button::onClick)
       .Field("interactable", &Button::interactable)
+      .Field("pressedColor", &Button::pressedColor)
+      .Field("disabledColor", &Button::disabledColor)
       .RequireComponent<RectTransform>();
 }
 

@@ -6,30 +6,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasTree.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
 namespace Engine {
-
-// Top-down, so that every parent sits where the layout wants it before its children's
-// local positions are worked out. Inactive subtrees and nested canvases (which place their
-// own elements) are left alone.
-void Canvas::SyncTree(Transform& transform, const Rect& parentRect) const {
-  Rect rect = parentRect;
-  if (auto* element = transform.GetSceneObject().GetComponent<RectTransform>()) {
-    rect = element->CanvasRectIn(parentRect);
-    const Vector2 pivotPoint = Vector2{rect.x, rect.y} + rect.Size() * element->Pivot();
-    Vector3 world;
-    if (!TryCanvasToWorldPoint(pivotPoint, world)) return;
-    const Transform* parent = transform.Parent();
-    element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
-  }
-  for (int i = 0; i < transform.ChildCount(); ++i) {
-    Transform* child = &transform.GetChild(i);
-    SceneObject& object = child->GetSceneObject();
-    if (object.ActiveInHierarchy() && !object.GetComponent<Canvas>()) SyncTree(*child, rect);
-  }
-}
 
 Camera* Canvas::WorldCamera() const {
   if (Camera* assigned = worldCamera.Get()) return assigned;
@@ -74,7 +55,17 @@ void Canvas::SyncTransforms() {
   if (!camera) return;
   // The canvas faces its camera; its elements lie in its plane.
   GetTransform().SetRotation(camera->GetTransform().Rotation());
-  SyncTree(GetTransform(), Rect{});
+  // Top-down, so that every parent sits where the layout wants it before its children's
+  // local positions are worked out.
+  CanvasTree::Visit(*this, [this](SceneObject& object, const Rect& rect, RectTransform* element) {
+    if (!element) return true;
+    const Vector2 pivotPoint = Vector2{rect.x, rect.y} + rect.Size() * element->Pivot();
+    Vector3 world;
+    if (!TryCanvasToWorldPoint(pivotPoint, world)) return false;
+    const Transform* parent = object.GetTransform().Parent();
+    element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
+    return true;
+  });
 }
 
 void Canvas::OnEnable() {

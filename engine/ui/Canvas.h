@@ -50,13 +50,11 @@ class Canvas : public Behaviour {
   static void Reflect(ClassBuilder<Canvas>& c);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() final;
+  void OnDisable() final;
   void AfterUpdate() override;
 
  private:
-  void SyncTree(Transform& transform, const Rect& parentRect) const;
-
   Ref<Camera> worldCamera;
   float planeDistance = 100.0f;
   Vector2 referenceResolution{1080.0f, 1920.0f};

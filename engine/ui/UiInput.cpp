@@ -1,11 +1,10 @@
 #include "engine/ui/UiInput.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTree.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,27 +12,18 @@ namespace Engine {
 
 namespace {
 
-// Walks a canvas in drawing order; the last graphic containing the point is the topmost.
-void FindTopmost(Transform& transform, const Rect& parentRect, const Vector2& point,
-                 Graphic*& topmost) {
-  SceneObject& object = transform.GetSceneObject();
-  Rect rect = parentRect;
-  if (const auto* element = object.GetComponent<RectTransform>()) {
-    rect = element->CanvasRectIn(parentRect);
-    if (rect.Contains(point)) {
-      for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) topmost = graphic;
-      }
+// The last raycast-target graphic containing the point is the topmost.
+Graphic* FindTopmost(Canvas& canvas, const Vector2& point) {
+  Graphic* topmost = nullptr;
+  CanvasTree::Visit(canvas, [&](SceneObject& object, const Rect& rect, RectTransform* element) {
+    if (!element || !rect.Contains(point)) return true;
+    for (const auto& component : object.Components()) {
+      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      if (graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) topmost = graphic;
     }
-  }
-  for (int i = 0; i < transform.ChildCount(); ++i) {
-    Transform* child = &transform.GetChild(i);
-    SceneObject& childObject = child->GetSceneObject();
-    if (childObject.ActiveInHierarchy() && !childObject.GetComponent<Canvas>()) {
-      FindTopmost(*child, rect, point, topmost);
-    }
-  }
+    return true;
+  });
+  return topmost;
 }
 
 }  // namespace
@@ -53,13 +43,9 @@ bool UiInput::IsPointerOverUi(World& world) {
 
 Graphic* UiInput::Raycast(const Vector2& screenPixels) const {
   Graphic* topmost = nullptr;
-  for (const Ref<Canvas>& ref : canvases_) {
-    Canvas* canvas = ref.Get();
-    if (!canvas || !canvas->IsActiveAndEnabled()) continue;
-    Graphic* onCanvas = nullptr;
-    FindTopmost(canvas->GetTransform(), Rect{}, canvas->ScreenToCanvasPoint(screenPixels),
-                onCanvas);
-    if (onCanvas) topmost = onCanvas;
+  for (Canvas* canvas : canvases_.Items()) {
+    if (Graphic* onCanvas = FindTopmost(*canvas, canvas->ScreenToCanvasPoint(screenPixels)))
+      topmost = onCanvas;
   }
   return topmost;
 }
@@ -69,15 +55,18 @@ Button* UiInput::ButtonAt(const Vector2& screenPixels) const {
   return graphic ? graphic->GetComponentInParent<Button>() : nullptr;
 }
 
+Button* UiInput::PressedButton() const {
+  Button* armed = pressed_.Get();
+  if (!armed) return nullptr;
+  return ButtonAt(world_.GetInput().PointerPosition()) == armed ? armed : nullptr;
+}
+
 void UiInput::AddCanvas(Canvas& canvas) {
-  RemoveCanvas(canvas);
-  canvases_.emplace_back(canvas);
+  canvases_.Add(canvas);
 }
 
 void UiInput::RemoveCanvas(Canvas& canvas) {
-  // Destroyed canvases read as empty and go too.
-  std::erase_if(canvases_,
-                [&canvas](const Ref<Canvas>& ref) { return ref.IsEmpty() || ref == &canvas; });
+  canvases_.Remove(canvas);
 }
 
 void UiInput::Run(World& world) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/FrameService.h"
+#include "engine/core/HierarchyList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/MathTypes.h"
@@ -18,8 +19,9 @@ class Graphic;
 // and a release over the same button, still the topmost and still clickable, invokes its
 // click once; click handlers thus run in the frame of the release.
 //
-// Drawing order, and so what is on top: canvases in the order they were enabled, and within
-// a canvas parents before children, siblings in order; what is drawn later is on top. The
+// Drawing order, and so what is on top: canvases in hierarchy order (as of when each was
+// enabled), and within a canvas parents before children, siblings in order; what is drawn
+// later is on top. The
 // UI takes the pointer before the world: world code asks IsPointerOverUi, which hit-tests
 // at the moment it is asked, so an Update that sees a press can tell whether it hit the UI.
 class UiInput final : public WorldService, public FrameService {
@@ -39,13 +41,18 @@ class UiInput final : public WorldService, public FrameService {
   // Called by canvases as they are enabled and disabled.
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
+  // The button armed by a press and not yet released, while the pointer is still over it
+  // (drawn pressed); nullptr otherwise.
+  Button* PressedButton() const;
+  // The active and enabled canvases in drawing order.
+  const std::vector<Canvas*>& Canvases() const { return canvases_.Items(); }
 
   void Run(World& world) override;
 
  private:
   World& world_;
-  std::vector<Ref<Canvas>> canvases_;  // in drawing order
-  Ref<Button> pressed_;                // armed by the last press over a clickable button
+  HierarchyList<Canvas> canvases_;
+  Ref<Button> pressed_;  // armed by the last press over a clickable button
 };
 
 }  // namespace Engine

@@ -52,6 +52,7 @@ class AppRunTest : public ::testing::Test {
  protected:
   int Run(AppOptions options) {
     options.dataDir = temp_.Path();
+    options.headless = true;  // never a window from a test run on a desktop
     return App(options, out_, err_).Run();
   }
   // A content folder of this test's own, removed with the temporary folder.

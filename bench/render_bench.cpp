@@ -1,0 +1,129 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/AllocationCounter.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/core/World.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModelTypes.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiTypes.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRenderers = 200;
+constexpr int kMaterials = 10;
+constexpr int kImages = 50;
+constexpr int kTexts = 10;
+
+Engine::GameWindow::Options Offscreen() {
+  Engine::GameWindow::Options options;
+  options.shown = false;  // 540 x 960, software GL without a display
+  options.framesPerSecond = 0;
+  return options;
+}
+
+template <class T>
+T& AddAsset(Engine::World& world, std::unique_ptr<T> asset, const std::string& name) {
+  asset->SetName(name);
+  return static_cast<T&>(world.AddAsset(std::move(asset)));
+}
+
+// 200 mesh renderers of two shapes and ten materials on a grid in front of the camera, and a
+// canvas of 50 images and 10 texts over them.
+void BuildScene(Engine::World& world) {
+  Engine::SceneObject& cameraObject = world.CreateSceneObject("Camera");
+  cameraObject.GetTransform().SetPosition({0, 0, -12});
+  auto& camera = cameraObject.AddComponent<Engine::Camera>();
+  Engine::Mesh* meshes[2];
+  for (int i = 0; i < 2; ++i) {
+    Engine::PrimitiveDescription shape;
+    shape.shape = i == 0 ? Engine::PrimitiveShape::Cube : Engine::PrimitiveShape::Sphere;
+    meshes[i] = &AddAsset(world, std::make_unique<Engine::Mesh>(), "Mesh" + std::to_string(i));
+    meshes[i]->SetPrimitive(shape);
+  }
+  Engine::Material* materials[kMaterials];
+  for (int i = 0; i < kMaterials; ++i) {
+    materials[i] =
+        &AddAsset(world, std::make_unique<Engine::Material>(), "Material" + std::to_string(i));
+    materials[i]->SetColor(Engine::Color{0.1f * static_cast<float>(i), 0.5f, 0.8f, 1});
+  }
+  for (int i = 0; i < kRenderers; ++i) {
+    Engine::SceneObject& object = world.CreateSceneObject("Shape");
+    object.GetTransform().SetPosition(
+        {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) * 0.8f - 8.0f, 0});
+    object.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMesh(meshes[i % 2]);
+    renderer.SetSharedMaterial(materials[i % kMaterials]);
+  }
+  Engine::SceneObject& canvasObject = world.CreateSceneObject("Canvas");
+  canvasObject.AddComponent<Engine::Canvas>().SetWorldCamera(&camera);
+  for (int i = 0; i < kImages + kTexts; ++i) {
+    Engine::SceneObject& element = world.CreateSceneObject("Element", &canvasObject.GetTransform());
+    auto& rect = element.AddComponent<Engine::RectTransform>();
+    rect.SetAnchoredPosition(
+        {static_cast<float>(i % 6) * 160 - 400, static_cast<float>(i / 6) * 160 - 700});
+    rect.SetSizeDelta({140, 120});
+    if (i < kImages) {
+      element.AddComponent<Engine::Image>().SetColor(Engine::Color{1, 0.6f, 0.2f, 0.8f});
+    } else {
+      auto& text = element.AddComponent<Engine::TextField>();
+      text.SetText("Potion " + std::to_string(i));
+      text.SetFontSize(40);
+    }
+  }
+}
+
+// One frame as the window loop runs it: step (gather and draw), blit, and wait for the GPU.
+// With `scene` false the world is empty: the frame only clears and blits, the floor every
+// frame pays. Counters: draw calls and GPU state changes per frame, and heap allocations per
+// frame made by the step (our engine and backend) and by the blit and wait (inside the GL
+// driver: Mesa's software rasteriser queues its work on the heap).
+void Frame(benchmark::State& state, bool scene) {
+  Engine::RegisterEngineTypes();
+  Engine::RegisterRenderModelTypes();
+  Engine::RegisterUiTypes();
+  Engine::World world;
+  Engine::GameWindow window(world, Offscreen());
+  if (scene) BuildScene(world);
+  for (int i = 0; i < 3; ++i)
+    world.Step(kFrame);
+  long long ours = 0, driver = 0;
+  for (auto _ : state) {
+    const long long start = Bench::AllocationCount();
+    world.Step(kFrame);
+    const long long stepped = Bench::AllocationCount();
+    window.Present();
+    window.Backend().Finish();
+    ours += stepped - start;
+    driver += Bench::AllocationCount() - stepped;
+  }
+  const Engine::RenderStats& stats = window.Backend().LastStats();
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["state_changes"] = stats.stateChanges;
+  state.counters["allocs_step"] = static_cast<double>(ours) / frames;
+  state.counters["allocs_driver"] = static_cast<double>(driver) / frames;
+}
+
+void ClearAndBlit(benchmark::State& state) {
+  Frame(state, false);
+}
+void Scene200Meshes50Images10Texts(benchmark::State& state) {
+  Frame(state, true);
+}
+BENCHMARK(ClearAndBlit)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scene200Meshes50Images10Texts)->Unit(benchmark::kMillisecond);
+
+}  // namespace

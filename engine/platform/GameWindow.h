@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/SdlWindow.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+class GlBackend;
+class World;
+
+// A world's window: the SDL window and its GL backend attached to the world's render service,
+// its events fed to the world (pointer and keys to Input, size to Screen, pausing and quitting
+// to the application), frames paced and shown with the portrait game centred between bars.
+// Shown or offscreen (no display: the same pixels, for screenshots and tests).
+class GameWindow {
+ public:
+  static constexpr float kAspect = 9.0f / 16.0f;
+
+  struct Options {
+    int width = 540;  // window points
+    int height = 960;
+    bool shown = true;
+    int framesPerSecond = 60;
+  };
+
+  GameWindow(World& world, const Options& options);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Handles every waiting event; the pause and quit notifications are delivered at once, so
+  // the frame that follows sees them.
+  void HandleEvents();
+  bool Paused() const { return paused_; }
+  // The real seconds the next frame steps, after waiting for its turn.
+  float NextFrameSeconds() { return pacer_.NextFrame(); }
+  // Shows the last frame drawn.
+  void Present();
+  // Writes the last frame drawn as a PNG file; std::runtime_error when it cannot.
+  void Screenshot(const std::string& path);
+  GlBackend& Backend() { return *backend_; }
+  uint32_t WindowId() const { return window_.Id(); }
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int event);
+  void SetPaused(bool paused);
+  void Relayout();
+  Vector2 ToGamePixels(int x, int y) const;
+
+  World& world_;
+  SdlWindow window_;
+  std::unique_ptr<GlBackend> backend_;
+  FramePacer pacer_;
+  Letterbox box_;
+  Vector2 pixelsPerPoint_{1.0f, 1.0f};
+  int drawableWidth_ = 1;
+  int drawableHeight_ = 1;
+  bool paused_ = false;
+};
+
+}  // namespace Engine
