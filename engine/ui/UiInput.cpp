@@ -56,9 +56,10 @@ Graphic* UiInput::Raycast(const Vector2& screenPixels) const {
   for (const Ref<Canvas>& ref : canvases_) {
     Canvas* canvas = ref.Get();
     if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+    Vector2 point;
+    if (!canvas->TryScreenToCanvasPoint(screenPixels, point)) continue;
     Graphic* onCanvas = nullptr;
-    FindTopmost(canvas->GetTransform(), Rect{}, canvas->ScreenToCanvasPoint(screenPixels),
-                onCanvas);
+    FindTopmost(canvas->GetTransform(), Rect{}, point, onCanvas);
     if (onCanvas) topmost = onCanvas;
   }
   return topmost;
