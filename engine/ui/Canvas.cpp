@@ -76,7 +76,8 @@ Vector3 Canvas::CanvasToLocalPoint(const Vector2& canvasPoint) const {
 
 bool Canvas::TryWorldRayToCanvasPoint(const Vector2& pixels, Vector2& canvasPoint) const {
   const Camera* camera = WorldCamera();
-  if (!camera) return false;
+  // A canvas of no size (or a scale that is not a number) has no point to hit.
+  if (!camera || !(unitsPerPixel > 0.0f)) return false;
   const Ray ray = camera->ScreenPointToRay(pixels);
   const Transform& transform = GetTransform();
   const Vector3 normal = transform.Forward();
@@ -85,7 +86,7 @@ bool Canvas::TryWorldRayToCanvasPoint(const Vector2& pixels, Vector2& canvasPoin
   const float distance = glm::dot(transform.Position() - ray.Origin(), normal) / along;
   if (!(distance >= 0.0f)) return false;
   const Vector3 local = transform.InverseTransformPoint(ray.GetPoint(distance));
-  // A scale of zero (on the canvas or its transform) leaves no point to hit.
+  // Nor has one whose transform is scaled to nothing.
   const Vector2 point = Vector2(local) / unitsPerPixel + PivotPoint();
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
   canvasPoint = point;
