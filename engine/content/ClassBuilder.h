@@ -35,6 +35,10 @@ class ClassBuilder {
       inherited.read = [read = field.read](void* o, const nlohmann::json& j, ReadContext& c) {
         read(static_cast<B*>(static_cast<T*>(o)), j, c);
       };
+      inherited.resolve = [resolve = field.resolve](void* o, const nlohmann::json& j,
+                                                    const ReferenceResolver& r, ReadContext& c) {
+        resolve(static_cast<B*>(static_cast<T*>(o)), j, r, c);
+      };
       inherited.copy = [copy = field.copy](void* d, const void* s, const CopyContext& c) {
         copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)),
              c);
@@ -55,6 +59,10 @@ class ClassBuilder {
     field.read = [member](void* o, const nlohmann::json& j, ReadContext& c) {
       FieldCodec<F>::Read(static_cast<T*>(o)->*member, j, c);
     };
+    field.resolve = [member](void* o, const nlohmann::json& j, const ReferenceResolver& r,
+                             ReadContext& c) {
+      FieldCodec<F>::Resolve(static_cast<T*>(o)->*member, j, r, c);
+    };
     field.copy = [member](void* d, const void* s, const CopyContext& c) {
       FieldCodec<F>::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, c);
     };
@@ -65,23 +73,35 @@ class ClassBuilder {
     return *this;
   }
 
-  // A field read and written through accessors (for state kept private behind them).
+  // A field read and written through accessors (for state kept private behind them). Each
+  // step takes the current value from the getter, works on that copy and hands it to the
+  // setter, so nothing keeps the copy's address.
   template <class F, class C>
   requires std::is_base_of_v<C, T> ClassBuilder& Property(const std::string& name,
                                                           F (C::*get)() const, void (C::*set)(F)) {
+    using Codec = FieldCodec<std::decay_t<F>>;
     FieldInfo field;
     field.name = name;
-    field.read = [set](void* o, const nlohmann::json& j, ReadContext& c) {
-      std::decay_t<F> value{};
-      FieldCodec<std::decay_t<F>>::Read(value, j, c);
-      (static_cast<T*>(o)->*set)(value);
+    field.read = [get, set](void* o, const nlohmann::json& j, ReadContext& c) {
+      T& object = *static_cast<T*>(o);
+      std::decay_t<F> value = (object.*get)();
+      Codec::Read(value, j, c);
+      (object.*set)(value);
     };
-    field.copy = [get, set](void* d, const void* s, const CopyContext&) {
-      (static_cast<T*>(d)->*set)((static_cast<const T*>(s)->*get)());
+    field.resolve = [get, set](void* o, const nlohmann::json& j, const ReferenceResolver& r,
+                               ReadContext& c) {
+      T& object = *static_cast<T*>(o);
+      std::decay_t<F> value = (object.*get)();
+      Codec::Resolve(value, j, r, c);
+      (object.*set)(value);
     };
-    field.write = [get](const void* o) {
-      return FieldCodec<std::decay_t<F>>::Write((static_cast<const T*>(o)->*get)());
+    // Through the codec, so references into a copied tree point at the copy.
+    field.copy = [get, set](void* d, const void* s, const CopyContext& c) {
+      std::decay_t<F> value = (static_cast<T*>(d)->*get)();
+      Codec::Copy(value, (static_cast<const T*>(s)->*get)(), c);
+      (static_cast<T*>(d)->*set)(value);
     };
+    field.write = [get](const void* o) { return Codec::Write((static_cast<const T*>(o)->*get)()); };
     info_.fields_.push_back(std::move(field));
     return *this;
   }
@@ -95,8 +115,9 @@ class ClassBuilder {
     method.arity = sizeof...(P);
     method.call = std::function<void(Object&, P...)>(
         [operation](Object& o, P... args) { (static_cast<T&>(o).*operation)(args...); });
-    method.bindConstants = [operation, name](const nlohmann::json& args, ReadContext& c) {
-      return BindConstants<P...>(operation, name, args, c);
+    method.bindConstants = [operation, name](const nlohmann::json& args, const ReferenceResolver& r,
+                                             ReadContext& c) {
+      return BindConstants<P...>(operation, name, args, r, c);
     };
     info_.methods_.push_back(std::move(method));
     return *this;
@@ -119,6 +140,7 @@ class ClassBuilder {
   static std::function<void(Object&)> BindConstants(void (C::*operation)(P...),
                                                     const std::string& name,
                                                     const nlohmann::json& args,
+                                                    const ReferenceResolver& resolver,
                                                     ReadContext& context) {
     if constexpr (sizeof...(P) == 0) {
       if (!args.is_array() || !args.empty()) {
@@ -132,11 +154,12 @@ class ClassBuilder {
         context.Error("operation \"" + name + "\" takes one argument");
         return {};
       }
-      // Shared, so references inside the constant are resolved into the bound copy.
+      // Bindings are made while references are resolved, so the constant is whole at once.
       auto value = std::make_shared<Arg>();
       ReadContext::Scope scope(context, "args");
       ReadContext::Scope first(context, "0");
       FieldCodec<Arg>::Read(*value, args[0], context);
+      FieldCodec<Arg>::Resolve(*value, args[0], resolver, context);
       return [operation, value](Object& o) { (static_cast<T&>(o).*operation)(*value); };
     } else {
       context.Error("operation \"" + name +

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/ContentStore.h"
+#include "engine/content/Fields.h"
 #include "engine/content/TreeReader.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/SceneObject.h"
@@ -99,8 +100,8 @@ Asset* MakeAsset(World& world, const nlohmann::json& json, const std::string& st
 }
 
 void ReadAssetFields(PendingAsset& pending, World& world) {
-  pending.type->ReadFields(pending.type->Cast(*pending.asset), *pending.json, *pending.context,
-                           {"type", "name"});
+  Fields::ReadObject(*pending.type, *pending.asset, *pending.json, *pending.context,
+                     {"type", "name"});
   pending.context->ResolveAll(FileResolver(world, {}));
 }
 

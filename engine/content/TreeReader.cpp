@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/content/Fields.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -111,7 +112,7 @@ void TreeReader::ReadComponents(SceneObject& object, const nlohmann::json& compo
     std::unique_ptr<Object> made = type->Create();
     auto* component = static_cast<Component*>(made.release());
     object.AddComponentAsListed(std::unique_ptr<Component>(component));
-    type->ReadFields(type->Cast(*component), entry, context, {"type"});
+    Fields::ReadObject(*type, *component, entry, context, {"type"});
   }
 }
 

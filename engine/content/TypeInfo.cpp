@@ -1,9 +1,6 @@
 #include "engine/content/TypeInfo.h"
 
-#include <algorithm>
 #include <stdexcept>
-
-#include "engine/content/ReadContext.h"
 
 namespace Engine {
 
@@ -28,37 +25,6 @@ const MethodInfo* TypeInfo::FindMethod(const std::string& name) const {
     }
   }
   return nullptr;
-}
-
-void TypeInfo::ReadFields(void* object, const nlohmann::json& json, ReadContext& context,
-                          const std::vector<std::string>& reservedKeys) const {
-  if (!json.is_object()) {
-    context.Error("expected an object, got " + Describe(json));
-    return;
-  }
-  for (auto it = json.begin(); it != json.end(); ++it) {
-    if (std::find(reservedKeys.begin(), reservedKeys.end(), it.key()) != reservedKeys.end())
-      continue;
-    ReadContext::Scope scope(context, it.key());
-    const FieldInfo* field = FindField(it.key());
-    if (!field) {
-      context.Error("unknown field \"" + it.key() + "\" of " + name_);
-      continue;
-    }
-    field->read(object, it.value(), context);
-  }
-}
-
-void TypeInfo::CopyFields(void* copy, const void* original, const CopyContext& context) const {
-  for (const FieldInfo& field : fields_)
-    field.copy(copy, original, context);
-}
-
-nlohmann::json TypeInfo::WriteFields(const void* object) const {
-  nlohmann::json json = nlohmann::json::object();
-  for (const FieldInfo& field : fields_)
-    json[field.name] = field.write(object);
-  return json;
 }
 
 TypeRegistry& TypeRegistry::Instance() {

@@ -15,12 +15,18 @@ namespace Engine {
 
 class CopyContext;
 class ReadContext;
+class ReferenceResolver;
 class SceneObject;
 
 // One registered field. `object` points at an instance of the class that declared it.
+// Reading takes what the JSON holds at once; what it names (references, event bindings)
+// is filled in by `resolve` once everything named exists.
 struct FieldInfo {
   std::string name;
   std::function<void(void* object, const nlohmann::json& value, ReadContext& context)> read;
+  std::function<void(void* object, const nlohmann::json& value, const ReferenceResolver& resolver,
+                     ReadContext& context)>
+      resolve;
   std::function<void(void* copy, const void* original, const CopyContext& context)> copy;
   std::function<nlohmann::json(const void* object)> write;
 };
@@ -31,8 +37,10 @@ struct MethodInfo {
   int arity = 0;
   // A std::function<void(Object&, P...)> for the operation's exact parameters P.
   std::any call;
-  // Binds the operation to constant arguments read from JSON; empty on a problem.
-  std::function<std::function<void(Object&)>(const nlohmann::json& arguments, ReadContext& context)>
+  // Binds the operation to constant arguments read from JSON and resolved at once (it is
+  // called while references are resolved); empty on a problem.
+  std::function<std::function<void(Object&)>(
+      const nlohmann::json& arguments, const ReferenceResolver& resolver, ReadContext& context)>
       bindConstants;
 };
 
@@ -59,11 +67,6 @@ class TypeInfo {
   void* Cast(Object& object) const { return cast_(object); }
   // The first component of this class on an object, or nullptr (components only).
   Object* FindOn(SceneObject& object) const { return findOn_ ? findOn_(object) : nullptr; }
-
-  void ReadFields(void* object, const nlohmann::json& json, ReadContext& context,
-                  const std::vector<std::string>& reservedKeys) const;
-  void CopyFields(void* copy, const void* original, const CopyContext& context) const;
-  nlohmann::json WriteFields(const void* object) const;
 
  private:
   template <class T>

@@ -94,11 +94,37 @@ class Probe : public Engine::Behaviour {
   }
 };
 
+// Keeps its references private behind accessors, as game classes do: a reference, a list of
+// references and an event, each read and written only through its getter and setter.
+class Keeper : public Engine::Behaviour {
+ public:
+  Engine::Ref<Probe> Friend() const { return friend_; }
+  void SetFriend(Engine::Ref<Probe> probe) { friend_ = probe; }
+  const std::vector<Engine::Ref<Probe>>& Guests() const { return guests_; }
+  void SetGuests(const std::vector<Engine::Ref<Probe>>& guests) { guests_ = guests; }
+  const Engine::Event<>& OnRing() const { return onRing_; }
+  void SetOnRing(const Engine::Event<>& onRing) { onRing_ = onRing; }
+  void Ring() { onRing_.Invoke(); }
+
+  static void Reflect(Engine::ClassBuilder<Keeper>& c) {
+    c.Base<Engine::Behaviour>()
+        .Property("friend", &Keeper::Friend, &Keeper::SetFriend)
+        .Property("guests", &Keeper::Guests, &Keeper::SetGuests)
+        .Property("onRing", &Keeper::OnRing, &Keeper::SetOnRing);
+  }
+
+ private:
+  Engine::Ref<Probe> friend_;
+  std::vector<Engine::Ref<Probe>> guests_;
+  Engine::Event<> onRing_;
+};
+
 inline void RegisterContentTestTypes() {
   Engine::RegisterEnum<Mood>("Mood", {{"Calm", 0}, {"Angry", 3}});
   Engine::RegisterClass<Range>("Range");
   Engine::RegisterClass<Recipe>("Recipe");
   Engine::RegisterClass<Probe>("Probe");
+  Engine::RegisterClass<Keeper>("Keeper");
 }
 
 }  // namespace ContentTest
