@@ -6,10 +6,11 @@
 #include <type_traits>
 
 #include "engine/content/FieldCodec.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
-#include "engine/core/ComponentRequirements.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -127,13 +128,14 @@ class ClassBuilder {
   template <class R>
   ClassBuilder& RequireComponent() {
     static_assert(std::is_base_of_v<Component, R>);
-    ComponentRequirements::Add(
-        typeid(T),
-        ComponentRequirements::Requirement{
-            [](const SceneObject& o) { return o.GetComponent<R>() != nullptr; },
-            [] { return std::unique_ptr<Component>(std::make_unique<R>()); }, typeid(R)});
+    info_.requirements_.push_back(
+        ComponentRequirement{[](const SceneObject& o) { return o.GetComponent<R>() != nullptr; },
+                             [] { return std::unique_ptr<Component>(std::make_unique<R>()); }});
     return *this;
   }
+
+  // Describes T as a new class named `name`, with T::Reflect if it has one.
+  static std::unique_ptr<TypeInfo> Describe(const std::string& name);
 
  private:
   template <class... P, class C>
@@ -171,11 +173,8 @@ class ClassBuilder {
   TypeInfo& info_;
 };
 
-// Registers class T under `name` and lets it describe itself with T::Reflect, if it has one.
 template <class T>
-const TypeInfo& RegisterClass(const std::string& name) {
-  TypeRegistry& registry = TypeRegistry::Instance();
-  if (const TypeInfo* existing = registry.Find<T>()) return *existing;
+std::unique_ptr<TypeInfo> ClassBuilder<T>::Describe(const std::string& name) {
   auto info = std::unique_ptr<TypeInfo>(new TypeInfo());
   info->name_ = name;
   info->type_ = typeid(T);
@@ -185,13 +184,13 @@ const TypeInfo& RegisterClass(const std::string& name) {
   } else if constexpr (std::is_base_of_v<Asset, T>) {
     info->kind_ = TypeInfo::Kind::Asset;
   }
+  if constexpr (std::is_base_of_v<Behaviour, T>) info->hooks_ = Behaviour::HooksOf<T>();
   if constexpr (std::is_base_of_v<Object, T>) {
     info->cast_ = [](Object& o) -> void* { return static_cast<T*>(&o); };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       info->create_ = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     }
   }
-  // Described before it is added, so a Reflect that throws leaves nothing half-registered.
   if constexpr (requires(ClassBuilder<T> & b) { T::Reflect(b); }) {
     ClassBuilder<T> builder(*info);
     T::Reflect(builder);
@@ -201,7 +200,16 @@ const TypeInfo& RegisterClass(const std::string& name) {
         !requires { &T::Reflect; },
         "a registered class declares its own static void Reflect(ClassBuilder<T>&)");
   }
-  return registry.Add(std::move(info));
+  return info;
+}
+
+// Registers class T under `name` and lets it describe itself with T::Reflect, if it has one.
+template <class T>
+const TypeInfo& RegisterClass(const std::string& name) {
+  TypeRegistry& registry = TypeRegistry::Instance();
+  if (const TypeInfo* existing = registry.Find<T>()) return *existing;
+  // Described before it is added, so a Reflect that throws leaves nothing half-registered.
+  return registry.Add(ClassBuilder<T>::Describe(name));
 }
 
 // Gives the values of enumeration E names content can use.

@@ -7,8 +7,8 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/Fields.h"
 #include "engine/content/TreeReader.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture2D.h"
 

@@ -10,11 +10,11 @@
 #include "engine/content/CopyContext.h"
 #include "engine/content/Fields.h"
 #include "engine/content/ReadContext.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/core/Event.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 

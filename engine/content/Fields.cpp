@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/ReadContext.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 

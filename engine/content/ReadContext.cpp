@@ -1,6 +1,6 @@
 #include "engine/content/ReadContext.h"
 
-#include "engine/content/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/Fields.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace Engine {

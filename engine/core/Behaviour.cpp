@@ -24,16 +24,6 @@ void Behaviour::Reflect(ClassBuilder<Behaviour>& c) {
   c.Field("enabled", &Behaviour::enabled_);
 }
 
-void Behaviour::Update() {
-  unusedHooks_ |= 1u << kUpdate;
-}
-void Behaviour::AfterUpdate() {
-  unusedHooks_ |= 1u << kAfterUpdate;
-}
-void Behaviour::PhysicsStep() {
-  unusedHooks_ |= 1u << kPhysicsStep;
-}
-
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   // A retired behaviour is being destroyed: nothing would stop the routine any more.
   if (retired_ || !GetSceneObject().ActiveInHierarchy()) {

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/ComponentRequirements.h"
+#include "engine/content/ClassBuilder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -102,21 +102,14 @@ class Needed : public Behaviour {};
 class Needy : public Behaviour {
  public:
   bool sawNeededAtWake = false;
+  static void Reflect(Engine::ClassBuilder<Needy>& c) { c.RequireComponent<Needed>(); }
 
  protected:
   void Wake() override { sawNeededAtWake = GetComponent<Needed>() != nullptr; }
 };
 
 TEST_F(ComponentTest, AddingAClassAddsTheComponentItRequiresFirstAndOnlyOnce) {
-  static const bool registered = [] {
-    Engine::ComponentRequirements::Add(
-        typeid(Needy),
-        {[](const SceneObject& object) { return object.GetComponent<Needed>() != nullptr; },
-         []() -> std::unique_ptr<Component> { return std::make_unique<Needed>(); },
-         typeid(Needed)});
-    return true;
-  }();
-  ASSERT_TRUE(registered);
+  Engine::RegisterClass<Needy>("Needy");
   SceneObject& object = Create("needy");
 
   Needy& first = object.AddComponent<Needy>();

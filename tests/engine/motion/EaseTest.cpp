@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/EngineTypes.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/TweenTypes.h"
 
