@@ -12,17 +12,9 @@
 void RegisterGameTypes() {
   Tavik::Base::RegisterBaseTypes();
   Tavik::Runner::RegisterRunnerTypes();
-  Engine::RegisterEnum<GameState>("GameState", {{"Start", 0},
-                                                {"CustomerEnter", 1},
-                                                {"TakeOrder", 2},
-                                                {"PickFlask", 3},
-                                                {"MixPotion", 4},
-                                                {"AllIngredientsAdded", 5},
-                                                {"FillFlask", 6},
-                                                {"GameDone", 10},
-                                                {"GameOver", 20}});
-  Engine::RegisterClass<GameStateValue>("GameStateValue");
-  Engine::RegisterClass<GameStateValueListener>("GameStateValueListener");
-  Engine::RegisterClass<LoadScene>("LoadScene");
+  Engine::RegisterEnum<GameState>();
+  Engine::RegisterClass<GameStateValue>();
+  Engine::RegisterClass<GameStateValueListener>();
+  Engine::RegisterClass<LoadScene>();
   RegisterSaveTypes();
 }

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "engine/content/ContentName.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
@@ -14,44 +16,60 @@
 
 namespace Engine {
 
-// Declares what content may know of class T: its base, fields, operations and required
-// components. Each class does this in its own `static void Reflect(ClassBuilder<T>&)`.
+// A class's base as content knows it: `using Super = Base;` declared in the class. The
+// engine's roots (Object, Component, Asset) are described by no one, so a class right above
+// them has no registered base.
+template <class T>
+concept DeclaresSuper = requires {
+  typename T::Super;
+};
+template <class T>
+concept HasRegisteredBase =
+    DeclaresSuper<T> && !std::is_same_v<typename T::Super, Object> &&
+    !std::is_same_v<typename T::Super, Component> && !std::is_same_v<typename T::Super, Asset>;
+
+// Whether Super, when T derives from the root R, lies on R's side too. A class that forgot its
+// own Super sees the one of a class above it; for a direct child of Behaviour that is
+// Component, which this catches.
+template <class T, class R>
+constexpr bool kSuperKeepsRoot =
+    !std::is_base_of_v<R, T> || std::is_same_v<T, R> || std::is_base_of_v<R, typename T::Super>;
+
+template <class T>
+constexpr void CheckSuper() {
+  if constexpr (std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>) {
+    static_assert(DeclaresSuper<T>, "a registered class names its base: using Super = Base;");
+  }
+  if constexpr (DeclaresSuper<T>) {
+    using S = typename T::Super;
+    static_assert(std::is_base_of_v<S, T> && !std::is_same_v<S, T>, "Super is a base of the class");
+    static_assert(
+        kSuperKeepsRoot<T, Behaviour> && kSuperKeepsRoot<T, Component> && kSuperKeepsRoot<T, Asset>,
+        "the class declares its own `using Super = Base;` (this one is inherited)");
+  }
+}
+
+// The content name of T: its C++ name without namespaces, or `static constexpr
+// std::string_view kContentName` where content spells it otherwise.
+template <class T>
+std::string ContentNameOf() {
+  if constexpr (requires { T::kContentName; }) {
+    return std::string(T::kContentName);
+  } else {
+    return ContentName(typeid(T));
+  }
+}
+
+template <class T>
+const TypeInfo& RegisterClass();
+
+// Declares what content may know of class T: its fields, operations and required
+// components, in T's own `static void Reflect(ClassBuilder<T>& c)` (a class with none of
+// them needs none). The base comes from T::Super, with its fields, operations and
+// requirements.
 template <class T>
 class ClassBuilder {
  public:
-  explicit ClassBuilder(TypeInfo& info) : info_(info) {}
-
-  // Inherits the registered fields and operations of B, which must be registered first.
-  template <class B>
-  ClassBuilder& Base() {
-    static_assert(std::is_base_of_v<B, T>);
-    const TypeInfo* base = TypeRegistry::Instance().Find<B>();
-    if (!base)
-      throw std::logic_error("ClassBuilder::Base(): register the base of " + info_.name_ +
-                             " first");
-    info_.base_ = base;
-    for (const FieldInfo& field : base->Fields()) {
-      FieldInfo inherited = field;
-      // The base's accessors expect a B*; ours get a T*.
-      inherited.read = [read = field.read](void* o, const nlohmann::json& j, ReadContext& c) {
-        read(static_cast<B*>(static_cast<T*>(o)), j, c);
-      };
-      inherited.resolve = [resolve = field.resolve](void* o, const nlohmann::json& j,
-                                                    const ReferenceResolver& r, ReadContext& c) {
-        resolve(static_cast<B*>(static_cast<T*>(o)), j, r, c);
-      };
-      inherited.copy = [copy = field.copy](void* d, const void* s, const CopyContext& c) {
-        copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)),
-             c);
-      };
-      inherited.write = [write = field.write](const void* o) {
-        return write(static_cast<const B*>(static_cast<const T*>(o)));
-      };
-      info_.fields_.push_back(std::move(inherited));
-    }
-    return *this;
-  }
-
   // A data member of T or of one of its bases.
   template <class F, class C>
   requires std::is_base_of_v<C, T> ClassBuilder& Field(const std::string& name, F C::*member) {
@@ -134,10 +152,16 @@ class ClassBuilder {
     return *this;
   }
 
-  // Describes T as a new class named `name`, with T::Reflect if it has one.
-  static std::unique_ptr<TypeInfo> Describe(const std::string& name);
-
  private:
+  template <class U>
+  friend const TypeInfo& RegisterClass();
+
+  explicit ClassBuilder(TypeInfo& info) : info_(info) {}
+
+  // Describes T anew, after its base (registered first when it is not yet).
+  static std::unique_ptr<TypeInfo> Describe();
+  void Inherit(const TypeInfo& base);
+
   template <class... P, class C>
   static std::function<void(Object&)> BindConstants(void (C::*operation)(P...),
                                                     const std::string& name,
@@ -174,9 +198,12 @@ class ClassBuilder {
 };
 
 template <class T>
-std::unique_ptr<TypeInfo> ClassBuilder<T>::Describe(const std::string& name) {
+std::unique_ptr<TypeInfo> ClassBuilder<T>::Describe() {
+  CheckSuper<T>();
   auto info = std::unique_ptr<TypeInfo>(new TypeInfo());
-  info->name_ = name;
+  ClassBuilder<T> builder(*info);
+  if constexpr (HasRegisteredBase<T>) builder.Inherit(RegisterClass<typename T::Super>());
+  info->name_ = ContentNameOf<T>();
   info->type_ = typeid(T);
   if constexpr (std::is_base_of_v<Component, T>) {
     info->kind_ = TypeInfo::Kind::Component;
@@ -192,30 +219,54 @@ std::unique_ptr<TypeInfo> ClassBuilder<T>::Describe(const std::string& name) {
     }
   }
   if constexpr (requires(ClassBuilder<T> & b) { T::Reflect(b); }) {
-    ClassBuilder<T> builder(*info);
-    T::Reflect(builder);
-  } else {
-    // An inherited Reflect would describe the base, not T, and T would lose every field.
+    // A template Reflect would also describe every class below it as if it were that class.
     static_assert(
-        !requires { &T::Reflect; },
-        "a registered class declares its own static void Reflect(ClassBuilder<T>&)");
+        requires { &T::Reflect; },
+        "Reflect is a plain static void Reflect(ClassBuilder<T>&), not a template");
+    T::Reflect(builder);
   }
   return info;
 }
 
-// Registers class T under `name` and lets it describe itself with T::Reflect, if it has one.
 template <class T>
-const TypeInfo& RegisterClass(const std::string& name) {
+void ClassBuilder<T>::Inherit(const TypeInfo& base) {
+  using B = typename T::Super;
+  info_.base_ = &base;
+  info_.requirements_ = base.Requirements();
+  for (const FieldInfo& field : base.Fields()) {
+    FieldInfo inherited = field;
+    // The base's accessors expect a B*; ours get a T*.
+    inherited.read = [read = field.read](void* o, const nlohmann::json& j, ReadContext& c) {
+      read(static_cast<B*>(static_cast<T*>(o)), j, c);
+    };
+    inherited.resolve = [resolve = field.resolve](void* o, const nlohmann::json& j,
+                                                  const ReferenceResolver& r, ReadContext& c) {
+      resolve(static_cast<B*>(static_cast<T*>(o)), j, r, c);
+    };
+    inherited.copy = [copy = field.copy](void* d, const void* s, const CopyContext& c) {
+      copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)), c);
+    };
+    inherited.write = [write = field.write](const void* o) {
+      return write(static_cast<const B*>(static_cast<const T*>(o)));
+    };
+    info_.fields_.push_back(std::move(inherited));
+  }
+}
+
+// Registers class T, after its base, under its content name. Registering it again returns
+// the description made the first time.
+template <class T>
+const TypeInfo& RegisterClass() {
   TypeRegistry& registry = TypeRegistry::Instance();
   if (const TypeInfo* existing = registry.Find<T>()) return *existing;
   // Described before it is added, so a Reflect that throws leaves nothing half-registered.
-  return registry.Add(ClassBuilder<T>::Describe(name));
+  return registry.Add(ClassBuilder<T>::Describe());
 }
 
-// Gives the values of enumeration E names content can use.
+// Gives the values of enumeration E the names they have in C++.
 template <class E>
-void RegisterEnum(const std::string& name, std::vector<std::pair<std::string, int64_t>> values) {
-  TypeRegistry::Instance().AddEnum(typeid(E), name, std::move(values));
+void RegisterEnum() {
+  TypeRegistry::Instance().AddEnum(typeid(E), ContentName(typeid(E)), EnumNames<E>());
 }
 
 }  // namespace Engine

@@ -18,15 +18,11 @@
 namespace Engine {
 
 void RegisterEngineTypes() {
-  RegisterClass<SceneObject>("SceneObject");
-  RegisterClass<Transform>("Transform");
-  RegisterClass<Behaviour>("Behaviour");
-  RegisterEnum<Space>("Space", {{"World", 0}, {"Self", 1}});
-  std::vector<std::pair<std::string, int64_t>> keys;
-  for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k) {
-    keys.emplace_back(std::string(ToString(static_cast<KeyCode>(k))), k);
-  }
-  RegisterEnum<KeyCode>("KeyCode", std::move(keys));
+  RegisterClass<SceneObject>();
+  RegisterClass<Transform>();
+  RegisterClass<Behaviour>();
+  RegisterEnum<Space>();
+  RegisterEnum<KeyCode>();
   RegisterRenderTypes();
   RegisterMathTypes();
   RegisterMotionAnimationTypes();

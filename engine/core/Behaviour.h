@@ -16,6 +16,7 @@ class ClassBuilder;
 // empty by default; the world calls them in the frame order and logs what they throw.
 class Behaviour : public Component {
  public:
+  using Super = Component;
   // The per-frame notifications, which the world keeps a list for each.
   enum Hook : uint8_t { kUpdate = 0, kAfterUpdate = 1, kPhysicsStep = 2, kHookCount = 3 };
   static constexpr uint8_t kAllHooks = (1u << kHookCount) - 1;

@@ -19,6 +19,7 @@ class World;
 // by its parent, or by its scene when it is at the top.
 class SceneObject final : public Object {
  public:
+  using Super = Object;
   ~SceneObject() override;
 
   int Layer() const { return layer_; }

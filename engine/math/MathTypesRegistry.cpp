@@ -7,12 +7,12 @@
 namespace Engine {
 
 void RegisterMathTypes() {
-  RegisterClass<Keyframe>("Keyframe");
-  RegisterClass<AnimationCurve>("AnimationCurve");
-  RegisterClass<GradientColorKey>("GradientColorKey");
-  RegisterClass<GradientAlphaKey>("GradientAlphaKey");
-  RegisterEnum<GradientMode>("GradientMode", {{"Blend", 0}, {"Fixed", 1}});
-  RegisterClass<Gradient>("Gradient");
+  RegisterClass<Keyframe>();
+  RegisterClass<AnimationCurve>();
+  RegisterClass<GradientColorKey>();
+  RegisterClass<GradientAlphaKey>();
+  RegisterEnum<GradientMode>();
+  RegisterClass<Gradient>();
 }
 
 }  // namespace Engine

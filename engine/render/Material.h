@@ -22,6 +22,7 @@ class Texture2D;
 // material already has allocates nothing.
 class Material : public Asset {
  public:
+  using Super = Asset;
   Material() = default;
 
   // A copy of `original` for one user, named after it with " (Instance)".

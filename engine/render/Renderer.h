@@ -22,6 +22,7 @@ class Material;
 // no other renderer. Copies of a renderer share the material asset, not the copy.
 class Renderer : public Component {
  public:
+  using Super = Component;
   Renderer();
   ~Renderer() override;
 

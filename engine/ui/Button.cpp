@@ -6,8 +6,7 @@
 namespace Engine {
 
 void Button::Reflect(ClassBuilder<Button>& c) {
-  c.Base<Behaviour>()
-      .Field("onClick", &Button::onClick)
+  c.Field("onClick", &Button::onClick)
       .Field("interactable", &Button::interactable)
       .RequireComponent<RectTransform>();
 }

@@ -14,6 +14,7 @@ class ClassBuilder;
 // pointer (its graphics still cover what lies below) but is never clicked.
 class Button final : public Behaviour {
  public:
+  using Super = Behaviour;
   Event<>& OnClick() { return onClick; }
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }

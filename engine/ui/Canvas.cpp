@@ -91,8 +91,7 @@ void Canvas::AfterUpdate() {
 }
 
 void Canvas::Reflect(ClassBuilder<Canvas>& c) {
-  c.Base<Behaviour>()
-      .Field("worldCamera", &Canvas::worldCamera)
+  c.Field("worldCamera", &Canvas::worldCamera)
       .Field("planeDistance", &Canvas::planeDistance)
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)

@@ -22,6 +22,7 @@ class ClassBuilder;
 // (see RectTransform) after every frame's updates.
 class Canvas : public Behaviour {
  public:
+  using Super = Behaviour;
   // The camera drawing the canvas: the one set in content, or the main camera without one.
   Camera* WorldCamera() const;
   void SetWorldCamera(Camera* camera);

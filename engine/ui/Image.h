@@ -18,6 +18,7 @@ class ClassBuilder;
 // whatever the fill.
 class Image final : public Graphic {
  public:
+  using Super = Graphic;
   Image() : Graphic(true) {}
 
   const std::string& Sprite() const { return sprite; }

@@ -15,9 +15,15 @@ using Engine::Behaviour;
 using Engine::Component;
 using Engine::SceneObject;
 
-class Part : public Behaviour {};
+class Part : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 class Special : public Part {};
-class Other : public Behaviour {};
+class Other : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 
 // root [Part]
 //   left [Other, Special]
@@ -98,9 +104,13 @@ TEST_F(ComponentTest, ComponentInParentLooksAtSelfThenUpwards) {
   EXPECT_EQ(offLeaf.GetComponentInParent<Part>(true), parts[&offLeaf]);
 }
 
-class Needed : public Behaviour {};
+class Needed : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 class Needy : public Behaviour {
  public:
+  using Super = Behaviour;
   bool sawNeededAtWake = false;
   static void Reflect(Engine::ClassBuilder<Needy>& c) { c.RequireComponent<Needed>(); }
 
@@ -109,7 +119,7 @@ class Needy : public Behaviour {
 };
 
 TEST_F(ComponentTest, AddingAClassAddsTheComponentItRequiresFirstAndOnlyOnce) {
-  Engine::RegisterClass<Needy>("Needy");
+  Engine::RegisterClass<Needy>();
   SceneObject& object = Create("needy");
 
   Needy& first = object.AddComponent<Needy>();

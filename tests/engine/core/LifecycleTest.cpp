@@ -366,10 +366,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Update failed"}}));
 
 // Overrides nothing: the world never calls its per-frame hooks.
-class Silent : public Engine::Behaviour {};
+class Silent : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+};
 
 class Counter : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   int updates = 0;
 
  protected:
@@ -405,7 +409,7 @@ TEST_F(HookListTest, TheHooksOfAClassAreDecidedFromItsType) {
   EXPECT_EQ(Behaviour::HooksOf<Counter>(), update);
   EXPECT_EQ(Behaviour::HooksOf<Chained>(), update);
   EXPECT_EQ(Behaviour::HooksOf<Stepper>(), update | physics);
-  EXPECT_EQ(Engine::RegisterClass<Stepper>("Stepper").Hooks(), update | physics);
+  EXPECT_EQ(Engine::RegisterClass<Stepper>().Hooks(), update | physics);
 }
 
 TEST_F(HookListTest, OnlyBehavioursThatImplementAHookAreInItsListAndStayThere) {
@@ -417,7 +421,7 @@ TEST_F(HookListTest, OnlyBehavioursThatImplementAHookAreInItsListAndStayThere) {
   }
   counters.push_back(&Create("chained").AddComponent<Chained>());
   // Made from its class's description, as content makes components.
-  std::unique_ptr<Engine::Object> made = Engine::RegisterClass<Stepper>("Stepper").Create();
+  std::unique_ptr<Engine::Object> made = Engine::RegisterClass<Stepper>().Create();
   auto& stepper = static_cast<Stepper&>(Create("stepper").AddComponent(
       std::unique_ptr<Engine::Component>(static_cast<Stepper*>(made.release()))));
   counters.push_back(&stepper);
