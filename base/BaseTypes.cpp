@@ -25,8 +25,8 @@
 #include "base/values/StringValueListener.h"
 #include "base/values/Vector3Value.h"
 #include "base/values/Vector3ValueListener.h"
+#include "engine/EngineTypes.h"
 #include "engine/content/ClassBuilder.h"
-#include "engine/content/EngineTypes.h"
 
 namespace Tavik::Base {
 

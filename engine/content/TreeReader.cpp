@@ -138,7 +138,7 @@ SceneObject* FileResolver::FindObject(std::string_view path) const {
 }
 
 SceneObject* FileResolver::FindTemplate(std::string_view name) const {
-  return world_.Content().FindTemplate(std::string(name));
+  return world_.Service<ContentStore>().FindTemplate(std::string(name));
 }
 
 Asset* FileResolver::FindAsset(std::string_view name) const {

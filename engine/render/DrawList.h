@@ -12,8 +12,8 @@ class Camera;
 class Canvas;
 
 // Everything one frame shows: the view of the main camera (when there is one), the visible
-// renderers and the active and enabled canvases, each in hierarchy order, and the debug lines
-// still shown. Its pointers are good until
+// renderers in hierarchy order, the active and enabled canvases in drawing order, and the
+// debug lines still shown. Its pointers are good until
 // objects are next destroyed or changed; the lists are refilled, not reallocated, each frame.
 struct DrawList {
   const Camera* camera = nullptr;

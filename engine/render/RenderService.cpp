@@ -6,7 +6,6 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -48,10 +47,7 @@ void RenderService::Run(World& world) {
     return true;
   });
   frame_.canvases.clear();
-  ForEachActiveComponent<Canvas>(world, [this](Canvas& canvas) {
-    if (canvas.Enabled()) frame_.canvases.push_back(&canvas);
-    return true;
-  });
+  if (canvasSource_) canvasSource_->AppendCanvases(frame_.canvases);
   backend_->Draw(frame_);
 }
 

@@ -24,10 +24,6 @@ class Texture2D : public Asset {
   using Super = Asset;
   static constexpr int kMaxSize = 8192;
 
-  // Where content files are looked up (the working directory until told otherwise).
-  static const std::filesystem::path& ContentFolder();
-  static void SetContentFolder(std::filesystem::path folder);
-
   void OnEnable() override;
 
   // Replaces the pixels with those of a PNG file; std::runtime_error (and the texture

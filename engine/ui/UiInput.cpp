@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -39,10 +40,13 @@ void FindTopmost(Transform& transform, const Rect& parentRect, const Vector2& po
 
 UiInput::UiInput(World& world) : world_(world) {
   world_.AddService(FramePhase::Tweens, *this);
+  // Made first, so it is also torn down after this.
+  world_.Service<RenderService>().SetCanvasSource(this);
 }
 
 UiInput::~UiInput() {
   world_.RemoveService(FramePhase::Tweens, *this);
+  if (RenderService* render = world_.FindService<RenderService>()) render->SetCanvasSource(nullptr);
 }
 
 bool UiInput::IsPointerOverUi(World& world) {
@@ -66,6 +70,13 @@ Graphic* UiInput::Raycast(const Vector2& screenPixels) const {
 Button* UiInput::ButtonAt(const Vector2& screenPixels) const {
   Graphic* graphic = Raycast(screenPixels);
   return graphic ? graphic->GetComponentInParent<Button>() : nullptr;
+}
+
+void UiInput::AppendCanvases(std::vector<const Canvas*>& out) const {
+  for (const Ref<Canvas>& ref : canvases_) {
+    const Canvas* canvas = ref.Get();
+    if (canvas && canvas->IsActiveAndEnabled()) out.push_back(canvas);
+  }
 }
 
 void UiInput::AddCanvas(Canvas& canvas) {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/CanvasSource.h"
 
 namespace Engine {
 
@@ -22,7 +23,7 @@ class Graphic;
 // a canvas parents before children, siblings in order; what is drawn later is on top. The
 // UI takes the pointer before the world: world code asks IsPointerOverUi, which hit-tests
 // at the moment it is asked, so an Update that sees a press can tell whether it hit the UI.
-class UiInput final : public WorldService, public FrameService {
+class UiInput final : public WorldService, public FrameService, public CanvasSource {
  public:
   explicit UiInput(World& world);
   ~UiInput() override;
@@ -41,6 +42,8 @@ class UiInput final : public WorldService, public FrameService {
   void RemoveCanvas(Canvas& canvas);
 
   void Run(World& world) override;
+  // The active and enabled canvases, in drawing order.
+  void AppendCanvases(std::vector<const Canvas*>& out) const override;
 
  private:
   World& world_;

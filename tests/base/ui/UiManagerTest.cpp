@@ -66,7 +66,7 @@ class UiManagerTest : public Testing::TestWorld {
   void AddTemplate(const std::string& name) {
     Engine::SceneObject& root = world.CreateSceneObjectIn(world.TemplateStore(), name);
     root.AddComponent<T>();
-    world.Content().AddTemplate(name, root);
+    world.Service<Engine::ContentStore>().AddTemplate(name, root);
   }
 
   // The manager on a canvas, its collection listing the given templates.

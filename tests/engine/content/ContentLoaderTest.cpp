@@ -277,7 +277,7 @@ TEST_F(ContentFolderTest, LoadsAssetsTemplatesAndScenes) {
   ASSERT_NE(soup, nullptr);
   EXPECT_EQ(soup->next.Get(), world.FindAsset("Stew"));
   EXPECT_EQ(soup->enableCount, 1);
-  Engine::SceneObject* flask = world.Content().FindTemplate("Flask");
+  Engine::SceneObject* flask = world.Service<Engine::ContentStore>().FindTemplate("Flask");
   ASSERT_NE(flask, nullptr);
   EXPECT_EQ(flask->GetComponent<Probe>()->prefab->size, 1);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/TweenTypes.h"

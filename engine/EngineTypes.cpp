@@ -1,12 +1,7 @@
-#include "engine/content/EngineTypes.h"
+#include "engine/EngineTypes.h"
 
-#include "engine/content/ClassBuilder.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/KeyCode.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Space.h"
+#include "engine/content/CoreTypes.h"
 #include "engine/input/InputTypes.h"
-#include "engine/math/MathTypesRegistry.h"
 #include "engine/motion/AnimationTypes.h"
 #include "engine/motion/TweenTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -18,13 +13,8 @@
 namespace Engine {
 
 void RegisterEngineTypes() {
-  RegisterClass<SceneObject>();
-  RegisterClass<Transform>();
-  RegisterClass<Behaviour>();
-  RegisterEnum<Space>();
-  RegisterEnum<KeyCode>();
+  RegisterCoreTypes();
   RegisterRenderTypes();
-  RegisterMathTypes();
   RegisterMotionAnimationTypes();
   RegisterMotionTweenTypes();
   RegisterPhysicsTypes();
