@@ -21,13 +21,18 @@ constexpr std::string_view Signature() {
 }
 
 // "... [with auto V = Engine::Ease::OutQuad; ...]" (g++) or "... [V = Engine::Ease::OutQuad]"
-// (clang) names the value "OutQuad"; "(Engine::Ease)7" is a number with no name.
+// (clang) names the value "OutQuad"; "(Engine::Ease)7" is a number with no name. Scopes may
+// hold parentheses too: "(anonymous namespace)::Mood::Calm".
 constexpr std::string_view ValueName(std::string_view signature) {
   constexpr std::string_view kMarker = "V = ";
   const size_t start = signature.find(kMarker) + kMarker.size();
   const std::string_view text =
       signature.substr(start, signature.find_first_of(";]", start) - start);
-  if (text.empty() || text.front() == '(') return {};
+  const size_t close = text.rfind(')');
+  const bool number =
+      close != std::string_view::npos && close + 1 < text.size() &&
+      text.substr(close + 1).find_first_not_of("-0123456789") == std::string_view::npos;
+  if (text.empty() || number) return {};
   const size_t colon = text.rfind("::");
   return colon == std::string_view::npos ? text : text.substr(colon + 2);
 }
