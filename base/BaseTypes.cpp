@@ -25,8 +25,8 @@
 #include "base/values/StringValueListener.h"
 #include "base/values/Vector3Value.h"
 #include "base/values/Vector3ValueListener.h"
+#include "engine/EngineTypes.h"
 #include "engine/content/ClassBuilder.h"
-#include "engine/content/EngineTypes.h"
 
 namespace Tavik::Base {
 
@@ -35,28 +35,27 @@ using Engine::RegisterClass;
 void RegisterBaseTypes() {
   Engine::RegisterEngineTypes();
 
-  RegisterClass<TavikGlobal>("TavikGlobal");
-  RegisterClass<GameMode>("GameMode");
-  RegisterClass<GameModeController>("GameModeController");
+  RegisterClass<TavikGlobal>();
+  RegisterClass<GameMode>();
+  RegisterClass<GameModeController>();
 
-  // Value types before the assets and events that carry them.
-  RegisterClass<PositionAndRotation>("PositionAndRotation");
-  RegisterClass<BoolValue>("BoolValue");
-  RegisterClass<ColorValue>("ColorValue");
-  RegisterClass<FloatValue>("FloatValue");
-  RegisterClass<IntValue>("IntValue");
-  RegisterClass<PositionAndRotationValue>("PositionAndRotationValue");
-  RegisterClass<QuaternionValue>("QuaternionValue");
-  RegisterClass<StringValue>("StringValue");
-  RegisterClass<Vector3Value>("Vector3Value");
-  RegisterClass<BoolValueListener>("BoolValueListener");
-  RegisterClass<ColorValueListener>("ColorValueListener");
-  RegisterClass<FloatValueListener>("FloatValueListener");
-  RegisterClass<IntValueListener>("IntValueListener");
-  RegisterClass<PositionAndRotationValueListener>("PositionAndRotationValueListener");
-  RegisterClass<QuaternionValueListener>("QuaternionValueListener");
-  RegisterClass<StringValueListener>("StringValueListener");
-  RegisterClass<Vector3ValueListener>("Vector3ValueListener");
+  RegisterClass<PositionAndRotation>();
+  RegisterClass<BoolValue>();
+  RegisterClass<ColorValue>();
+  RegisterClass<FloatValue>();
+  RegisterClass<IntValue>();
+  RegisterClass<PositionAndRotationValue>();
+  RegisterClass<QuaternionValue>();
+  RegisterClass<StringValue>();
+  RegisterClass<Vector3Value>();
+  RegisterClass<BoolValueListener>();
+  RegisterClass<ColorValueListener>();
+  RegisterClass<FloatValueListener>();
+  RegisterClass<IntValueListener>();
+  RegisterClass<PositionAndRotationValueListener>();
+  RegisterClass<QuaternionValueListener>();
+  RegisterClass<StringValueListener>();
+  RegisterClass<Vector3ValueListener>();
   RegisterDebugAndFollowTypes();
   RegisterBaseMathTypes();
   RegisterRagdollAndKeyTypes();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
-#include "engine/content/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"

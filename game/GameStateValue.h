@@ -4,4 +4,7 @@
 #include "game/GameState.h"
 
 // The level's phase, set by the level mode and the level and followed by listeners.
-class GameStateValue : public Tavik::Base::BaseValue<GameState> {};
+class GameStateValue : public Tavik::Base::BaseValue<GameState> {
+ public:
+  using Super = Tavik::Base::BaseValue<GameState>;
+};

@@ -4,4 +4,7 @@
 #include "game/GameState.h"
 #include "game/GameStateValue.h"
 
-class GameStateValueListener : public Tavik::Base::BaseValueListener<GameState, GameStateValue> {};
+class GameStateValueListener : public Tavik::Base::BaseValueListener<GameState, GameStateValue> {
+ public:
+  using Super = Tavik::Base::BaseValueListener<GameState, GameStateValue>;
+};

@@ -37,42 +37,34 @@
 void RegisterGameTypes() {
   Tavik::Base::RegisterBaseTypes();
   Tavik::Runner::RegisterRunnerTypes();
-  Engine::RegisterEnum<GameState>("GameState", {{"Start", 0},
-                                                {"CustomerEnter", 1},
-                                                {"TakeOrder", 2},
-                                                {"PickFlask", 3},
-                                                {"MixPotion", 4},
-                                                {"AllIngredientsAdded", 5},
-                                                {"FillFlask", 6},
-                                                {"GameDone", 10},
-                                                {"GameOver", 20}});
-  Engine::RegisterClass<GameStateValue>("GameStateValue");
-  Engine::RegisterClass<GameStateValueListener>("GameStateValueListener");
-  Engine::RegisterClass<LoadScene>("LoadScene");
+  Engine::RegisterEnum<GameState>();
+  Engine::RegisterClass<GameStateValue>();
+  Engine::RegisterClass<GameStateValueListener>();
+  Engine::RegisterClass<LoadScene>();
   RegisterSaveTypes();
-  Engine::RegisterClass<MagicType>("MagicType");
-  Engine::RegisterClass<IngredientEffect>("IngredientEffect");
-  Engine::RegisterClass<Ingredient>("Ingredient");
-  Engine::RegisterClass<Cauldron>("Cauldron");
-  Engine::RegisterClass<FlaskLabel>("FlaskLabel");
-  Engine::RegisterClass<Flask>("Flask");
-  Engine::RegisterClass<ActiveFlaskAnimator>("ActiveFlaskAnimator");
-  Engine::RegisterClass<OrderData>("OrderData");
-  Engine::RegisterClass<OrderDataText>("OrderDataText");
-  Engine::RegisterClass<OrderDataSymbols>("OrderDataSymbols");
-  Engine::RegisterClass<KnightDebris>("KnightDebris");
-  Engine::RegisterClass<CustomerReaction>("CustomerReaction");
-  Engine::RegisterClass<KnightPoisonReaction>("KnightPoisonReaction");
-  Engine::RegisterClass<NastyFireReaction>("NastyFireReaction");
-  Engine::RegisterClass<KnightPolyReaction>("KnightPolyReaction");
-  Engine::RegisterClass<Customer>("Customer");
-  Engine::RegisterClass<PickFlaskInput>("PickFlaskInput");
-  Engine::RegisterClass<MixingInput>("MixingInput");
-  Engine::RegisterClass<GameplayVars>("GameplayVars");
-  Engine::RegisterClass<LabelVars>("LabelVars");
-  Engine::RegisterClass<Variables>("Variables");
-  Engine::RegisterClass<Main>("Main");
-  Engine::RegisterClass<LabelContent>("LabelContent");
-  Engine::RegisterClass<Label>("Label");
-  Engine::RegisterClass<WorldLabel>("WorldLabel");
+  Engine::RegisterClass<MagicType>();
+  Engine::RegisterClass<IngredientEffect>();
+  Engine::RegisterClass<Ingredient>();
+  Engine::RegisterClass<Cauldron>();
+  Engine::RegisterClass<FlaskLabel>();
+  Engine::RegisterClass<Flask>();
+  Engine::RegisterClass<ActiveFlaskAnimator>();
+  Engine::RegisterClass<OrderData>();
+  Engine::RegisterClass<OrderDataText>();
+  Engine::RegisterClass<OrderDataSymbols>();
+  Engine::RegisterClass<KnightDebris>();
+  Engine::RegisterClass<CustomerReaction>();
+  Engine::RegisterClass<KnightPoisonReaction>();
+  Engine::RegisterClass<NastyFireReaction>();
+  Engine::RegisterClass<KnightPolyReaction>();
+  Engine::RegisterClass<Customer>();
+  Engine::RegisterClass<PickFlaskInput>();
+  Engine::RegisterClass<MixingInput>();
+  Engine::RegisterClass<GameplayVars>();
+  Engine::RegisterClass<LabelVars>();
+  Engine::RegisterClass<Variables>();
+  Engine::RegisterClass<Main>();
+  Engine::RegisterClass<LabelContent>();
+  Engine::RegisterClass<Label>();
+  Engine::RegisterClass<WorldLabel>();
 }

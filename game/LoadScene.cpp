@@ -3,10 +3,6 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/Scenes.h"
 
-void LoadScene::Reflect(Engine::ClassBuilder<LoadScene>& c) {
-  c.Base<Engine::Behaviour>();
-}
-
 void LoadScene::FirstFrame() {
   StartRoutine(LoadSceneAsync());
 }

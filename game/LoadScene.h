@@ -3,16 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
-namespace Engine {
-template <class T>
-class ClassBuilder;
-}
-
 // The loading scene's component: loads the main scene in the background, replacing the
 // scenes loaded so far, and follows the load once a frame until the main scene takes over.
 class LoadScene : public Engine::Behaviour {
  public:
-  static void Reflect(Engine::ClassBuilder<LoadScene>& c);
+  using Super = Engine::Behaviour;
 
  protected:
   void FirstFrame() override;

@@ -6,8 +6,7 @@
 #include "engine/content/ClassBuilder.h"
 
 void SaveGameManager::Reflect(Engine::ClassBuilder<SaveGameManager>& c) {
-  c.Base<Engine::Behaviour>()
-      .Method("OnLevelStarted", &SaveGameManager::OnLevelStarted)
+  c.Method("OnLevelStarted", &SaveGameManager::OnLevelStarted)
       .Method("OnLevelDone", &SaveGameManager::OnLevelDone)
       .Method("OnLevelFailed", &SaveGameManager::OnLevelFailed);
 }

@@ -14,6 +14,7 @@
 // memory is the truth.
 class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
  public:
+  using Super = Tavik::Base::Singleton<SaveGameManager>;
   static void Reflect(Engine::ClassBuilder<SaveGameManager>& c);
 
   // The current level number (1 on a first start).

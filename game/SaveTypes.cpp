@@ -5,6 +5,6 @@
 #include "game/SaveGameManager.h"
 
 void RegisterSaveTypes() {
-  Engine::RegisterClass<SaveData100>("SaveData100");
-  Engine::RegisterClass<SaveGameManager>("SaveGameManager");
+  Engine::RegisterClass<SaveData100>();
+  Engine::RegisterClass<SaveGameManager>();
 }

@@ -6,7 +6,7 @@
 namespace Tavik::Runner {
 
 void RegisterRunnerTypes() {
-  Engine::RegisterClass<SegmentPositioner>("SegmentPositioner");
+  Engine::RegisterClass<SegmentPositioner>();
 }
 
 }  // namespace Tavik::Runner

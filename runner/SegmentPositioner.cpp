@@ -5,9 +5,7 @@
 namespace Tavik::Runner {
 
 void SegmentPositioner::Reflect(Engine::ClassBuilder<SegmentPositioner>& c) {
-  c.Base<Engine::Behaviour>()
-      .Field("position", &SegmentPositioner::position)
-      .Field("x", &SegmentPositioner::x);
+  c.Field("position", &SegmentPositioner::position).Field("x", &SegmentPositioner::x);
 }
 
 }  // namespace Tavik::Runner

@@ -13,6 +13,7 @@ namespace Tavik::Runner {
 // nothing itself, and their meaning is the business of whoever reads them.
 class SegmentPositioner : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   static void Reflect(Engine::ClassBuilder<SegmentPositioner>& c);
 
   float position = 0;

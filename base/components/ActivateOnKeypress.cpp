@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 
 void ActivateOnKeypress::Reflect(Engine::ClassBuilder<ActivateOnKeypress>& c) {
-  c.Base<Engine::Behaviour>().Field("ActivationKey", &ActivateOnKeypress::ActivationKey);
+  c.Field("ActivationKey", &ActivateOnKeypress::ActivationKey);
 }
 
 void ActivateOnKeypress::Wake() {

@@ -12,6 +12,7 @@ class ClassBuilder;
 // held down; after that nothing here hides them again.
 class ActivateOnKeypress : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   static void Reflect(Engine::ClassBuilder<ActivateOnKeypress>& c);
 
  protected:

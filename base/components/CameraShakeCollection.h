@@ -10,6 +10,7 @@ namespace Tavik::Base {
 // A data asset listing shake settings; walking it walks `shakes` in list order.
 class CameraShakeCollection : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   using const_iterator = std::vector<ShakeConfig>::const_iterator;
 
   const std::vector<ShakeConfig>& Shakes() const { return shakes; }

@@ -76,8 +76,7 @@ void CameraSystem::Wake() {
 
 void CameraSystem::Reflect(Engine::ClassBuilder<CameraSystem>& c) {
   using Self = CameraSystem;
-  c.Base<Engine::Behaviour>()
-      .Method("BlendTo", static_cast<void (Self::*)(const std::string&)>(&Self::BlendTo))
+  c.Method("BlendTo", static_cast<void (Self::*)(const std::string&)>(&Self::BlendTo))
       .Method("CutTo", static_cast<void (Self::*)(const std::string&)>(&Self::CutTo));
 }
 

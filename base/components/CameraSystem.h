@@ -16,6 +16,7 @@ namespace Tavik::Base {
 // setting, or at once for a cut. Cameras are addressed by the exact name of their object.
 class CameraSystem : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // The first camera whose object has exactly this name; nullptr and the warning
   // "No camera with the name <name>" when there is none.
   Engine::VirtualCameraBase* GetCamera(const std::string& cameraName) const;

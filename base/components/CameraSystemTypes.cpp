@@ -9,10 +9,10 @@
 namespace Tavik::Base {
 
 void RegisterCameraSystemTypes() {
-  Engine::RegisterClass<CameraSystem>("CameraSystem");
-  Engine::RegisterClass<SimpleVirtucamShakeManager>("SimpleVirtucamShakeManager");
-  Engine::RegisterClass<ShakeConfig>("ShakeConfig");
-  Engine::RegisterClass<CameraShakeCollection>("CameraShakeCollection");
+  Engine::RegisterClass<CameraSystem>();
+  Engine::RegisterClass<SimpleVirtucamShakeManager>();
+  Engine::RegisterClass<ShakeConfig>();
+  Engine::RegisterClass<CameraShakeCollection>();
 }
 
 }  // namespace Tavik::Base

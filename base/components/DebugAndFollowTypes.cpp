@@ -8,10 +8,9 @@ namespace Tavik::Base {
 
 void RegisterDebugAndFollowTypes() {
   using UpdateType = PositionAndRotationUpdaterBase::UpdateType;
-  Engine::RegisterEnum<UpdateType>("UpdateType",
-                                   {{"LateUpdate", 0}, {"FixedUpdate", 1}, {"EventUpdate", 2}});
-  Engine::RegisterClass<Follow>("Follow");
-  Engine::RegisterClass<PositionAndRotationUpdaterBase>("PositionAndRotationUpdaterBase");
+  Engine::RegisterEnum<UpdateType>();
+  Engine::RegisterClass<Follow>();
+  Engine::RegisterClass<PositionAndRotationUpdaterBase>();
 }
 
 }  // namespace Tavik::Base

@@ -7,10 +7,6 @@
 
 namespace Tavik::Base {
 
-void Follow::Reflect(Engine::ClassBuilder<Follow>& c) {
-  c.Base<Engine::Behaviour>();
-}
-
 void Follow::SetCapacity(int32_t value) {
   if (value < 1 || value > kRingLength) {
     throw std::out_of_range("Follow::SetCapacity(): " + std::to_string(value) + " is not in 1.." +

@@ -15,6 +15,7 @@ namespace Tavik::Base {
 // so recording and asking allocate nothing. Main thread only.
 class Follow : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // One recorded position with the path length travelled from the first point recorded
   // since the last reset up to it.
   struct FollowPoint {
@@ -28,8 +29,6 @@ class Follow : public Engine::Behaviour {
 
   // The most points the ring can hold.
   static constexpr int32_t kRingLength = 1000;
-
-  static void Reflect(Engine::ClassBuilder<Follow>& c);
 
   // How many of the latest points are kept, 1..kRingLength (kRingLength at first).
   int32_t Capacity() const { return capacity; }

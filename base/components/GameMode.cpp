@@ -8,10 +8,6 @@
 
 namespace Tavik::Base {
 
-void GameMode::Reflect(Engine::ClassBuilder<GameMode>& c) {
-  c.Base<Engine::Behaviour>();
-}
-
 void GameMode::Init(GameModeController& owner) {
   controller = owner;
   autoEventHandlers.clear();

@@ -17,8 +17,7 @@ class GameModeController;
 // Overrides call the base operation first.
 class GameMode : public Engine::Behaviour, public IGameMode {
  public:
-  static void Reflect(Engine::ClassBuilder<GameMode>& c);
-
+  using Super = Engine::Behaviour;
   // Remembers the controller and forgets any listener records.
   void Init(GameModeController& controller) override;
   // Enables this component and activates its scene object.

@@ -9,7 +9,7 @@
 namespace Tavik::Base {
 
 void GameModeController::Reflect(Engine::ClassBuilder<GameModeController>& c) {
-  c.Base<Engine::Behaviour>().Field("gameModeList", &GameModeController::gameModeList);
+  c.Field("gameModeList", &GameModeController::gameModeList);
 }
 
 void GameModeController::Wake() {

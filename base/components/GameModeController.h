@@ -17,6 +17,7 @@ namespace Tavik::Base {
 // deactivates its object). Main thread only.
 class GameModeController : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   static void Reflect(Engine::ClassBuilder<GameModeController>& c);
 
   // Makes the mode of exact class T current: it is entered first, then the mode that was

@@ -7,8 +7,7 @@ namespace Tavik::Base {
 
 void PositionAndRotationUpdaterBase::Reflect(
     Engine::ClassBuilder<PositionAndRotationUpdaterBase>& c) {
-  c.Base<Engine::Behaviour>()
-      .Field("update", &PositionAndRotationUpdaterBase::update)
+  c.Field("update", &PositionAndRotationUpdaterBase::update)
       .Field("positionAndRotation", &PositionAndRotationUpdaterBase::positionAndRotation);
 }
 

@@ -20,6 +20,7 @@ namespace Tavik::Base {
 // the component does not end it.
 class PositionAndRotationUpdaterBase : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   enum class UpdateType : int32_t {
     LateUpdate = 0,   // every frame, after all per-frame updates
     FixedUpdate = 1,  // every physics step

@@ -2,8 +2,7 @@
 
 namespace Tavik::Base {
 
-// Registers RagdollController and ActivateOnKeypress (and the physics classes they use).
-// Safe to call more than once.
+// Registers RagdollController and ActivateOnKeypress. Safe to call more than once.
 void RegisterRagdollAndKeyTypes();
 
 }  // namespace Tavik::Base

@@ -5,8 +5,7 @@
 #include "engine/motion/AnimationController.h"
 
 void RagdollController::Reflect(Engine::ClassBuilder<RagdollController>& c) {
-  c.Base<Engine::Behaviour>()
-      .RequireComponent<Engine::AnimationController>()
+  c.RequireComponent<Engine::AnimationController>()
       .Method("SetAsAnimated", &RagdollController::SetAsAnimated)
       .Method("SetAsRagdoll", &RagdollController::SetAsRagdoll)
       .Method("AddForce", &RagdollController::AddForce);

@@ -18,6 +18,7 @@ class ClassBuilder;
 // an animation controller (added with it), which it leaves alone.
 class RagdollController : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // A body of the character and one collider on the same object.
   struct RagdollPart {
     RagdollPart(Engine::RigidBody* body, Engine::Collider* collider)

@@ -26,7 +26,7 @@ void SimpleVirtucamShakeManager::OnAwake() {
 }
 
 void SimpleVirtucamShakeManager::Reflect(Engine::ClassBuilder<SimpleVirtucamShakeManager>& c) {
-  c.Base<Engine::Behaviour>().Method("Shake", &SimpleVirtucamShakeManager::Shake);
+  c.Method("Shake", &SimpleVirtucamShakeManager::Shake);
 }
 
 }  // namespace Tavik::Base

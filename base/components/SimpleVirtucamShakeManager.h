@@ -14,6 +14,7 @@ namespace Tavik::Base {
 // the name of its scene object. Camera and sources are fixed when the manager wakes.
 class SimpleVirtucamShakeManager : public Singleton<SimpleVirtucamShakeManager> {
  public:
+  using Super = Singleton<SimpleVirtucamShakeManager>;
   // An impulse from the source named `key`, at the main camera's position, shaking along
   // the camera's down direction. An unknown key does nothing.
   void Shake(const std::string& key);

@@ -15,6 +15,7 @@ namespace Tavik::Base {
 template <class T>
 class LazySingleton : public SingletonBehaviour<T> {
  public:
+  using Super = SingletonBehaviour<T>;
   static T* Instance() {
     if (T* known = SingletonBehaviour<T>::Known()) return known;
     Engine::World& world = Engine::World::Current();

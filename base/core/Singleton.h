@@ -16,6 +16,7 @@ namespace Tavik::Base {
 template <class T>
 class Singleton : public SingletonBehaviour<T> {
  public:
+  using Super = SingletonBehaviour<T>;
   // The instance. When none has woken yet, the components of T on active objects of the
   // loaded scenes are searched and the first one found becomes the instance at once (its
   // OnAwake runs later, when it wakes). With none found the error is logged and nullptr

@@ -17,10 +17,7 @@ namespace Tavik::Base {
 template <class T>
 class SingletonBehaviour : public Engine::Behaviour {
  public:
-  template <class Self>
-  static void Reflect(Engine::ClassBuilder<Self>& c) {
-    c.template Base<Engine::Behaviour>();
-  }
+  using Super = Engine::Behaviour;
 
  protected:
   SingletonBehaviour() = default;

@@ -10,6 +10,7 @@ namespace Tavik::Base {
 // enabled (loaded) becomes the global one. Main thread only.
 class TavikGlobal : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   // The global asset. Before any was enabled, the loaded assets are searched: with none the
   // error is logged and nullptr returned (on every such call), several are logged and the
   // first is taken.

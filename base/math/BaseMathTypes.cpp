@@ -8,9 +8,9 @@
 namespace Tavik::Base {
 
 void RegisterBaseMathTypes() {
-  Engine::RegisterClass<MinMax>("MinMax");
-  Engine::RegisterClass<Prs>("Prs");
-  Engine::RegisterEnum<Direction>("Direction", {{"Up", 0}, {"Down", 1}, {"Left", 2}, {"Right", 3}});
+  Engine::RegisterClass<MinMax>();
+  Engine::RegisterClass<Prs>();
+  Engine::RegisterEnum<Direction>();
 }
 
 }  // namespace Tavik::Base

@@ -18,6 +18,7 @@ namespace Tavik::Base {
 // float results of dividing by zero.
 class MiscMath : public Engine::Component {
  public:
+  using Super = Engine::Component;
   // The turn about z that takes +y onto (direction.x, direction.y) and keeps +z: the look
   // rotation towards +z with that up vector. A zero direction gives the identity.
   static Engine::Quaternion LookRotation2D(const Engine::Vector2& direction);

@@ -14,7 +14,7 @@ void BasePanel::Hide() {
 }
 
 void BasePanel::Reflect(Engine::ClassBuilder<BasePanel>& c) {
-  c.Base<Engine::Behaviour>().Method("Show", &BasePanel::Show).Method("Hide", &BasePanel::Hide);
+  c.Method("Show", &BasePanel::Show).Method("Hide", &BasePanel::Hide);
 }
 
 }  // namespace Tavik::Base

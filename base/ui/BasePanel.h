@@ -15,6 +15,7 @@ namespace Tavik::Base {
 // calls the base operation.
 class BasePanel : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   virtual void Show();
   virtual void Hide();
 

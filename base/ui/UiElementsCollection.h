@@ -17,6 +17,7 @@ namespace Tavik::Base {
 // screen class. Read-only to the game.
 class UiElementsCollection final : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   const std::vector<Engine::Ref<BasePanel>>& Panels() const { return panels; }
 
   static void Reflect(Engine::ClassBuilder<UiElementsCollection>& c);

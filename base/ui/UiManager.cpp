@@ -111,7 +111,7 @@ void UiManager::FirstFrame() {
 }
 
 void UiManager::Reflect(Engine::ClassBuilder<UiManager>& c) {
-  c.Base<Engine::Behaviour>().Field("uiElements", &UiManager::uiElements);
+  c.Field("uiElements", &UiManager::uiElements);
 }
 
 }  // namespace Tavik::Base

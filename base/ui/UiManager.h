@@ -31,6 +31,7 @@ namespace Tavik::Base {
 // derived from T is another class), except GetCurrentPanelAs.
 class UiManager final : public Singleton<UiManager> {
  public:
+  using Super = Singleton<UiManager>;
   template <class T>
   T* ShowPanel() {
     return static_cast<T*>(ShowPanelOfType(typeid(T)));

@@ -22,6 +22,7 @@ namespace Tavik::Base {
 template <class T>
 class BaseValue : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   // The current value; T's zero until it is first set (HasBeenSet() is not consulted).
   const T& Value() const { return value; }
   // Stores `v`, then calls every listener with it before returning, also when it equals the

@@ -19,10 +19,9 @@ class BaseValueListener : public Engine::Behaviour {
   static_assert(std::is_base_of_v<BaseValue<T>, D>, "D must be a BaseValue<T>");
 
  public:
-  template <class Self>
-  static void Reflect(Engine::ClassBuilder<Self>& c) {
-    c.template Base<Engine::Behaviour>()
-        .Field("value", &BaseValueListener::value)
+  using Super = Engine::Behaviour;
+  static void Reflect(Engine::ClassBuilder<BaseValueListener>& c) {
+    c.Field("value", &BaseValueListener::value)
         .Field("onValueChanged", &BaseValueListener::onValueChanged)
         .Method("OnValueChanged", &BaseValueListener::OnValueChanged);
   }

@@ -4,6 +4,9 @@
 
 namespace Tavik::Base {
 
-class BoolValue : public BaseValue<bool> {};
+class BoolValue : public BaseValue<bool> {
+ public:
+  using Super = BaseValue<bool>;
+};
 
 }  // namespace Tavik::Base

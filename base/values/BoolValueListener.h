@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class BoolValueListener : public BaseValueListener<bool, BoolValue> {};
+class BoolValueListener : public BaseValueListener<bool, BoolValue> {
+ public:
+  using Super = BaseValueListener<bool, BoolValue>;
+};
 
 }  // namespace Tavik::Base

@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class ColorValue : public BaseValue<Engine::Color> {};
+class ColorValue : public BaseValue<Engine::Color> {
+ public:
+  using Super = BaseValue<Engine::Color>;
+};
 
 }  // namespace Tavik::Base

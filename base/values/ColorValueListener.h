@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class ColorValueListener : public BaseValueListener<Engine::Color, ColorValue> {};
+class ColorValueListener : public BaseValueListener<Engine::Color, ColorValue> {
+ public:
+  using Super = BaseValueListener<Engine::Color, ColorValue>;
+};
 
 }  // namespace Tavik::Base

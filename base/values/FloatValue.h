@@ -4,6 +4,9 @@
 
 namespace Tavik::Base {
 
-class FloatValue : public BaseValue<float> {};
+class FloatValue : public BaseValue<float> {
+ public:
+  using Super = BaseValue<float>;
+};
 
 }  // namespace Tavik::Base

@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class FloatValueListener : public BaseValueListener<float, FloatValue> {};
+class FloatValueListener : public BaseValueListener<float, FloatValue> {
+ public:
+  using Super = BaseValueListener<float, FloatValue>;
+};
 
 }  // namespace Tavik::Base

@@ -6,6 +6,9 @@
 
 namespace Tavik::Base {
 
-class IntValue : public BaseValue<int32_t> {};
+class IntValue : public BaseValue<int32_t> {
+ public:
+  using Super = BaseValue<int32_t>;
+};
 
 }  // namespace Tavik::Base

@@ -7,6 +7,9 @@
 
 namespace Tavik::Base {
 
-class IntValueListener : public BaseValueListener<int32_t, IntValue> {};
+class IntValueListener : public BaseValueListener<int32_t, IntValue> {
+ public:
+  using Super = BaseValueListener<int32_t, IntValue>;
+};
 
 }  // namespace Tavik::Base

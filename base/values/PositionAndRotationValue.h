@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class PositionAndRotationValue : public BaseValue<PositionAndRotation> {};
+class PositionAndRotationValue : public BaseValue<PositionAndRotation> {
+ public:
+  using Super = BaseValue<PositionAndRotation>;
+};
 
 }  // namespace Tavik::Base

@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class QuaternionValue : public BaseValue<Engine::Quaternion> {};
+class QuaternionValue : public BaseValue<Engine::Quaternion> {
+ public:
+  using Super = BaseValue<Engine::Quaternion>;
+};
 
 }  // namespace Tavik::Base

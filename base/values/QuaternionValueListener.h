@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class QuaternionValueListener : public BaseValueListener<Engine::Quaternion, QuaternionValue> {};
+class QuaternionValueListener : public BaseValueListener<Engine::Quaternion, QuaternionValue> {
+ public:
+  using Super = BaseValueListener<Engine::Quaternion, QuaternionValue>;
+};
 
 }  // namespace Tavik::Base

@@ -6,6 +6,9 @@
 
 namespace Tavik::Base {
 
-class StringValue : public BaseValue<std::string> {};
+class StringValue : public BaseValue<std::string> {
+ public:
+  using Super = BaseValue<std::string>;
+};
 
 }  // namespace Tavik::Base

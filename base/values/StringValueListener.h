@@ -7,6 +7,9 @@
 
 namespace Tavik::Base {
 
-class StringValueListener : public BaseValueListener<std::string, StringValue> {};
+class StringValueListener : public BaseValueListener<std::string, StringValue> {
+ public:
+  using Super = BaseValueListener<std::string, StringValue>;
+};
 
 }  // namespace Tavik::Base

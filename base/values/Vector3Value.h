@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class Vector3Value : public BaseValue<Engine::Vector3> {};
+class Vector3Value : public BaseValue<Engine::Vector3> {
+ public:
+  using Super = BaseValue<Engine::Vector3>;
+};
 
 }  // namespace Tavik::Base

@@ -5,6 +5,9 @@
 
 namespace Tavik::Base {
 
-class Vector3ValueListener : public BaseValueListener<Engine::Vector3, Vector3Value> {};
+class Vector3ValueListener : public BaseValueListener<Engine::Vector3, Vector3Value> {
+ public:
+  using Super = BaseValueListener<Engine::Vector3, Vector3Value>;
+};
 
 }  // namespace Tavik::Base

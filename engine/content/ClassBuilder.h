@@ -5,48 +5,71 @@
 #include <tuple>
 #include <type_traits>
 
+#include "engine/content/ContentName.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldCodec.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
-#include "engine/core/ComponentRequirements.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
-// Declares what content may know of class T: its base, fields, operations and required
-// components. Each class does this in its own `static void Reflect(ClassBuilder<T>&)`.
+// A class's base as content knows it: `using Super = Base;` declared in the class. The
+// engine's roots (Object, Component, Asset) are described by no one, so a class right above
+// them has no registered base.
+template <class T>
+concept DeclaresSuper = requires {
+  typename T::Super;
+};
+template <class T>
+concept HasRegisteredBase =
+    DeclaresSuper<T> && !std::is_same_v<typename T::Super, Object> &&
+    !std::is_same_v<typename T::Super, Component> && !std::is_same_v<typename T::Super, Asset>;
+
+// Whether Super, when T derives from the root R, lies on R's side too. A class that forgot its
+// own Super sees the one of a class above it; for a direct child of Behaviour that is
+// Component, which this catches.
+template <class T, class R>
+constexpr bool kSuperKeepsRoot =
+    !std::is_base_of_v<R, T> || std::is_same_v<T, R> || std::is_base_of_v<R, typename T::Super>;
+
+template <class T>
+constexpr void CheckSuper() {
+  if constexpr (std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>) {
+    static_assert(DeclaresSuper<T>, "a registered class names its base: using Super = Base;");
+  }
+  if constexpr (DeclaresSuper<T>) {
+    using S = typename T::Super;
+    static_assert(std::is_base_of_v<S, T> && !std::is_same_v<S, T>, "Super is a base of the class");
+    static_assert(
+        kSuperKeepsRoot<T, Behaviour> && kSuperKeepsRoot<T, Component> && kSuperKeepsRoot<T, Asset>,
+        "the class declares its own `using Super = Base;` (this one is inherited)");
+  }
+}
+
+// The content name of T: its C++ name without namespaces, or `static constexpr
+// std::string_view kContentName` where content spells it otherwise.
+template <class T>
+std::string ContentNameOf() {
+  if constexpr (requires { T::kContentName; }) {
+    return std::string(T::kContentName);
+  } else {
+    return ContentName(typeid(T));
+  }
+}
+
+template <class T>
+const TypeInfo& RegisterClass();
+
+// Declares what content may know of class T: its fields, operations and required
+// components, in T's own `static void Reflect(ClassBuilder<T>& c)` (a class with none of
+// them needs none). The base comes from T::Super, with its fields, operations and
+// requirements.
 template <class T>
 class ClassBuilder {
  public:
-  explicit ClassBuilder(TypeInfo& info) : info_(info) {}
-
-  // Inherits the registered fields and operations of B, which must be registered first.
-  template <class B>
-  ClassBuilder& Base() {
-    static_assert(std::is_base_of_v<B, T>);
-    const TypeInfo* base = TypeRegistry::Instance().Find<B>();
-    if (!base)
-      throw std::logic_error("ClassBuilder::Base(): register the base of " + info_.name_ +
-                             " first");
-    info_.base_ = base;
-    for (const FieldInfo& field : base->Fields()) {
-      FieldInfo inherited = field;
-      // The base's accessors expect a B*; ours get a T*.
-      inherited.read = [read = field.read](void* o, const nlohmann::json& j, ReadContext& c) {
-        read(static_cast<B*>(static_cast<T*>(o)), j, c);
-      };
-      inherited.copy = [copy = field.copy](void* d, const void* s, const CopyContext& c) {
-        copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)),
-             c);
-      };
-      inherited.write = [write = field.write](const void* o) {
-        return write(static_cast<const B*>(static_cast<const T*>(o)));
-      };
-      info_.fields_.push_back(std::move(inherited));
-    }
-    return *this;
-  }
-
   // A data member of T or of one of its bases.
   template <class F, class C>
   requires std::is_base_of_v<C, T> ClassBuilder& Field(const std::string& name, F C::*member) {
@@ -54,6 +77,10 @@ class ClassBuilder {
     field.name = name;
     field.read = [member](void* o, const nlohmann::json& j, ReadContext& c) {
       FieldCodec<F>::Read(static_cast<T*>(o)->*member, j, c);
+    };
+    field.resolve = [member](void* o, const nlohmann::json& j, const ReferenceResolver& r,
+                             ReadContext& c) {
+      FieldCodec<F>::Resolve(static_cast<T*>(o)->*member, j, r, c);
     };
     field.copy = [member](void* d, const void* s, const CopyContext& c) {
       FieldCodec<F>::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, c);
@@ -65,23 +92,35 @@ class ClassBuilder {
     return *this;
   }
 
-  // A field read and written through accessors (for state kept private behind them).
+  // A field read and written through accessors (for state kept private behind them). Each
+  // step takes the current value from the getter, works on that copy and hands it to the
+  // setter, so nothing keeps the copy's address.
   template <class F, class C>
   requires std::is_base_of_v<C, T> ClassBuilder& Property(const std::string& name,
                                                           F (C::*get)() const, void (C::*set)(F)) {
+    using Codec = FieldCodec<std::decay_t<F>>;
     FieldInfo field;
     field.name = name;
-    field.read = [set](void* o, const nlohmann::json& j, ReadContext& c) {
-      std::decay_t<F> value{};
-      FieldCodec<std::decay_t<F>>::Read(value, j, c);
-      (static_cast<T*>(o)->*set)(value);
+    field.read = [get, set](void* o, const nlohmann::json& j, ReadContext& c) {
+      T& object = *static_cast<T*>(o);
+      std::decay_t<F> value = (object.*get)();
+      Codec::Read(value, j, c);
+      (object.*set)(value);
     };
-    field.copy = [get, set](void* d, const void* s, const CopyContext&) {
-      (static_cast<T*>(d)->*set)((static_cast<const T*>(s)->*get)());
+    field.resolve = [get, set](void* o, const nlohmann::json& j, const ReferenceResolver& r,
+                               ReadContext& c) {
+      T& object = *static_cast<T*>(o);
+      std::decay_t<F> value = (object.*get)();
+      Codec::Resolve(value, j, r, c);
+      (object.*set)(value);
     };
-    field.write = [get](const void* o) {
-      return FieldCodec<std::decay_t<F>>::Write((static_cast<const T*>(o)->*get)());
+    // Through the codec, so references into a copied tree point at the copy.
+    field.copy = [get, set](void* d, const void* s, const CopyContext& c) {
+      std::decay_t<F> value = (static_cast<T*>(d)->*get)();
+      Codec::Copy(value, (static_cast<const T*>(s)->*get)(), c);
+      (static_cast<T*>(d)->*set)(value);
     };
+    field.write = [get](const void* o) { return Codec::Write((static_cast<const T*>(o)->*get)()); };
     info_.fields_.push_back(std::move(field));
     return *this;
   }
@@ -95,8 +134,9 @@ class ClassBuilder {
     method.arity = sizeof...(P);
     method.call = std::function<void(Object&, P...)>(
         [operation](Object& o, P... args) { (static_cast<T&>(o).*operation)(args...); });
-    method.bindConstants = [operation, name](const nlohmann::json& args, ReadContext& c) {
-      return BindConstants<P...>(operation, name, args, c);
+    method.bindConstants = [operation, name](const nlohmann::json& args, const ReferenceResolver& r,
+                                             ReadContext& c) {
+      return BindConstants<P...>(operation, name, args, r, c);
     };
     info_.methods_.push_back(std::move(method));
     return *this;
@@ -106,19 +146,27 @@ class ClassBuilder {
   template <class R>
   ClassBuilder& RequireComponent() {
     static_assert(std::is_base_of_v<Component, R>);
-    ComponentRequirements::Add(
-        typeid(T),
-        ComponentRequirements::Requirement{
-            [](const SceneObject& o) { return o.GetComponent<R>() != nullptr; },
-            [] { return std::unique_ptr<Component>(std::make_unique<R>()); }, typeid(R)});
+    info_.requirements_.push_back(
+        ComponentRequirement{[](const SceneObject& o) { return o.GetComponent<R>() != nullptr; },
+                             [] { return std::unique_ptr<Component>(std::make_unique<R>()); }});
     return *this;
   }
 
  private:
+  template <class U>
+  friend const TypeInfo& RegisterClass();
+
+  explicit ClassBuilder(TypeInfo& info) : info_(info) {}
+
+  // Describes T anew, after its base (registered first when it is not yet).
+  static std::unique_ptr<TypeInfo> Describe();
+  void Inherit(const TypeInfo& base);
+
   template <class... P, class C>
   static std::function<void(Object&)> BindConstants(void (C::*operation)(P...),
                                                     const std::string& name,
                                                     const nlohmann::json& args,
+                                                    const ReferenceResolver& resolver,
                                                     ReadContext& context) {
     if constexpr (sizeof...(P) == 0) {
       if (!args.is_array() || !args.empty()) {
@@ -132,11 +180,12 @@ class ClassBuilder {
         context.Error("operation \"" + name + "\" takes one argument");
         return {};
       }
-      // Shared, so references inside the constant are resolved into the bound copy.
+      // Bindings are made while references are resolved, so the constant is whole at once.
       auto value = std::make_shared<Arg>();
       ReadContext::Scope scope(context, "args");
       ReadContext::Scope first(context, "0");
       FieldCodec<Arg>::Read(*value, args[0], context);
+      FieldCodec<Arg>::Resolve(*value, args[0], resolver, context);
       return [operation, value](Object& o) { (static_cast<T&>(o).*operation)(*value); };
     } else {
       context.Error("operation \"" + name +
@@ -148,13 +197,13 @@ class ClassBuilder {
   TypeInfo& info_;
 };
 
-// Registers class T under `name` and lets it describe itself with T::Reflect, if it has one.
 template <class T>
-const TypeInfo& RegisterClass(const std::string& name) {
-  TypeRegistry& registry = TypeRegistry::Instance();
-  if (const TypeInfo* existing = registry.Find<T>()) return *existing;
+std::unique_ptr<TypeInfo> ClassBuilder<T>::Describe() {
+  CheckSuper<T>();
   auto info = std::unique_ptr<TypeInfo>(new TypeInfo());
-  info->name_ = name;
+  ClassBuilder<T> builder(*info);
+  if constexpr (HasRegisteredBase<T>) builder.Inherit(RegisterClass<typename T::Super>());
+  info->name_ = ContentNameOf<T>();
   info->type_ = typeid(T);
   if constexpr (std::is_base_of_v<Component, T>) {
     info->kind_ = TypeInfo::Kind::Component;
@@ -162,29 +211,62 @@ const TypeInfo& RegisterClass(const std::string& name) {
   } else if constexpr (std::is_base_of_v<Asset, T>) {
     info->kind_ = TypeInfo::Kind::Asset;
   }
+  if constexpr (std::is_base_of_v<Behaviour, T>) info->hooks_ = Behaviour::HooksOf<T>();
   if constexpr (std::is_base_of_v<Object, T>) {
     info->cast_ = [](Object& o) -> void* { return static_cast<T*>(&o); };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       info->create_ = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     }
   }
-  // Described before it is added, so a Reflect that throws leaves nothing half-registered.
   if constexpr (requires(ClassBuilder<T> & b) { T::Reflect(b); }) {
-    ClassBuilder<T> builder(*info);
-    T::Reflect(builder);
-  } else {
-    // An inherited Reflect would describe the base, not T, and T would lose every field.
+    // A template Reflect would also describe every class below it as if it were that class.
     static_assert(
-        !requires { &T::Reflect; },
-        "a registered class declares its own static void Reflect(ClassBuilder<T>&)");
+        requires { &T::Reflect; },
+        "Reflect is a plain static void Reflect(ClassBuilder<T>&), not a template");
+    T::Reflect(builder);
   }
-  return registry.Add(std::move(info));
+  return info;
 }
 
-// Gives the values of enumeration E names content can use.
+template <class T>
+void ClassBuilder<T>::Inherit(const TypeInfo& base) {
+  using B = typename T::Super;
+  info_.base_ = &base;
+  info_.requirements_ = base.Requirements();
+  for (const FieldInfo& field : base.Fields()) {
+    FieldInfo inherited = field;
+    // The base's accessors expect a B*; ours get a T*.
+    inherited.read = [read = field.read](void* o, const nlohmann::json& j, ReadContext& c) {
+      read(static_cast<B*>(static_cast<T*>(o)), j, c);
+    };
+    inherited.resolve = [resolve = field.resolve](void* o, const nlohmann::json& j,
+                                                  const ReferenceResolver& r, ReadContext& c) {
+      resolve(static_cast<B*>(static_cast<T*>(o)), j, r, c);
+    };
+    inherited.copy = [copy = field.copy](void* d, const void* s, const CopyContext& c) {
+      copy(static_cast<B*>(static_cast<T*>(d)), static_cast<const B*>(static_cast<const T*>(s)), c);
+    };
+    inherited.write = [write = field.write](const void* o) {
+      return write(static_cast<const B*>(static_cast<const T*>(o)));
+    };
+    info_.fields_.push_back(std::move(inherited));
+  }
+}
+
+// Registers class T, after its base, under its content name. Registering it again returns
+// the description made the first time.
+template <class T>
+const TypeInfo& RegisterClass() {
+  TypeRegistry& registry = TypeRegistry::Instance();
+  if (const TypeInfo* existing = registry.Find<T>()) return *existing;
+  // Described before it is added, so a Reflect that throws leaves nothing half-registered.
+  return registry.Add(ClassBuilder<T>::Describe());
+}
+
+// Gives the values of enumeration E the names they have in C++.
 template <class E>
-void RegisterEnum(const std::string& name, std::vector<std::pair<std::string, int64_t>> values) {
-  TypeRegistry::Instance().AddEnum(typeid(E), name, std::move(values));
+void RegisterEnum() {
+  TypeRegistry::Instance().AddEnum(typeid(E), ContentName(typeid(E)), EnumNames<E>());
 }
 
 }  // namespace Engine

@@ -4,12 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentStore.h"
+#include "engine/content/Fields.h"
 #include "engine/content/TreeReader.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/render/Texture2D.h"
 
 namespace fs = std::filesystem;
 
@@ -99,8 +100,8 @@ Asset* MakeAsset(World& world, const nlohmann::json& json, const std::string& st
 }
 
 void ReadAssetFields(PendingAsset& pending, World& world) {
-  pending.type->ReadFields(pending.type->Cast(*pending.asset), *pending.json, *pending.context,
-                           {"type", "name"});
+  Fields::ReadObject(*pending.type, *pending.asset, *pending.json, *pending.context,
+                     {"type", "name"});
   pending.context->ResolveAll(FileResolver(world, {}));
 }
 
@@ -136,11 +137,11 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
     auto context = std::make_unique<ReadContext>(file.name, problems);
     SceneObject* root = TreeReader::Read(world, world.TemplateStore(), file.json, *context);
     if (!root) continue;
-    if (world.Content().FindTemplate(root->Name())) {
+    if (world.Service<ContentStore>().FindTemplate(root->Name())) {
       ReadContext::Scope scope(*context, "name");
       context->Error("duplicate template name \"" + root->Name() + "\"");
     }
-    world.Content().AddTemplate(root->Name(), *root);
+    world.Service<ContentStore>().AddTemplate(root->Name(), *root);
     trees.push_back(PendingTree{{Ref<SceneObject>(root)}, std::move(context)});
   }
   for (PendingAsset& asset : assets)
@@ -154,7 +155,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
       continue;
     }
     Scene& prototype = world.CreateStagingScene(file.stem);
-    world.Content().AddScene(file.stem, prototype);
+    world.Service<ContentStore>().AddScene(file.stem, prototype);
     PendingTree tree{{}, std::move(context)};
     ReadContext::Scope scope(*tree.context, "objects");
     const nlohmann::json& objects = file.json["objects"];
@@ -171,7 +172,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
 
   if (problems.empty()) {
     // Textures read their picture files when enabled, relative to this folder.
-    Texture2D::SetContentFolder(folder);
+    ContentFolder::Set(folder);
     for (PendingAsset& asset : assets)
       asset.asset->OnEnable();
   }

@@ -6,17 +6,21 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 
 class Scene;
 class SceneLoad;
 class SceneObject;
+class World;
 
 // What the content loader made for a world: the templates by name, and each scene as a
-// prototype that loading a scene copies. Owned by the world.
-class ContentStore {
+// prototype that loading a scene copies (World::Service<ContentStore>()).
+class ContentStore : public WorldService {
  public:
+  explicit ContentStore(World&) {}
+
   void AddTemplate(const std::string& name, SceneObject& root);
   SceneObject* FindTemplate(const std::string& name) const;
   void AddScene(const std::string& name, Scene& prototype);

@@ -8,20 +8,24 @@
 #include <vector>
 
 #include "engine/content/CopyContext.h"
+#include "engine/content/Fields.h"
 #include "engine/content/ReadContext.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/core/Event.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 
 namespace Engine {
 
 // How one C++ field type is read from content, copied into an instance and written to a
-// save. Each specialisation has Read(value, json, context), Copy(copy, original, context)
-// and Write(value). The primary template handles classes registered as value types.
+// save. Each specialisation has Read(value, json, context), Resolve(value, json, resolver,
+// context), Copy(copy, original, context) and Write(value). Read takes what the JSON holds
+// and calls context.MarkUnresolved() when the value names something; Resolve, called with
+// the same JSON once everything named exists, fills that in. The primary template handles
+// classes registered as value types.
 template <class V, class Enable = void>
 struct FieldCodec {
   static const TypeInfo& Info() {
@@ -31,17 +35,22 @@ struct FieldCodec {
     return *info;
   }
   static void Read(V& value, const nlohmann::json& json, ReadContext& context) {
-    Info().ReadFields(&value, json, context, {});
+    Fields::Read(Info(), &value, json, context);
+  }
+  static void Resolve(V& value, const nlohmann::json& json, const ReferenceResolver& resolver,
+                      ReadContext& context) {
+    Fields::Resolve(Info(), &value, json, resolver, context);
   }
   static void Copy(V& copy, const V& original, const CopyContext& context) {
-    Info().CopyFields(&copy, &original, context);
+    Fields::Copy(Info(), &copy, &original, context);
   }
-  static nlohmann::json Write(const V& value) { return Info().WriteFields(&value); }
+  static nlohmann::json Write(const V& value) { return Fields::Write(Info(), &value); }
 };
 
-// Plain values: copied as they are.
+// Plain values: name nothing, and are copied as they are.
 template <class V>
 struct PlainCodec {
+  static void Resolve(V&, const nlohmann::json&, const ReferenceResolver&, ReadContext&) {}
   static void Copy(V& copy, const V& original, const CopyContext&) { copy = original; }
 };
 
@@ -180,11 +189,18 @@ template <class E>
 struct FieldCodec<std::vector<E>> {
   static void Read(std::vector<E>& value, const nlohmann::json& json, ReadContext& context) {
     if (!json.is_array()) return context.Error("expected an array, got " + Describe(json));
-    // Sized first: deferred references keep pointers to the elements.
     value.assign(json.size(), E());
     for (size_t i = 0; i < json.size(); ++i) {
       ReadContext::Scope scope(context, std::to_string(i));
       FieldCodec<E>::Read(value[i], json[i], context);
+    }
+  }
+  static void Resolve(std::vector<E>& value, const nlohmann::json& json,
+                      const ReferenceResolver& resolver, ReadContext& context) {
+    if (!json.is_array() || json.size() != value.size()) return;
+    for (size_t i = 0; i < json.size(); ++i) {
+      ReadContext::Scope scope(context, std::to_string(i));
+      FieldCodec<E>::Resolve(value[i], json[i], resolver, context);
     }
   }
   static void Copy(std::vector<E>& copy, const std::vector<E>& original,
@@ -219,15 +235,15 @@ struct FieldCodec<Ref<T>> {
   }
   static void Read(Ref<T>& value, const nlohmann::json& json, ReadContext& context) {
     value = nullptr;
+    if (!json.is_null()) context.MarkUnresolved();
+  }
+  static void Resolve(Ref<T>& value, const nlohmann::json& json, const ReferenceResolver& resolver,
+                      ReadContext& context) {
     if (json.is_null()) return;
-    Ref<T>* target = &value;
-    context.Defer([target, json](const ReferenceResolver& resolver, ReadContext& c) {
-      const std::string expected = TypeRegistry::Instance().Find<T>()
-                                       ? TypeRegistry::Instance().Find<T>()->Name()
-                                       : std::string("the referenced class");
-      Object* found = ResolveReference(json, resolver, c, &Pick, expected);
-      if (found) *target = Ref<T>(static_cast<T*>(found));
-    });
+    const TypeInfo* info = TypeRegistry::Instance().Find<T>();
+    const std::string expected = info ? info->Name() : std::string("the referenced class");
+    if (Object* found = ResolveReference(json, resolver, context, &Pick, expected))
+      value = Ref<T>(static_cast<T*>(found));
   }
   static void Copy(Ref<T>& copy, const Ref<T>& original, const CopyContext& context) {
     Object* mapped = original ? context.Remap(original.Handle()) : nullptr;
@@ -258,13 +274,16 @@ struct FieldCodec<Event<Args...>> {
     if (!json.is_array())
       return context.Error("expected an array of bindings, got " + Describe(json));
     value.PersistentCalls().resize(json.size());
+    if (!json.empty()) context.MarkUnresolved();
+  }
+
+  static void Resolve(Event<Args...>& value, const nlohmann::json& json,
+                      const ReferenceResolver& resolver, ReadContext& context) {
+    std::vector<Call>& calls = value.PersistentCalls();
+    if (!json.is_array() || json.size() != calls.size()) return;
     for (size_t i = 0; i < json.size(); ++i) {
       ReadContext::Scope scope(context, std::to_string(i));
-      Call* call = &value.PersistentCalls()[i];
-      const nlohmann::json binding = json[i];
-      context.Defer([call, binding](const ReferenceResolver& resolver, ReadContext& c) {
-        Bind(*call, binding, resolver, c);
-      });
+      Bind(calls[i], json[i], resolver, context);
     }
   }
 
@@ -273,7 +292,8 @@ struct FieldCodec<Event<Args...>> {
     const BindingTarget target = ResolveBinding(binding, resolver, context);
     if (!target.component) return;
     if (binding.contains("args")) {
-      std::function<void(Object&)> fixed = target.method->bindConstants(binding["args"], context);
+      std::function<void(Object&)> fixed =
+          target.method->bindConstants(binding["args"], resolver, context);
       if (!fixed) return;
       call.body = std::make_shared<const Body>([fixed](Object& object, Args...) { fixed(object); });
     } else if (const Body* exact = std::any_cast<Body>(&target.method->call)) {

@@ -1,5 +1,7 @@
 #include "engine/content/ReadContext.h"
 
+#include "engine/core/TypeRegistry.h"
+
 namespace Engine {
 
 void ReadContext::Error(const std::string& message) const {
@@ -34,17 +36,20 @@ ReadContext::Scope::~Scope() {
   context_.path_.resize(length_);
 }
 
-void ReadContext::Defer(Fixup fixup) {
-  pending_.push_back(Pending{path_, std::move(fixup)});
+void ReadContext::Defer(Object& owner, const TypeInfo& type, const FieldInfo& field,
+                        const nlohmann::json& value) {
+  pending_.push_back(Pending{path_, Ref<Object>(owner), &type, &field, value});
 }
 
 void ReadContext::ResolveAll(const ReferenceResolver& resolver) {
   std::vector<Pending> pending = std::move(pending_);
   pending_.clear();
-  for (Pending& item : pending) {
+  for (const Pending& item : pending) {
+    Object* owner = item.owner.Get();
+    if (!owner) continue;  // destroyed before its references were resolved
     const std::string saved = std::move(path_);
     path_ = item.path;
-    item.fixup(resolver, *this);
+    item.field->resolve(item.type->Cast(*owner), item.value, resolver, *this);
     path_ = saved;
   }
 }

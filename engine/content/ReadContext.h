@@ -4,14 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/content/ContentProblem.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
+struct FieldInfo;
 class SceneObject;
+class TypeInfo;
 class World;
 
 // How references in a file find what they name once everything is built.
@@ -25,12 +29,10 @@ class ReferenceResolver {
 };
 
 // The state of reading one content file: where in the JSON we are, the problems found so
-// far, and the references still to resolve once the whole file (and every other file) is
-// built. Reading never throws on bad data: it records a problem and goes on.
+// far, and the fields whose references are still to resolve once the whole file (and every
+// other file) is built. Reading never throws on bad data: it records a problem and goes on.
 class ReadContext {
  public:
-  using Fixup = std::function<void(const ReferenceResolver&, ReadContext&)>;
-
   ReadContext(std::string file, ContentProblems& problems)
       : file_(std::move(file)), problems_(&problems) {}
 
@@ -52,20 +54,32 @@ class ReadContext {
     size_t length_;
   };
 
-  // Remembers a reference to resolve later, together with the path it was read at.
-  void Defer(Fixup fixup);
-  // Runs the deferred fixups, each at the path it was recorded at.
+  // A codec calls this when the value it read names something to resolve later.
+  void MarkUnresolved() { unresolved_ = true; }
+  // Whether anything was marked since the last call.
+  bool TakeUnresolved() { return std::exchange(unresolved_, false); }
+
+  // Remembers a field of an object to resolve later, with its JSON and the path it was read
+  // at. The object is held by Ref and the field reached through its description, so a
+  // destroyed owner is skipped and no address into an object or a local is kept.
+  void Defer(Object& owner, const TypeInfo& type, const FieldInfo& field,
+             const nlohmann::json& value);
+  // Resolves the deferred fields, each at the path it was read at.
   void ResolveAll(const ReferenceResolver& resolver);
 
  private:
   struct Pending {
     std::string path;
-    Fixup fixup;
+    Ref<Object> owner;
+    const TypeInfo* type;
+    const FieldInfo* field;
+    nlohmann::json value;
   };
   std::string file_;
   std::string path_;
   ContentProblems* problems_;
   std::vector<Pending> pending_;
+  bool unresolved_ = false;
 };
 
 // "an integer", "a string", ... and the JSON itself, for "expected X, got Y" messages.

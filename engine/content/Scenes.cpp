@@ -13,18 +13,18 @@ void Scenes::SetObjectsPerFrame(size_t count) {
 }
 
 bool Scenes::Exists(const std::string& name) {
-  return World::Current().Content().FindScene(name) != nullptr;
+  return World::Current().Service<ContentStore>().FindScene(name) != nullptr;
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name, bool single) {
   World& world = World::Current();
-  Scene* prototype = world.Content().FindScene(name);
+  Scene* prototype = world.Service<ContentStore>().FindScene(name);
   if (!prototype) {
     Log::Error("Scene \"" + name + "\" does not exist in the content");
     return nullptr;
   }
   auto load = std::make_shared<SceneLoad>(world, *prototype, single, objectsPerFrame);
-  world.Content().KeepLoad(load);
+  world.Service<ContentStore>().KeepLoad(load);
   return load;
 }
 

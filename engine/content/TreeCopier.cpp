@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/content/TypeInfo.h"
+#include "engine/content/Fields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -64,7 +65,7 @@ void TreeCopier::CopyFields() {
       Component& from = *original.Components()[i];
       Component& to = *copy.Components()[i];
       const TypeInfo* type = TypeRegistry::Instance().Find(typeid(from));
-      type->CopyFields(type->Cast(to), type->Cast(from), context_);
+      Fields::Copy(*type, type->Cast(to), type->Cast(from), context_);
     }
   }
 }

@@ -2,8 +2,9 @@
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/FieldCodec.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/content/Fields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -111,7 +112,7 @@ void TreeReader::ReadComponents(SceneObject& object, const nlohmann::json& compo
     std::unique_ptr<Object> made = type->Create();
     auto* component = static_cast<Component*>(made.release());
     object.AddComponentAsListed(std::unique_ptr<Component>(component));
-    type->ReadFields(type->Cast(*component), entry, context, {"type"});
+    Fields::ReadObject(*type, *component, entry, context, {"type"});
   }
 }
 
@@ -137,7 +138,7 @@ SceneObject* FileResolver::FindObject(std::string_view path) const {
 }
 
 SceneObject* FileResolver::FindTemplate(std::string_view name) const {
-  return world_.Content().FindTemplate(std::string(name));
+  return world_.Service<ContentStore>().FindTemplate(std::string(name));
 }
 
 Asset* FileResolver::FindAsset(std::string_view name) const {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -18,20 +17,6 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::IsActiveAndEnabled() const {
   return enabled_ && GetSceneObject().ActiveInHierarchy();
-}
-
-void Behaviour::Reflect(ClassBuilder<Behaviour>& c) {
-  c.Field("enabled", &Behaviour::enabled_);
-}
-
-void Behaviour::Update() {
-  unusedHooks_ |= 1u << kUpdate;
-}
-void Behaviour::AfterUpdate() {
-  unusedHooks_ |= 1u << kAfterUpdate;
-}
-void Behaviour::PhysicsStep() {
-  unusedHooks_ |= 1u << kPhysicsStep;
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

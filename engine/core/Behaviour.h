@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -15,8 +16,31 @@ class ClassBuilder;
 // empty by default; the world calls them in the frame order and logs what they throw.
 class Behaviour : public Component {
  public:
+  using Super = Component;
   // The per-frame notifications, which the world keeps a list for each.
   enum Hook : uint8_t { kUpdate = 0, kAfterUpdate = 1, kPhysicsStep = 2, kHookCount = 3 };
+  static constexpr uint8_t kAllHooks = (1u << kHookCount) - 1;
+
+  // A bit per Hook that class T implements, decided from its type. Comparing member-pointer
+  // values cannot tell (compilers call an override equal to the base's); the type of &T::Update
+  // names the class that declared it. An override T keeps private cannot be named from here:
+  // it counts as implemented.
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    static_assert(std::is_base_of_v<Behaviour, T>);
+    using Default = void (Behaviour::*)();
+    constexpr bool update = !requires {
+      requires std::is_same_v<decltype(&T::Update), Default>;
+    };
+    constexpr bool after = !requires {
+      requires std::is_same_v<decltype(&T::AfterUpdate), Default>;
+    };
+    constexpr bool physics = !requires {
+      requires std::is_same_v<decltype(&T::PhysicsStep), Default>;
+    };
+    return static_cast<uint8_t>((update ? 1u << kUpdate : 0u) | (after ? 1u << kAfterUpdate : 0u) |
+                                (physics ? 1u << kPhysicsStep : 0u));
+  }
 
   ~Behaviour() override;
 
@@ -41,11 +65,11 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   // Once, before the first Update, at the start of the update phase after the first enable.
   virtual void FirstFrame() {}
-  // Every frame / after every frame's updates / every physics step. The empty defaults tell
-  // the world that the class does not use them, so only overriding classes cost a call.
-  virtual void Update();
-  virtual void AfterUpdate();
-  virtual void PhysicsStep();
+  // Every frame / after every frame's updates / every physics step. The world calls them only
+  // for classes that implement them (HooksOf); an override may call these empty ones.
+  virtual void Update() {}
+  virtual void AfterUpdate() {}
+  virtual void PhysicsStep() {}
   // When the object is destroyed, after OnDisable; only if it woke.
   virtual void OnDestroy() {}
   virtual void OnTriggerEntered(Collider& /*other*/) {}
@@ -56,6 +80,7 @@ class Behaviour : public Component {
 
  private:
   friend class BehaviourRunner;
+  friend class SceneObject;  // gives each behaviour its class's hooks when it is added
   friend class RoutineScheduler;
 
   bool enabled_ = true;
@@ -63,9 +88,9 @@ class Behaviour : public Component {
   bool live_ = false;  // OnEnable delivered and no OnDisable since
   bool firstFrameDone_ = false;
   bool firstFrameQueued_ = false;
-  bool registered_ = false;  // has a place in the world's per-frame lists
-  bool retired_ = false;     // about to be freed: gets no notification any more
-  uint8_t unusedHooks_ = 0;  // bit per Hook: the default body ran, so the class lacks it
+  bool registered_ = false;    // has a place in the world's per-frame lists
+  bool retired_ = false;       // about to be freed: gets no notification any more
+  uint8_t hooks_ = kAllHooks;  // bit per Hook its class implements; set when it is added
   int32_t routineCount_ = 0;
   int32_t index_[kHookCount + 1] = {-1, -1, -1, -1};  // place in each runner list
 };

@@ -112,6 +112,9 @@ void BehaviourRunner::Register(Behaviour& behaviour) {
   if (behaviour.registered_) return;
   behaviour.registered_ = true;
   for (int list = 0; list <= kAll; ++list) {
+    // Every registered behaviour is in the list of all; a hook's list holds the classes
+    // that implement it.
+    if (list != kAll && !(behaviour.hooks_ & (1u << list))) continue;
     behaviour.index_[list] = static_cast<int32_t>(lists_[list].size());
     lists_[list].push_back(&behaviour);
   }
@@ -181,7 +184,6 @@ void BehaviourRunner::DeliverParticleHit(Behaviour& behaviour, SceneObject& part
 
 void BehaviourRunner::RunHook(Behaviour::Hook hook) {
   std::vector<Behaviour*>& entries = lists_[hook];
-  const uint8_t bit = static_cast<uint8_t>(1u << hook);
   ++running_[hook];
   // Behaviours enabled during this pass are first called by the next one.
   const size_t count = entries.size();
@@ -201,8 +203,6 @@ void BehaviourRunner::RunHook(Behaviour::Hook hook) {
           break;
       }
     });
-    // The class left this notification empty: never call it again.
-    if (entries[i] == behaviour && (behaviour->unusedHooks_ & bit)) RemoveFrom(hook, *behaviour);
   }
   --running_[hook];
   Compact(hook);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ComponentRequirements.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -44,14 +44,30 @@ std::string SceneObject::Path() const {
   return path;
 }
 
+namespace {
+const std::vector<ComponentRequirement>& RequirementsOf(std::type_index type) {
+  static const std::vector<ComponentRequirement> none;
+  const TypeInfo* info = TypeRegistry::Instance().Find(type);
+  return info ? info->Requirements() : none;
+}
+}  // namespace
+
+void SceneObject::TakeHooksOfItsClass(Component& component) {
+  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  const TypeInfo* info = behaviour ? TypeRegistry::Instance().Find(typeid(component)) : nullptr;
+  if (info) behaviour->hooks_ = info->Hooks();
+}
+
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& result = *component;
+  TakeHooksOfItsClass(result);
   const std::type_index type = typeid(result);
   Attach(std::move(component), type);
   return result;
 }
 
 Component& SceneObject::AddComponentAsListed(std::unique_ptr<Component> component) {
+  TakeHooksOfItsClass(*component);
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
@@ -64,15 +80,15 @@ void SceneObject::AddRequiredComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {
     const Component& component = *components_[i];
     const std::type_index type = typeid(component);
-    for (const ComponentRequirements::Requirement& required : ComponentRequirements::For(type)) {
-      if (!required.isPresent(*this)) Attach(required.create(), required.type);
+    for (const ComponentRequirement& required : RequirementsOf(type)) {
+      if (!required.isPresent(*this)) AddComponent(required.create());
     }
   }
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
-  for (const ComponentRequirements::Requirement& required : ComponentRequirements::For(type)) {
-    if (!required.isPresent(*this)) Attach(required.create(), required.type);
+  for (const ComponentRequirement& required : RequirementsOf(type)) {
+    if (!required.isPresent(*this)) AddComponent(required.create());
   }
   component->owner_ = this;
   Component* added = component.get();

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -18,6 +19,7 @@ class World;
 // by its parent, or by its scene when it is at the top.
 class SceneObject final : public Object {
  public:
+  using Super = Object;
   ~SceneObject() override;
 
   int Layer() const { return layer_; }
@@ -38,6 +40,7 @@ class SceneObject final : public Object {
     static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
     auto component = std::make_unique<T>();
     T& result = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) result.hooks_ = Behaviour::HooksOf<T>();
     Attach(std::move(component), typeid(T));
     return result;
   }
@@ -86,6 +89,9 @@ class SceneObject final : public Object {
   SceneObject(World& world, Scene& scene, std::string name);
 
   void Attach(std::unique_ptr<Component> component, std::type_index type);
+  // Takes a component made elsewhere of a registered class: its hooks from the class's
+  // description (a class not registered keeps every hook, which costs calls to empty ones).
+  static void TakeHooksOfItsClass(Component& component);
   void RemoveComponent(Component& component);
   template <class T>
   void AppendComponents(std::vector<T*>& out) const {

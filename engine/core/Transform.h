@@ -13,6 +13,7 @@ namespace Engine {
 // list of its children. Every scene object has exactly one, created with it.
 class Transform final : public Component {
  public:
+  using Super = Component;
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
   Quaternion LocalRotation() const { return localRotation_; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/content/ContentStore.h"
 #include "engine/core/Behaviour.h"
 
 namespace Engine {
@@ -42,8 +41,7 @@ World::World()
     : routines_(time_),
       templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
       persistent_(std::make_unique<Scene>("KeptAcrossSceneLoads", Scene::Kind::Persistent)),
-      workshop_(std::make_unique<Scene>("Workshop", Scene::Kind::Staging)),
-      content_(std::make_unique<ContentStore>()) {
+      workshop_(std::make_unique<Scene>("Workshop", Scene::Kind::Staging)) {
   LiveWorlds().push_back(this);
   MakeCurrent();
   persistent_->running_ = true;

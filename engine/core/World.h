@@ -22,7 +22,6 @@
 namespace Engine {
 
 class Asset;
-class ContentStore;
 class SceneObject;
 class Transform;
 
@@ -97,8 +96,6 @@ class World {
   void DestroySceneObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
 
-  // The templates and scene prototypes the content loader made.
-  ContentStore& Content() { return *content_; }
   BehaviourRunner& Runner() { return runner_; }
   RoutineScheduler& Routines() { return routines_; }
   TimeState& GetTime() { return time_; }
@@ -138,7 +135,6 @@ class World {
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::vector<std::unique_ptr<Scene>> staging_;
   std::vector<std::unique_ptr<Asset>> assets_;
-  std::unique_ptr<ContentStore> content_;
   std::unordered_map<std::type_index, WorldService*> servicesByType_;
   std::vector<std::unique_ptr<WorldService>> worldServices_;  // in creation order
   std::vector<FrameService*> services_[static_cast<int>(FramePhase::Count)];

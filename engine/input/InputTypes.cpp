@@ -5,16 +5,14 @@
 #include "engine/input/TouchSelectable.h"
 #include "engine/input/TouchSelector.h"
 #include "engine/input/TriggerSensor.h"
-#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
 
 void RegisterInputTypes() {
-  RegisterPhysicsTypes();  // Behaviour, the colliders and QueryTriggerInteraction
-  RegisterEnum<DragPlane>("DragPlane", {{"FacingCamera", 0}, {"Horizontal", 1}});
-  RegisterClass<TouchSelectable>("TouchSelectable");
-  RegisterClass<TouchSelector>("TouchSelector");
-  RegisterClass<TriggerSensor>("TriggerSensor");
+  RegisterEnum<DragPlane>();
+  RegisterClass<TouchSelectable>();
+  RegisterClass<TouchSelector>();
+  RegisterClass<TriggerSensor>();
 }
 
 }  // namespace Engine

@@ -5,8 +5,7 @@
 namespace Engine {
 
 void TouchSelectable::Reflect(ClassBuilder<TouchSelectable>& c) {
-  c.Base<Behaviour>()
-      .Field("onSelected", &TouchSelectable::onSelected)
+  c.Field("onSelected", &TouchSelectable::onSelected)
       .Field("onReleased", &TouchSelectable::onReleased);
 }
 

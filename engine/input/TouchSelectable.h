@@ -15,6 +15,7 @@ class ClassBuilder;
 // a handler may keep it beyond the call. A disabled or inactive selectable is not picked.
 class TouchSelectable final : public Behaviour {
  public:
+  using Super = Behaviour;
   Event<Ref<TouchSelector>>& OnSelected() { return onSelected; }
   Event<Ref<TouchSelector>>& OnReleased() { return onReleased; }
 

@@ -16,8 +16,7 @@
 namespace Engine {
 
 void TouchSelector::Reflect(ClassBuilder<TouchSelector>& c) {
-  c.Base<Behaviour>()
-      .Field("layerMask", &TouchSelector::layerMask)
+  c.Field("layerMask", &TouchSelector::layerMask)
       .Field("drag", &TouchSelector::drag)
       .Field("dragPlane", &TouchSelector::dragPlane)
       .Field("triggerInteraction", &TouchSelector::triggerInteraction);

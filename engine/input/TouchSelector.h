@@ -29,6 +29,7 @@ class ClassBuilder;
 // routines and tweens of that frame.
 class TouchSelector final : public Behaviour {
  public:
+  using Super = Behaviour;
   LayerMask GetLayerMask() const { return layerMask; }
   void SetLayerMask(LayerMask mask) { layerMask = mask; }
   bool Drag() const { return drag; }

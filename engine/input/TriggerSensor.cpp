@@ -29,8 +29,7 @@ bool Contains(const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>&
 }  // namespace
 
 void TriggerSensor::Reflect(ClassBuilder<TriggerSensor>& c) {
-  c.Base<Behaviour>()
-      .Field("layerMask", &TriggerSensor::layerMask)
+  c.Field("layerMask", &TriggerSensor::layerMask)
       .Field("onDetected", &TriggerSensor::onDetected)
       .Field("onLostDetection", &TriggerSensor::onLostDetection)
       .Field("onSomeDetection", &TriggerSensor::onSomeDetection)

@@ -30,6 +30,7 @@ class ClassBuilder;
 // its box) loses everything it detected, with the reports that go with that.
 class TriggerSensor final : public Behaviour {
  public:
+  using Super = Behaviour;
   using ObjectEvent = Event<Ref<SceneObject>, Ref<TriggerSensor>>;
 
   LayerMask GetLayerMask() const { return layerMask; }

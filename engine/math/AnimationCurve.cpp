@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/content/ClassBuilder.h"
-
 namespace Engine {
 
 namespace {
@@ -149,10 +147,6 @@ std::vector<Keyframe>::iterator AnimationCurve::InsertionPoint(float time) {
 bool AnimationCurve::HasKeyAt(float time) const {
   const auto at = std::lower_bound(keys_.begin(), keys_.end(), time, KeyBeforeTime);
   return at != keys_.end() && at->time == time;
-}
-
-void AnimationCurve::Reflect(ClassBuilder<AnimationCurve>& c) {
-  c.Property("keys", &AnimationCurve::Keys, &AnimationCurve::SetKeys);
 }
 
 }  // namespace Engine

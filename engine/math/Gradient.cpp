@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/content/ClassBuilder.h"
 #include "engine/math/MathTypes.h"
 
 namespace Engine {
@@ -71,12 +70,6 @@ void Gradient::SetColorKeys(const std::vector<GradientColorKey>& colorKeys) {
 
 void Gradient::SetAlphaKeys(const std::vector<GradientAlphaKey>& alphaKeys) {
   alphaKeys_ = SortedByTime(alphaKeys, "SetAlphaKeys");
-}
-
-void Gradient::Reflect(ClassBuilder<Gradient>& c) {
-  c.Property("colorKeys", &Gradient::ColorKeys, &Gradient::SetColorKeys)
-      .Property("alphaKeys", &Gradient::AlphaKeys, &Gradient::SetAlphaKeys)
-      .Property("mode", &Gradient::Mode, &Gradient::SetMode);
 }
 
 }  // namespace Engine

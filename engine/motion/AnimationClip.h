@@ -14,6 +14,7 @@ class ClassBuilder;
 // descendants, played by animation controllers and timeline players.
 class AnimationClip : public Asset {
  public:
+  using Super = Asset;
   // Seconds. Zero or less in content: the time of the latest key.
   float length = 0;
   bool loop = false;

@@ -26,7 +26,7 @@ const char* KindName(AnimatorParameterType type) {
 }  // namespace
 
 void AnimationController::Reflect(ClassBuilder<AnimationController>& c) {
-  c.Base<Behaviour>().Field("controller", &AnimationController::controller);
+  c.Field("controller", &AnimationController::controller);
 }
 
 void AnimationController::OnEnable() {

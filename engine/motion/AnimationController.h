@@ -30,6 +30,7 @@ class ClassBuilder;
 // the controller lacks (or one of another kind) logs a warning and changes nothing.
 class AnimationController : public Behaviour {
  public:
+  using Super = Behaviour;
   Ref<AnimatorController> controller;
 
   // Sets a trigger; it stays set until a transition that needs it fires.

@@ -12,34 +12,30 @@ namespace Engine {
 namespace {
 
 void RegisterClips() {
-  RegisterEnum<AnimatedProperty>(
-      "AnimatedProperty",
-      {{"LocalPosition", 0}, {"LocalRotation", 1}, {"LocalScale", 2}, {"Active", 3}});
-  RegisterEnum<KeyInterpolation>("KeyInterpolation", {{"Linear", 0}, {"Smooth", 1}});
-  RegisterClass<AnimationKey>("AnimationKey");
-  RegisterClass<AnimationTrack>("AnimationTrack");
-  RegisterClass<AnimationClip>("AnimationClip");
+  RegisterEnum<AnimatedProperty>();
+  RegisterEnum<KeyInterpolation>();
+  RegisterClass<AnimationKey>();
+  RegisterClass<AnimationTrack>();
+  RegisterClass<AnimationClip>();
 }
 
 void RegisterControllers() {
-  RegisterEnum<AnimatorParameterType>("AnimatorParameterType",
-                                      {{"Trigger", 0}, {"Bool", 1}, {"Float", 2}});
-  RegisterEnum<ConditionMode>("ConditionMode",
-                              {{"True", 0}, {"False", 1}, {"Greater", 2}, {"Less", 3}});
-  RegisterClass<AnimatorParameter>("AnimatorParameter");
-  RegisterClass<AnimatorState>("AnimatorState");
-  RegisterClass<AnimatorCondition>("AnimatorCondition");
-  RegisterClass<AnimatorTransition>("AnimatorTransition");
-  RegisterClass<AnimatorController>("AnimatorController");
-  RegisterClass<AnimationController>("AnimationController");
-  RegisterClass<TimelinePlayer>("TimelinePlayer");
+  RegisterEnum<AnimatorParameterType>();
+  RegisterEnum<ConditionMode>();
+  RegisterClass<AnimatorParameter>();
+  RegisterClass<AnimatorState>();
+  RegisterClass<AnimatorCondition>();
+  RegisterClass<AnimatorTransition>();
+  RegisterClass<AnimatorController>();
+  RegisterClass<AnimationController>();
+  RegisterClass<TimelinePlayer>();
 }
 
 void RegisterParticles() {
-  RegisterEnum<ParticleShapeType>("ParticleShapeType", {{"Sphere", 0}, {"Cone", 1}, {"Box", 2}});
-  RegisterClass<ParticleShape>("ParticleShape");
-  RegisterClass<ParticleCollision>("ParticleCollision");
-  RegisterClass<ParticleSystem>("ParticleSystem");
+  RegisterEnum<ParticleShapeType>();
+  RegisterClass<ParticleShape>();
+  RegisterClass<ParticleCollision>();
+  RegisterClass<ParticleSystem>();
 }
 
 }  // namespace

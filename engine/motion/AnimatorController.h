@@ -18,6 +18,7 @@ class ClassBuilder;
 // states and the transitions between them. Run-time values live on the components.
 class AnimatorController : public Asset {
  public:
+  using Super = Asset;
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;

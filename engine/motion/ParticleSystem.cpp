@@ -21,8 +21,7 @@ constexpr float kMinRadius = 1e-3f;
 }  // namespace
 
 void ParticleSystem::Reflect(ClassBuilder<ParticleSystem>& c) {
-  c.Base<Behaviour>()
-      .Field("duration", &ParticleSystem::duration)
+  c.Field("duration", &ParticleSystem::duration)
       .Field("looping", &ParticleSystem::looping)
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("startLifetime", &ParticleSystem::startLifetime)

@@ -40,6 +40,7 @@ class PhysicsWorld;
 // GetCollisionEvents tells how many did.
 class ParticleSystem : public Behaviour {
  public:
+  using Super = Behaviour;
   float duration = 5;  // seconds
   bool looping = true;
   bool playOnAwake = true;  // plays whenever the component becomes enabled

@@ -7,7 +7,7 @@
 namespace Engine {
 
 void TimelinePlayer::Reflect(ClassBuilder<TimelinePlayer>& c) {
-  c.Base<Behaviour>().Field("clip", &TimelinePlayer::clip);
+  c.Field("clip", &TimelinePlayer::clip);
 }
 
 void TimelinePlayer::OnEnable() {

@@ -18,6 +18,7 @@ class ClassBuilder;
 // by the scaled frame time until it ends (a looping clip never does). Deactivating stops it.
 class TimelinePlayer : public Behaviour {
  public:
+  using Super = Behaviour;
   Ref<AnimationClip> clip;
 
   bool IsPlaying() const { return playing_; }

@@ -11,8 +11,7 @@
 namespace Engine {
 
 void TweenPath::Reflect(ClassBuilder<TweenPath>& c) {
-  c.Base<Behaviour>()
-      .Field("waypoints", &TweenPath::waypoints)
+  c.Field("waypoints", &TweenPath::waypoints)
       .Field("space", &TweenPath::space)
       .Field("duration", &TweenPath::duration)
       .Field("ease", &TweenPath::ease)

@@ -25,6 +25,7 @@ class ClassBuilder;
 // elastic) holds at the ends. It runs as a tween on scaled time (see TweenRunner).
 class TweenPath : public Behaviour {
  public:
+  using Super = Behaviour;
   enum class PathType { Linear, CatmullRom };
 
   static void Reflect(ClassBuilder<TweenPath>& c);

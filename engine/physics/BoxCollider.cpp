@@ -5,7 +5,7 @@
 namespace Engine {
 
 void BoxCollider::Reflect(ClassBuilder<BoxCollider>& c) {
-  c.Base<Collider>().Field("size", &BoxCollider::size_);
+  c.Field("size", &BoxCollider::size_);
 }
 
 void BoxCollider::SetSize(const Vector3& size) {

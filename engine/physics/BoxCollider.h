@@ -7,6 +7,7 @@ namespace Engine {
 // A box collider, `size` long on each of its object's local axes.
 class BoxCollider : public Collider {
  public:
+  using Super = Collider;
   Vector3 Size() const { return size_; }
   void SetSize(const Vector3& size);
 

@@ -10,8 +10,7 @@
 namespace Engine {
 
 void CapsuleCollider::Reflect(ClassBuilder<CapsuleCollider>& c) {
-  c.Base<Collider>()
-      .Field("radius", &CapsuleCollider::radius_)
+  c.Field("radius", &CapsuleCollider::radius_)
       .Field("height", &CapsuleCollider::height_)
       .Field("direction", &CapsuleCollider::direction_);
 }

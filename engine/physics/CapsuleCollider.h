@@ -10,6 +10,7 @@ namespace Engine {
 // axis `direction` (0 x, 1 y, 2 z), `radius` thick.
 class CapsuleCollider : public Collider {
  public:
+  using Super = Collider;
   float Radius() const { return radius_; }
   void SetRadius(float radius);
   float Height() const { return height_; }

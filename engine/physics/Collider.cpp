@@ -10,7 +10,7 @@ namespace Engine {
 Collider::~Collider() = default;
 
 void Collider::Reflect(ClassBuilder<Collider>& c) {
-  c.Base<Behaviour>().Field("isTrigger", &Collider::isTrigger_).Field("center", &Collider::center_);
+  c.Field("isTrigger", &Collider::isTrigger_).Field("center", &Collider::center_);
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {

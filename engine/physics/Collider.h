@@ -18,6 +18,7 @@ class ClassBuilder;
 // scene object's layer.
 class Collider : public Behaviour {
  public:
+  using Super = Behaviour;
   ~Collider() override;
 
   bool IsTrigger() const { return isTrigger_; }

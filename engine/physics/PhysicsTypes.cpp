@@ -11,16 +11,14 @@
 namespace Engine {
 
 void RegisterPhysicsTypes() {
-  RegisterClass<Behaviour>("Behaviour");
-  RegisterClass<Collider>("Collider");
-  RegisterClass<BoxCollider>("BoxCollider");
-  RegisterClass<SphereCollider>("SphereCollider");
-  RegisterClass<CapsuleCollider>("CapsuleCollider");
-  RegisterClass<RigidBody>("RigidBody");
-  RegisterEnum<ForceMode>(
-      "ForceMode", {{"Force", 0}, {"Acceleration", 1}, {"Impulse", 2}, {"VelocityChange", 3}});
-  RegisterEnum<QueryTriggerInteraction>("QueryTriggerInteraction",
-                                        {{"UseGlobal", 0}, {"Ignore", 1}, {"Collide", 2}});
+  RegisterClass<Behaviour>();
+  RegisterClass<Collider>();
+  RegisterClass<BoxCollider>();
+  RegisterClass<SphereCollider>();
+  RegisterClass<CapsuleCollider>();
+  RegisterClass<RigidBody>();
+  RegisterEnum<ForceMode>();
+  RegisterEnum<QueryTriggerInteraction>();
 }
 
 }  // namespace Engine

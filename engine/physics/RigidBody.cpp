@@ -12,8 +12,7 @@ namespace Engine {
 RigidBody::~RigidBody() = default;
 
 void RigidBody::Reflect(ClassBuilder<RigidBody>& c) {
-  c.Base<Behaviour>()
-      .Field("mass", &RigidBody::mass_)
+  c.Field("mass", &RigidBody::mass_)
       .Field("useGravity", &RigidBody::useGravity_)
       .Field("isKinematic", &RigidBody::isKinematic_)
       .Field("detectCollisions", &RigidBody::detectCollisions_);

@@ -17,6 +17,7 @@ class ClassBuilder;
 // it at the next fixed step.
 class RigidBody : public Behaviour {
  public:
+  using Super = Behaviour;
   ~RigidBody() override;
 
   // Kilograms, > 0; shared among the colliders by their volumes. std::invalid_argument

@@ -8,7 +8,7 @@
 namespace Engine {
 
 void SphereCollider::Reflect(ClassBuilder<SphereCollider>& c) {
-  c.Base<Collider>().Field("radius", &SphereCollider::radius_);
+  c.Field("radius", &SphereCollider::radius_);
 }
 
 void SphereCollider::SetRadius(float radius) {

@@ -7,6 +7,7 @@ namespace Engine {
 // A sphere collider. Under a non-uniform scale it stays a sphere, sized by the largest axis.
 class SphereCollider : public Collider {
  public:
+  using Super = Collider;
   float Radius() const { return radius_; }
   void SetRadius(float radius);
 

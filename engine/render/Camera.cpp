@@ -113,8 +113,7 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 }
 
 void Camera::Reflect(ClassBuilder<Camera>& c) {
-  c.Base<Behaviour>()
-      .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+  c.Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
       .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
       .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
       .Field("isMain", &Camera::isMain_);

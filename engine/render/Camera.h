@@ -14,6 +14,7 @@ class ClassBuilder;
 // bottom left; their z is the depth along the camera's forward, in world units.
 class Camera : public Behaviour {
  public:
+  using Super = Behaviour;
   // Vertical field of view in degrees, kept within [kMinFieldOfView, kMaxFieldOfView].
   static constexpr float kMinFieldOfView = 0.01f;
   static constexpr float kMaxFieldOfView = 179.0f;

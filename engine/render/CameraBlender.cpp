@@ -85,9 +85,7 @@ void CameraBlender::OnDisable() {
 }
 
 void CameraBlender::Reflect(ClassBuilder<CameraBlender>& c) {
-  c.Base<Behaviour>()
-      .Field("defaultBlend", &CameraBlender::defaultBlend_)
-      .RequireComponent<Camera>();
+  c.Field("defaultBlend", &CameraBlender::defaultBlend_).RequireComponent<Camera>();
 }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ class VirtualCameraBase;
 // ever shows, and any switch with a cut setting, it takes at once.
 class CameraBlender : public Behaviour {
  public:
+  using Super = Behaviour;
   const CameraBlendDefinition& DefaultBlend() const { return defaultBlend_; }
   void SetDefaultBlend(const CameraBlendDefinition& blend) { defaultBlend_ = blend; }
 

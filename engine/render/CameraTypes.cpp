@@ -12,20 +12,15 @@
 namespace Engine {
 
 void RegisterCameraTypes() {
-  RegisterEnum<CameraBlendStyle>("CameraBlendStyle",
-                                 {{"Cut", static_cast<int64_t>(CameraBlendStyle::Cut)},
-                                  {"Linear", static_cast<int64_t>(CameraBlendStyle::Linear)},
-                                  {"EaseInOut", static_cast<int64_t>(CameraBlendStyle::EaseInOut)},
-                                  {"EaseIn", static_cast<int64_t>(CameraBlendStyle::EaseIn)},
-                                  {"EaseOut", static_cast<int64_t>(CameraBlendStyle::EaseOut)}});
-  RegisterClass<LensSettings>("LensSettings");
-  RegisterClass<CameraBlendDefinition>("CameraBlendDefinition");
-  RegisterClass<VirtualCameraBase>("VirtualCameraBase");
-  RegisterClass<VirtualCamera>("VirtualCamera");
-  RegisterClass<FramingVirtualCamera>("FramingVirtualCamera");
-  RegisterClass<CameraBlender>("CameraBlender");
-  RegisterClass<ImpulseSource>("ImpulseSource");
-  RegisterClass<ImpulseListener>("ImpulseListener");
+  RegisterEnum<CameraBlendStyle>();
+  RegisterClass<LensSettings>();
+  RegisterClass<CameraBlendDefinition>();
+  RegisterClass<VirtualCameraBase>();
+  RegisterClass<VirtualCamera>();
+  RegisterClass<FramingVirtualCamera>();
+  RegisterClass<CameraBlender>();
+  RegisterClass<ImpulseSource>();
+  RegisterClass<ImpulseListener>();
 }
 
 }  // namespace Engine

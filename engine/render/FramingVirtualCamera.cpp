@@ -41,8 +41,7 @@ void FramingVirtualCamera::Advance(float deltaTime, bool fromScratch) {
 }
 
 void FramingVirtualCamera::Reflect(ClassBuilder<FramingVirtualCamera>& c) {
-  c.Base<VirtualCameraBase>()
-      .Field("target", &FramingVirtualCamera::target_)
+  c.Field("target", &FramingVirtualCamera::target_)
       .Field("offset", &FramingVirtualCamera::offset_)
       .Field("damping", &FramingVirtualCamera::damping_);
 }

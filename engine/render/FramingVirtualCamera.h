@@ -11,6 +11,7 @@ namespace Engine {
 // Without a target it shows its own transform's pose.
 class FramingVirtualCamera : public VirtualCameraBase {
  public:
+  using Super = VirtualCameraBase;
   Transform* Target() const { return target_.Get(); }
   void SetTarget(Transform* target) { target_ = target; }
   Vector3 Offset() const { return offset_; }

@@ -14,7 +14,7 @@ Vector3 ImpulseListener::Displacement() const {
 }
 
 void ImpulseListener::Reflect(ClassBuilder<ImpulseListener>& c) {
-  c.Base<Behaviour>().Field("gain", &ImpulseListener::gain_);
+  c.Field("gain", &ImpulseListener::gain_);
 }
 
 }  // namespace Engine

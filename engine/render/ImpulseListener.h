@@ -8,6 +8,7 @@ namespace Engine {
 // On a virtual camera: adds the world's impulses, times `gain`, to the camera's position.
 class ImpulseListener : public Behaviour {
  public:
+  using Super = Behaviour;
   float Gain() const { return gain_; }
   void SetGain(float gain) { gain_ = gain; }
 

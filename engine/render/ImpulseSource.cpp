@@ -33,8 +33,7 @@ void ImpulseSource::GenerateImpulse(const Vector3& position, const Vector3& velo
 }
 
 void ImpulseSource::Reflect(ClassBuilder<ImpulseSource>& c) {
-  c.Base<Behaviour>()
-      .Field("amplitude", &ImpulseSource::amplitude_)
+  c.Field("amplitude", &ImpulseSource::amplitude_)
       .Field("frequency", &ImpulseSource::frequency_)
       .Field("duration", &ImpulseSource::duration_);
 }

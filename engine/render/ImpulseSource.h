@@ -9,6 +9,7 @@ namespace Engine {
 // over `duration` seconds. Every enabled impulse listener of the world feels them.
 class ImpulseSource : public Behaviour {
  public:
+  using Super = Behaviour;
   float Amplitude() const { return amplitude_; }
   void SetAmplitude(float amplitude) { amplitude_ = amplitude; }
   float Frequency() const { return frequency_; }

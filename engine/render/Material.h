@@ -24,6 +24,7 @@ class Texture2D;
 // {"asset": "Label"}}]}. Setting a property the material already has allocates nothing.
 class Material : public Asset {
  public:
+  using Super = Asset;
   Material() = default;
 
   // A copy of `original` for one user, named after it with " (Instance)".

@@ -19,6 +19,7 @@ class ClassBuilder;
 // nothing is drawn for it.
 class Mesh : public Asset {
  public:
+  using Super = Asset;
   void OnEnable() override;
 
   // Rebuilds the mesh; std::invalid_argument (and the mesh unchanged) when the description

@@ -5,7 +5,7 @@
 namespace Engine {
 
 void MeshRenderer::Reflect(ClassBuilder<MeshRenderer>& c) {
-  c.Base<Renderer>().Field("mesh", &MeshRenderer::mesh_);
+  c.Field("mesh", &MeshRenderer::mesh_);
 }
 
 }  // namespace Engine

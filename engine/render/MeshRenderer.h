@@ -14,6 +14,7 @@ class ClassBuilder;
 // "Glass"}}.
 class MeshRenderer : public Renderer {
  public:
+  using Super = Renderer;
   Mesh* GetMesh() const { return mesh_.Get(); }
   void SetMesh(Mesh* mesh) { mesh_ = Ref<Mesh>(mesh); }
   const Mesh* DrawnMesh() const override { return mesh_.Get(); }

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void RegisterRenderTypes() {
-  RegisterClass<Renderer>("Renderer");
+  RegisterClass<Renderer>();
 }
 
 }  // namespace Engine

@@ -45,8 +45,7 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::Reflect(ClassBuilder<Renderer>& c) {
-  c.Base<Behaviour>()
-      .Field("sortingLayerName", &Renderer::sortingLayerName_)
+  c.Field("sortingLayerName", &Renderer::sortingLayerName_)
       .Field("sharedMaterial", &Renderer::sharedMaterial_);
 }
 

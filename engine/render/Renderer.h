@@ -25,6 +25,7 @@ class Mesh;
 // no other renderer. Copies of a renderer share the material asset, not the copy.
 class Renderer : public Behaviour {
  public:
+  using Super = Behaviour;
   Renderer();
   ~Renderer() override;
 

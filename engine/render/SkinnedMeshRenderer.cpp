@@ -5,8 +5,7 @@
 namespace Engine {
 
 void SkinnedMeshRenderer::Reflect(ClassBuilder<SkinnedMeshRenderer>& c) {
-  c.Base<Renderer>()
-      .Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh_)
+  c.Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh_)
       .Field("rootBone", &SkinnedMeshRenderer::rootBone_)
       .Field("bones", &SkinnedMeshRenderer::bones_);
 }

@@ -18,6 +18,7 @@ class ClassBuilder;
 //  "Skin"}, "rootBone": {"object": "Armature/Hips"}, "bones": [{"object": "Armature/Hips"}, ...]}.
 class SkinnedMeshRenderer : public Renderer {
  public:
+  using Super = Renderer;
   Mesh* SharedMesh() const { return sharedMesh_.Get(); }
   void SetSharedMesh(Mesh* mesh) { sharedMesh_ = Ref<Mesh>(mesh); }
   const Mesh* DrawnMesh() const override { return sharedMesh_.Get(); }

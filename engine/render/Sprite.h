@@ -18,6 +18,7 @@ class ClassBuilder;
 // is not positive logs an error; the sprite then shows the whole texture at 100 pixels per unit.
 class Sprite : public Asset {
  public:
+  using Super = Asset;
   void OnEnable() override;
 
   Texture2D* Texture() const { return texture_.Get(); }

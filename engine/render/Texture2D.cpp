@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 
 #if defined(__clang__)
@@ -53,24 +54,11 @@ Color Mix(const Color& a, const Color& b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
-std::filesystem::path& ContentFolderSlot() {
-  static std::filesystem::path folder = ".";
-  return folder;
-}
-
 struct StbFree {
   void operator()(stbi_uc* data) const { stbi_image_free(data); }
 };
 
 }  // namespace
-
-const std::filesystem::path& Texture2D::ContentFolder() {
-  return ContentFolderSlot();
-}
-
-void Texture2D::SetContentFolder(std::filesystem::path folder) {
-  ContentFolderSlot() = std::move(folder);
-}
 
 void Texture2D::OnEnable() {
   try {
@@ -91,7 +79,7 @@ std::filesystem::path Texture2D::ResolveFile() const {
       (!relative.empty() && *relative.begin() == "..")) {
     throw std::runtime_error("the file \"" + file_ + "\" is not inside the content folder");
   }
-  return ContentFolder() / relative;
+  return ContentFolder::Get() / relative;
 }
 
 void Texture2D::LoadPng(const std::filesystem::path& path) {

@@ -21,11 +21,8 @@ class ClassBuilder;
 // be made logs an error and becomes a single magenta pixel, which shows where it is used.
 class Texture2D : public Asset {
  public:
+  using Super = Asset;
   static constexpr int kMaxSize = 8192;
-
-  // Where content files are looked up (the working directory until told otherwise).
-  static const std::filesystem::path& ContentFolder();
-  static void SetContentFolder(std::filesystem::path folder);
 
   void OnEnable() override;
 

@@ -14,8 +14,4 @@ VirtualCameraState VirtualCamera::OwnState() const {
   return state;
 }
 
-void VirtualCamera::Reflect(ClassBuilder<VirtualCamera>& c) {
-  c.Base<VirtualCameraBase>();
-}
-
 }  // namespace Engine

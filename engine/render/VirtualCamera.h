@@ -7,7 +7,7 @@ namespace Engine {
 // The plain virtual camera: its pose is its scene object's transform, its lens its own.
 class VirtualCamera : public VirtualCameraBase {
  public:
-  static void Reflect(ClassBuilder<VirtualCamera>& c);
+  using Super = VirtualCameraBase;
 
  protected:
   VirtualCameraState OwnState() const override;

@@ -38,9 +38,7 @@ void VirtualCameraBase::OnDisable() {
 }
 
 void VirtualCameraBase::Reflect(ClassBuilder<VirtualCameraBase>& c) {
-  c.Base<Behaviour>()
-      .Field("priority", &VirtualCameraBase::priority_)
-      .Field("lens", &VirtualCameraBase::lens_);
+  c.Field("priority", &VirtualCameraBase::priority_).Field("lens", &VirtualCameraBase::lens_);
 }
 
 }  // namespace Engine

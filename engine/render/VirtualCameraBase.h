@@ -13,6 +13,7 @@ namespace Engine {
 // equal priorities the one activated (enabled) most recently.
 class VirtualCameraBase : public Behaviour {
  public:
+  using Super = Behaviour;
   int32_t Priority() const { return priority_; }
   void SetPriority(int32_t priority) { priority_ = priority; }
   const LensSettings& Lens() const { return lens_; }

@@ -11,8 +11,7 @@ Color Button::Tint(bool heldDown) const {
 }
 
 void Button::Reflect(ClassBuilder<Button>& c) {
-  c.Base<Behaviour>()
-      .Field("onClick", &Button::onClick)
+  c.Field("onClick", &Button::onClick)
       .Field("interactable", &Button::interactable)
       .Field("pressedColor", &Button::pressedColor)
       .Field("disabledColor", &Button::disabledColor)

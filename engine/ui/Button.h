@@ -17,6 +17,7 @@ class ClassBuilder;
 // `disabledColor` while it is not clickable.
 class Button final : public Behaviour {
  public:
+  using Super = Behaviour;
   Event<>& OnClick() { return onClick; }
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }

@@ -128,8 +128,7 @@ void Canvas::AfterUpdate() {
 }
 
 void Canvas::Reflect(ClassBuilder<Canvas>& c) {
-  c.Base<Behaviour>()
-      .Field("renderMode", &Canvas::renderMode)
+  c.Field("renderMode", &Canvas::renderMode)
       .Field("unitsPerPixel", &Canvas::unitsPerPixel)
       .Field("worldCamera", &Canvas::worldCamera)
       .Field("planeDistance", &Canvas::planeDistance)

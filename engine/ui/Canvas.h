@@ -31,6 +31,7 @@ class ClassBuilder;
 // RectTransform) after every frame's updates.
 class Canvas : public Behaviour {
  public:
+  using Super = Behaviour;
   CanvasRenderMode RenderMode() const { return renderMode; }
   void SetRenderMode(CanvasRenderMode mode) { renderMode = mode; }
   // World-space canvases: local units per canvas unit.

@@ -5,9 +5,7 @@
 namespace Engine {
 
 void Graphic::Reflect(ClassBuilder<Graphic>& c) {
-  c.Base<Behaviour>()
-      .Field("color", &Graphic::color)
-      .Field("raycastTarget", &Graphic::raycastTarget);
+  c.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace Engine

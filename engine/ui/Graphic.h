@@ -13,6 +13,7 @@ class ClassBuilder;
 // `raycastTarget` set are found by pointer hit tests.
 class Graphic : public Behaviour {
  public:
+  using Super = Behaviour;
   Color GetColor() const { return color; }
   void SetColor(const Color& c) { color = c; }
   bool RaycastTarget() const { return raycastTarget; }

@@ -25,8 +25,7 @@ void Image::SetFillAmount(float amount) {
 
 void Image::Reflect(ClassBuilder<Image>& c) {
   // The order matters: the origin is checked against the method read before it.
-  c.Base<Graphic>()
-      .Field("sprite", &Image::sprite)
+  c.Field("sprite", &Image::sprite)
       .Field("imageType", &Image::type)  // "type" names the class in content
       .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
       .Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin)

@@ -18,6 +18,7 @@ class ClassBuilder;
 // whatever the fill.
 class Image final : public Graphic {
  public:
+  using Super = Graphic;
   Image() : Graphic(true) {}
 
   // The picture, or nullptr for none. Content names a sprite asset ({"asset": "Bar"}), so a

@@ -26,6 +26,7 @@ class ClassBuilder;
 // rotation do not change the rectangle.
 class RectTransform final : public Component {
  public:
+  using Super = Component;
   Vector2 AnchorMin() const { return anchorMin; }
   void SetAnchorMin(const Vector2& v) { anchorMin = v; }
   Vector2 AnchorMax() const { return anchorMax; }

@@ -31,8 +31,7 @@ std::string TextField::VisibleText() const {
 }
 
 void TextField::Reflect(ClassBuilder<TextField>& c) {
-  c.Base<Graphic>()
-      .Field("text", &TextField::text)
+  c.Field("text", &TextField::text)
       .Field("fontSize", &TextField::fontSize)
       .Field("alignment", &TextField::alignment)
       .Field("visibleCharacters", &TextField::visibleCharacters)

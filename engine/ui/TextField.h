@@ -16,6 +16,7 @@ class ClassBuilder;
 // content says so, so a label over a button or over the shop never swallows a touch.
 class TextField final : public Graphic {
  public:
+  using Super = Graphic;
   TextField() : Graphic(false) {}
 
   const std::string& Text() const { return text; }

@@ -47,8 +47,7 @@ void TypewriterEffect::Complete() {
 }
 
 void TypewriterEffect::Reflect(ClassBuilder<TypewriterEffect>& c) {
-  c.Base<Behaviour>()
-      .Field("textField", &TypewriterEffect::textField)
+  c.Field("textField", &TypewriterEffect::textField)
       .Field("charactersPerSecond", &TypewriterEffect::charactersPerSecond)
       .Field("onTextShowed", &TypewriterEffect::onTextShowed)
       .Method("ShowText", &TypewriterEffect::ShowText)

@@ -20,6 +20,7 @@ class ClassBuilder;
 // the object is inactive the typing waits.
 class TypewriterEffect final : public Behaviour {
  public:
+  using Super = Behaviour;
   // Puts the whole text into the field with no letter visible and starts typing it from
   // its first letter, replacing any text still being typed. An empty text is complete at once.
   void ShowText(const std::string& text);

@@ -4,7 +4,7 @@
 #include "game/brewing/Flask.h"
 
 void ActiveFlaskAnimator::Reflect(Engine::ClassBuilder<ActiveFlaskAnimator>& c) {
-  c.Base<Engine::Behaviour>().Field("flaskHat", &ActiveFlaskAnimator::flaskHat);
+  c.Field("flaskHat", &ActiveFlaskAnimator::flaskHat);
 }
 
 void ActiveFlaskAnimator::Wake() {

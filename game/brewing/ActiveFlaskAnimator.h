@@ -11,6 +11,7 @@ class Flask;
 // step fires one trigger of the animation controller on this object.
 class ActiveFlaskAnimator : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   void Restart();          // "Idle"
   void PickFromCounter();  // "Move"
   void FillInCauldron();   // "Fill"

@@ -5,8 +5,7 @@
 #include "game/brewing/Ingredient.h"
 
 void Cauldron::Reflect(Engine::ClassBuilder<Cauldron>& c) {
-  c.Base<Engine::Behaviour>()
-      .Field("shine", &Cauldron::shine)
+  c.Field("shine", &Cauldron::shine)
       .Field("animator", &Cauldron::animator)
       .Field("onIngredientDetected", &Cauldron::onIngredientDetected)
       .Field("onIngredientLostDetection", &Cauldron::onIngredientLostDetection)

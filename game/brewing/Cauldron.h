@@ -20,6 +20,7 @@ class Ingredient;
 // whoever brews.
 class Cauldron : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   using IngredientEvent = Engine::Event<Engine::Ref<Ingredient>>;
 
   IngredientEvent onIngredientDetected;

@@ -13,8 +13,7 @@
 #include "game/Events.h"
 
 void Flask::Reflect(Engine::ClassBuilder<Flask>& c) {
-  c.Base<Engine::Behaviour>()
-      .Field("size", &Flask::size)
+  c.Field("size", &Flask::size)
       .Field("liquid", &Flask::liquid)
       .Field("liquidMinMax", &Flask::liquidMinMax)
       .Method("SelectedHandler", &Flask::SelectedHandler);

@@ -20,6 +20,7 @@ class TouchSelector;
 // first FlaskLabel on its object or its active descendants when it wakes.
 class Flask : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   int32_t Size() const { return size.value; }
 
   // Bound in content to the touch selection's report that the flask was picked; announces

@@ -9,6 +9,7 @@
 // mesh renderer's own material, so flasks made with the same material keep their pictures.
 class FlaskLabel : public Engine::Component {
  public:
+  using Super = Engine::Component;
   // Shows the label picture of that magic type. Without a type (a potion that has no
   // effect yet) the label keeps the picture it had.
   void SetLabel(const Engine::Ref<MagicType>& magic);

@@ -23,8 +23,7 @@ constexpr float kThrowSpeed = 3.0f;
 }  // namespace
 
 void Ingredient::Reflect(Engine::ClassBuilder<Ingredient>& c) {
-  c.Base<Engine::Behaviour>()
-      .Method("OnSelectedHandler", &Ingredient::OnSelectedHandler)
+  c.Method("OnSelectedHandler", &Ingredient::OnSelectedHandler)
       .Method("OnDeselectedHandler", &Ingredient::OnDeselectedHandler);
 }
 

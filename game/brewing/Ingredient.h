@@ -19,6 +19,7 @@ class TouchSelector;
 // Once it has fallen out of the shop (below y = -5) its object is switched off for good.
 class Ingredient : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // Below this world height an ingredient has left the shop.
   static constexpr float kFallOutHeight = -5.0f;
 

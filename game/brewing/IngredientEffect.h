@@ -10,6 +10,7 @@
 // descendants. Only a strength above 0 takes part: the ingredient ignores the others.
 class IngredientEffect : public Engine::Component {
  public:
+  using Super = Engine::Component;
   static void Reflect(Engine::ClassBuilder<IngredientEffect>& c);
 
   Engine::Ref<MagicType> magic;

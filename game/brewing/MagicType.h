@@ -19,6 +19,7 @@ class ClassBuilder;
 // "colorIndication": "#FFA080"}.
 class MagicType : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   // The name shown on the effect's row of the potion label.
   const std::string& Title() const { return title; }
   Engine::Sprite* Icon() const { return icon.Get(); }

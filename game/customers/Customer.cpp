@@ -4,8 +4,7 @@
 #include "game/customers/CustomerReaction.h"
 
 void Customer::Reflect(Engine::ClassBuilder<Customer>& c) {
-  c.Base<Engine::Behaviour>()
-      .Field("animator", &Customer::animator)
+  c.Field("animator", &Customer::animator)
       .Field("order", &Customer::order)
       .Field("flaskInHandHat", &Customer::flaskInHandHat);
 }

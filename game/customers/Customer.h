@@ -11,6 +11,7 @@
 // It only plays its animations when asked and runs its reaction; the level decides when.
 class Customer : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // What this customer orders, as set in content (nullptr when none is).
   OrderData* GetOrder() const { return order.Get(); }
   // The attachment point in the character's hand the caught flask hangs from.

@@ -13,11 +13,10 @@ class ClassBuilder;
 // chosen when the customer was made, whatever the potion or the order.
 class CustomerReaction : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // A new routine on every call that plays the reaction and ends when it is over. It does
   // nothing until it is started; it is started by the customer, which owns it.
   virtual Engine::Routine ReactCo() = 0;
-
-  static void Reflect(Engine::ClassBuilder<CustomerReaction>& c);
 
  protected:
   // The character's animation that plays a reaction (trigger "React"): the first controller

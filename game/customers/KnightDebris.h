@@ -11,6 +11,7 @@ class ClassBuilder;
 // until the piece falls.
 class KnightDebris : public Engine::Component {
  public:
+  using Super = Engine::Component;
   // Lets physics take the piece: its body stops being kinematic.
   void Drop();
 

@@ -8,8 +8,7 @@
 #include "game/brewing/Flask.h"
 
 void KnightPolyReaction::Reflect(Engine::ClassBuilder<KnightPolyReaction>& c) {
-  c.Base<CustomerReaction>()
-      .Field("frog", &KnightPolyReaction::frog)
+  c.Field("frog", &KnightPolyReaction::frog)
       .Field("hideOnReaction", &KnightPolyReaction::hideOnReaction);
 }
 

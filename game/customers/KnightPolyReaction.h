@@ -14,6 +14,7 @@ class Flask;
 // fall, the flask in his hand drops and the frog's timeline plays, all at once.
 class KnightPolyReaction : public CustomerReaction {
  public:
+  using Super = CustomerReaction;
   static constexpr double kReactionTime = 2.0;  // seconds of game time
 
   // Makes every change, waits and ends (2.0 s in all).

@@ -6,7 +6,7 @@
 #include "game/Required.h"
 
 void NastyFireReaction::Reflect(Engine::ClassBuilder<NastyFireReaction>& c) {
-  c.Base<CustomerReaction>().Field("fireFx", &NastyFireReaction::fireFx);
+  c.Field("fireFx", &NastyFireReaction::fireFx);
 }
 
 Engine::Routine NastyFireReaction::ReactCo() {

@@ -8,6 +8,7 @@
 // fire effect (inactive until then) shows.
 class NastyFireReaction : public CustomerReaction {
  public:
+  using Super = CustomerReaction;
   static constexpr double kBeforeReaction = 0.3;  // seconds of game time
   static constexpr double kAfterReaction = 1.5;
 

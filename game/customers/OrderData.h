@@ -12,6 +12,7 @@ class ClassBuilder;
 // potion is compared with it.
 class OrderData : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   static void Reflect(Engine::ClassBuilder<OrderData>& c);
 
  protected:

@@ -5,5 +5,5 @@
 // An order shown as symbols rather than words. Content: {"type": "OrderDataSymbols"}.
 class OrderDataSymbols : public OrderData {
  public:
-  static void Reflect(Engine::ClassBuilder<OrderDataSymbols>& c);
+  using Super = OrderData;
 };

@@ -3,5 +3,5 @@
 #include "engine/content/ClassBuilder.h"
 
 void OrderDataText::Reflect(Engine::ClassBuilder<OrderDataText>& c) {
-  c.Base<OrderData>().Field("ask", &OrderDataText::ask);
+  c.Field("ask", &OrderDataText::ask);
 }

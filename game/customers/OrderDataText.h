@@ -8,6 +8,7 @@
 // "name": "AskForFire", "ask": "Something hot, please!"}.
 class OrderDataText : public OrderData {
  public:
+  using Super = OrderData;
   static void Reflect(Engine::ClassBuilder<OrderDataText>& c);
 
   // The line the customer says.

@@ -5,7 +5,7 @@
 #include "game/Required.h"
 
 void Main::Reflect(Engine::ClassBuilder<Main>& c) {
-  c.Base<Engine::Behaviour>().Field("variables", &Main::variables);
+  c.Field("variables", &Main::variables);
 }
 
 void Main::OnAwake() {

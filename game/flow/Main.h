@@ -15,6 +15,7 @@ class ClassBuilder;
 // Main::Instance()->Variables().
 class Main : public Tavik::Base::Singleton<Main> {
  public:
+  using Super = Engine::Behaviour;
   static constexpr int kTargetFrameRate = 60;
 
   // The configuration set in content; NullReferenceError naming this object when none is.

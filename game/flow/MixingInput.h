@@ -11,5 +11,6 @@ class ClassBuilder;
 // into the cauldron, so the configuration can name that template by class.
 class MixingInput : public Engine::Component {
  public:
+  using Super = Engine::Component;
   static void Reflect(Engine::ClassBuilder<MixingInput>& c);
 };

@@ -11,5 +11,6 @@ class ClassBuilder;
 // the configuration can name that template by class.
 class PickFlaskInput : public Engine::Component {
  public:
+  using Super = Engine::Component;
   static void Reflect(Engine::ClassBuilder<PickFlaskInput>& c);
 };

@@ -14,6 +14,7 @@ class ClassBuilder;
 // "mixingInput": {"template": "Mixing"}}, "label": {"fillSpeed": 0.5}}. Read, never written.
 class Variables : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   GameplayVars gameplay;
   LabelVars label;
 

@@ -20,10 +20,6 @@ int32_t Indication(int32_t actual, const Ingredient* ingredient,
 
 }  // namespace
 
-void Label::Reflect(Engine::ClassBuilder<Label>& c) {
-  c.Base<Engine::Behaviour>();
-}
-
 void Label::Wake() {
   std::vector<LabelContent*> rows = GetComponentsInChildren<LabelContent>();
   std::stable_sort(rows.begin(), rows.end(), [](const LabelContent* a, const LabelContent* b) {

@@ -14,6 +14,7 @@
 // order the potion's entries would stand in once the ingredient went in.
 class Label : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // Shows the potion's strengths and, with an ingredient, the strengths it would bring; the
   // rows left over are emptied, the types beyond the last row are not shown. A destroyed
   // ingredient counts as none.
@@ -25,8 +26,6 @@ class Label : public Engine::Behaviour {
   bool IsFilling() const;
   // Empties every row; growths that run are left to run.
   void Clear();
-
-  static void Reflect(Engine::ClassBuilder<Label>& c);
 
  protected:
   // Gathers the rows on this object and its active descendants, ordered by their local

@@ -8,8 +8,7 @@
 #include "game/flow/Main.h"
 
 void LabelContent::Reflect(Engine::ClassBuilder<LabelContent>& c) {
-  c.Base<Engine::Behaviour>()
-      .Field("title", &LabelContent::title)
+  c.Field("title", &LabelContent::title)
       .Field("icon", &LabelContent::icon)
       .Field("indicationFill", &LabelContent::indicationFill)
       .Field("actualFill", &LabelContent::actualFill)

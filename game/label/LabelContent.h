@@ -18,6 +18,7 @@
 // active. A row shows no type at all when empty.
 class LabelContent : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   // The strength that fills a bar; more shows full as well.
   static constexpr float max = 100.0f;
 

@@ -7,8 +7,7 @@
 #include "game/brewing/FlaskLabel.h"
 
 void WorldLabel::Reflect(Engine::ClassBuilder<WorldLabel>& c) {
-  c.Base<Engine::Behaviour>()
-      .Field("contentCounter", &WorldLabel::contentCounter)
+  c.Field("contentCounter", &WorldLabel::contentCounter)
       .Field("animator", &WorldLabel::animator)
       .Field("effectLabel", &WorldLabel::effectLabel);
 }

@@ -17,6 +17,7 @@
 // the flask.
 class WorldLabel : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   bool IsFilling() const { return label->IsFilling(); }
   void ShowIndication(const PotionData& potion, const Engine::Ref<Ingredient>& ingredient);
   // The rows start growing, and the label mesh's own material shows the picture of the

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Tavik::Base {
 namespace {

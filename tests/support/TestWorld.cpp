@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/EngineTypes.h"
 #include "engine/content/ContentLoader.h"
-#include "engine/content/EngineTypes.h"
 #include "engine/core/Screen.h"
 
 namespace Testing {

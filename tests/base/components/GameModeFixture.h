@@ -15,6 +15,7 @@ namespace Tavik::Base::ModeTests {
 // lets tests attach auto event listeners.
 class RecordingMode : public GameMode {
  public:
+  using Super = GameMode;
   static std::vector<std::string>& Trace() {
     static std::vector<std::string> trace;
     return trace;
@@ -37,12 +38,6 @@ class RecordingMode : public GameMode {
     Record("Reset");
   }
 
-  // A template, so that every recording mode class describes itself with its own type.
-  template <class Self>
-  static void Reflect(Engine::ClassBuilder<Self>& c) {
-    c.template Base<GameMode>();
-  }
-
   GameModeController* Controller() const { return controller.Get(); }
   using GameMode::AddAutoEventListener;
   using GameMode::AddUniqueAutoEventListener;
@@ -51,19 +46,28 @@ class RecordingMode : public GameMode {
   void Record(const std::string& step) { Trace().push_back(Name() + "." + step); }
 };
 
-class ModeA : public RecordingMode {};
-class ModeB : public RecordingMode {};
+class ModeA : public RecordingMode {
+ public:
+  using Super = RecordingMode;
+};
+class ModeB : public RecordingMode {
+ public:
+  using Super = RecordingMode;
+};
 // Registered with the type registry but never placed in a controller's list.
-class ModeC : public RecordingMode {};
+class ModeC : public RecordingMode {
+ public:
+  using Super = RecordingMode;
+};
 
 // A controller on "Ctl" with the mode objects as its children.
 class GameModeFixture : public ::Testing::TestWorld {
  protected:
   GameModeFixture() {
     RegisterBaseTypes();
-    Engine::RegisterClass<ModeA>("ModeA");
-    Engine::RegisterClass<ModeB>("ModeB");
-    Engine::RegisterClass<ModeC>("ModeC");
+    Engine::RegisterClass<ModeA>();
+    Engine::RegisterClass<ModeB>();
+    Engine::RegisterClass<ModeC>();
     RecordingMode::Trace().clear();
   }
 

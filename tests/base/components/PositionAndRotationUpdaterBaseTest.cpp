@@ -22,9 +22,7 @@ using UpdateType = PositionAndRotationUpdaterBase::UpdateType;
 // Keeps the values instead of moving its transform.
 class RecordingUpdater : public PositionAndRotationUpdaterBase {
  public:
-  static void Reflect(Engine::ClassBuilder<RecordingUpdater>& c) {
-    c.Base<PositionAndRotationUpdaterBase>();
-  }
+  using Super = PositionAndRotationUpdaterBase;
   std::vector<PositionAndRotation> seen;
 
  protected:
@@ -44,7 +42,7 @@ class PositionAndRotationUpdaterBaseTest : public Testing::TestWorld {
   PositionAndRotationUpdaterBaseTest() {
     RegisterBaseTypes();
     RegisterDebugAndFollowTypes();
-    Engine::RegisterClass<RecordingUpdater>("RecordingUpdater");
+    Engine::RegisterClass<RecordingUpdater>();
     pose = &dynamic_cast<PositionAndRotationValue&>(
         AssetFromJson(R"({"type": "PositionAndRotationValue", "name": "Pose"})"));
   }

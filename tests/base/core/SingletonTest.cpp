@@ -22,6 +22,7 @@ int awakeCalls = 0;
 
 class Keeper : public Singleton<Keeper> {
  public:
+  using Super = Singleton<Keeper>;
   int awakeCount = 0;
 
  protected:
@@ -33,6 +34,7 @@ class Keeper : public Singleton<Keeper> {
 
 class LazyKeeper : public LazySingleton<LazyKeeper> {
  public:
+  using Super = LazySingleton<LazyKeeper>;
   int awakeCount = 0;
   int configured = 0;  // as content would set it
 
@@ -46,7 +48,7 @@ class LazyKeeper : public LazySingleton<LazyKeeper> {
 // Some other component, to show that a duplicate's object goes with everything on it.
 class Companion : public Engine::Behaviour {
  public:
-  static void Reflect(Engine::ClassBuilder<Companion>& c) { c.Base<Engine::Behaviour>(); }
+  using Super = Engine::Behaviour;
 };
 
 // Asks for an instance in its own wake-up, before components after it have woken, and
@@ -54,6 +56,7 @@ class Companion : public Engine::Behaviour {
 template <class S>
 class EarlyReader : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   S* found = nullptr;
   int awakeCountAtRead = -1;
 
@@ -68,8 +71,8 @@ class SingletonTest : public Testing::TestWorld {
  protected:
   SingletonTest() {
     RegisterBaseTypes();
-    Engine::RegisterClass<Keeper>("Keeper");
-    Engine::RegisterClass<Companion>("Companion");
+    Engine::RegisterClass<Keeper>();
+    Engine::RegisterClass<Companion>();
     awakeCalls = 0;
   }
 
@@ -99,6 +102,15 @@ class SingletonTest : public Testing::TestWorld {
     return root.GetTransform().Find(path)->GetSceneObject().GetComponent<S>();
   }
 };
+
+TEST_F(SingletonTest, ASingletonWithoutItsOwnReflectIsDescribedAsItselfBelowItsBases) {
+  const Engine::TypeInfo& keeper = Engine::RegisterClass<Keeper>();
+  EXPECT_EQ(keeper.Name(), "Keeper");
+  ASSERT_NE(keeper.Base(), nullptr);
+  EXPECT_EQ(keeper.Base()->Name(), "Singleton<Keeper>");
+  EXPECT_NE(keeper.FindField("enabled"), nullptr);
+  EXPECT_TRUE(keeper.CanCreate());
+}
 
 TEST_F(SingletonTest, FirstToWakeInASceneSurvivesAndTheOthersGoWithTheirWholeObject) {
   SceneObject& scene = FromJson(R"({"name": "Scene", "children": [

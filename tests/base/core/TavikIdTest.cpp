@@ -171,13 +171,14 @@ TEST(TavikIdCollationChoiceTest, LocalesThatCollateByBytesOrDoNotExistFallBackTo
 
 class Shelf : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   PotionId potion;
   static void Reflect(Engine::ClassBuilder<Shelf>& c) { c.Field("potion", &Shelf::potion); }
 };
 
 class TavikIdContentTest : public Testing::TestWorld {
  protected:
-  TavikIdContentTest() { Engine::RegisterClass<Shelf>("Shelf"); }
+  TavikIdContentTest() { Engine::RegisterClass<Shelf>(); }
 };
 
 TEST_F(TavikIdContentTest, AnIdFieldIsItsTextInContentAndCopiesWithItsObject) {

@@ -11,8 +11,14 @@ using Engine::Behaviour;
 using Engine::SceneObject;
 using Tavik::Base::ComponentExtensions;
 
-class Mark : public Behaviour {};
-class Other : public Behaviour {};
+class Mark : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
+class Other : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 
 // root [Mark]
 //   first [Other]

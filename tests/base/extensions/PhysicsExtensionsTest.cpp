@@ -13,7 +13,10 @@ using Engine::SceneObject;
 using Engine::Vector3;
 using Tavik::Base::ColliderExtension;
 
-class Cargo : public Engine::Behaviour {};
+class Cargo : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+};
 
 using PhysicsExtensionsTest = Testing::PhysicsTestWorld;
 

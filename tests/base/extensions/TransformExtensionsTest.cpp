@@ -21,7 +21,10 @@ using Engine::Transform;
 using Engine::Vector3;
 using Tavik::Base::TransformExtensions;
 
-class Mark : public Engine::Behaviour {};
+class Mark : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+};
 
 class TransformExtensionsTest : public Testing::TestWorld {};
 

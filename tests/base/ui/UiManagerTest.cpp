@@ -18,43 +18,43 @@ namespace {
 // A screen that counts its enables, so a hide and show again is visible.
 class CountingPanel : public BasePanel {
  public:
+  using Super = BasePanel;
   int enables = 0;
-  static void Reflect(Engine::ClassBuilder<CountingPanel>& c) { c.Base<BasePanel>(); }
 
  protected:
   void OnEnable() override { ++enables; }
 };
 class IngamePanel final : public CountingPanel {
  public:
-  static void Reflect(Engine::ClassBuilder<IngamePanel>& c) { c.Base<CountingPanel>(); }
+  using Super = CountingPanel;
 };
 class GameOverPanel : public CountingPanel {
  public:
-  static void Reflect(Engine::ClassBuilder<GameOverPanel>& c) { c.Base<CountingPanel>(); }
+  using Super = CountingPanel;
 };
 class SpecialGameOverPanel final : public GameOverPanel {
  public:
-  static void Reflect(Engine::ClassBuilder<SpecialGameOverPanel>& c) { c.Base<GameOverPanel>(); }
+  using Super = GameOverPanel;
 };
 class HandOverlay final : public CountingPanel {
  public:
-  static void Reflect(Engine::ClassBuilder<HandOverlay>& c) { c.Base<CountingPanel>(); }
+  using Super = CountingPanel;
 };
 class MissingPanel final : public CountingPanel {
  public:
-  static void Reflect(Engine::ClassBuilder<MissingPanel>& c) { c.Base<CountingPanel>(); }
+  using Super = CountingPanel;
 };
 
 class UiManagerTest : public Testing::TestWorld {
  protected:
   UiManagerTest() {
     RegisterUiManagerTypes();
-    Engine::RegisterClass<CountingPanel>("CountingPanel");
-    Engine::RegisterClass<IngamePanel>("IngamePanel");
-    Engine::RegisterClass<GameOverPanel>("GameOverPanel");
-    Engine::RegisterClass<SpecialGameOverPanel>("SpecialGameOverPanel");
-    Engine::RegisterClass<HandOverlay>("HandOverlay");
-    Engine::RegisterClass<MissingPanel>("MissingPanel");
+    Engine::RegisterClass<CountingPanel>();
+    Engine::RegisterClass<IngamePanel>();
+    Engine::RegisterClass<GameOverPanel>();
+    Engine::RegisterClass<SpecialGameOverPanel>();
+    Engine::RegisterClass<HandOverlay>();
+    Engine::RegisterClass<MissingPanel>();
     AddTemplate<IngamePanel>("Ingame");
     AddTemplate<GameOverPanel>("GameOver");
     AddTemplate<SpecialGameOverPanel>("SpecialGameOver");
@@ -66,7 +66,7 @@ class UiManagerTest : public Testing::TestWorld {
   void AddTemplate(const std::string& name) {
     Engine::SceneObject& root = world.CreateSceneObjectIn(world.TemplateStore(), name);
     root.AddComponent<T>();
-    world.Content().AddTemplate(name, root);
+    world.Service<Engine::ContentStore>().AddTemplate(name, root);
   }
 
   // The manager on a canvas, its collection listing the given templates.

@@ -146,6 +146,34 @@ TEST_F(ContentLoaderTest, TreeIsResolvedBeforeAnythingWakes) {
   EXPECT_EQ(root.GetComponent<Probe>()->wokeWithPartnerSize, 9);
 }
 
+namespace {
+constexpr const char* kKeeperTree = R"({"name": "R",
+    "components": [{"type": "Keeper", "friend": {"object": "R/A"},
+                    "guests": [{"object": "B"}, {"object": "A"}],
+                    "onRing": [{"target": "B", "call": "Probe.Poke"}]}],
+    "children": [{"name": "A", "components": [{"type": "Probe", "size": 1}]},
+                 {"name": "B", "components": [{"type": "Probe", "size": 2}]}]})";
+
+// Where a keeper's references should point: at the probes of its own children.
+void ExpectKeeperBoundToItsChildren(Keeper& keeper) {
+  Engine::Transform& root = keeper.GetTransform();
+  Probe* a = root.GetChild(0).GetSceneObject().GetComponent<Probe>();
+  Probe* b = root.GetChild(1).GetSceneObject().GetComponent<Probe>();
+  EXPECT_EQ(keeper.Friend().Get(), a);
+  ASSERT_EQ(keeper.Guests().size(), 2u);
+  EXPECT_EQ(keeper.Guests()[0].Get(), b);
+  EXPECT_EQ(keeper.Guests()[1].Get(), a);
+  keeper.Ring();
+  EXPECT_EQ(b->calls, (std::vector<std::string>{"Poke"}));
+  EXPECT_TRUE(a->calls.empty());
+}
+}  // namespace
+
+TEST_F(ContentLoaderTest, ReferencesBehindAccessorsAreResolved) {
+  Engine::SceneObject& root = FromJson(kKeeperTree);
+  ExpectKeeperBoundToItsChildren(*root.GetComponent<Keeper>());
+}
+
 class InstantiateTest : public ContentLoaderTest {
  protected:
   Engine::SceneObject& MakeTemplate() {
@@ -190,6 +218,16 @@ TEST_F(InstantiateTest, CopyPointsInsideReferencesAtTheCopyAndKeepsOthers) {
   copy.onPoke.Invoke();
   EXPECT_EQ(liquid.GetComponent<Probe>()->calls, (std::vector<std::string>{"Poke"}));
   EXPECT_TRUE(templateProbe.partner->calls.empty());
+}
+
+TEST_F(InstantiateTest, CopyPointsReferencesBehindAccessorsAtTheCopy) {
+  Engine::SceneObject* original = Engine::TreeReader::Read(
+      world, world.TemplateStore(), nlohmann::json::parse(kKeeperTree), context_);
+  context_.ResolveAll(Engine::FileResolver(world, {Engine::Ref<Engine::SceneObject>(original)}));
+  ASSERT_TRUE(problems_.empty());
+  Keeper& copy = Engine::Instantiate(*original->GetComponent<Keeper>(), nullptr,
+                                     Engine::Vector3(0, 0, 0), Engine::IdentityRotation());
+  ExpectKeeperBoundToItsChildren(copy);
 }
 
 TEST_F(InstantiateTest, CopyWithoutPoseKeepsTheLocalPose) {
@@ -239,7 +277,7 @@ TEST_F(ContentFolderTest, LoadsAssetsTemplatesAndScenes) {
   ASSERT_NE(soup, nullptr);
   EXPECT_EQ(soup->next.Get(), world.FindAsset("Stew"));
   EXPECT_EQ(soup->enableCount, 1);
-  Engine::SceneObject* flask = world.Content().FindTemplate("Flask");
+  Engine::SceneObject* flask = world.Service<Engine::ContentStore>().FindTemplate("Flask");
   ASSERT_NE(flask, nullptr);
   EXPECT_EQ(flask->GetComponent<Probe>()->prefab->size, 1);
 

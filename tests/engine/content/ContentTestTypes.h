@@ -23,6 +23,7 @@ struct Range {
 
 class Recipe : public Engine::Asset {
  public:
+  using Super = Engine::Asset;
   int enableCount = 0;
   int strength = 0;
   Engine::Ref<Recipe> next;
@@ -35,6 +36,7 @@ class Recipe : public Engine::Asset {
 // A component with one field of every kind content can hold, and operations to bind.
 class Probe : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   int size = 0;
   float speed = 0;
   bool flag = false;
@@ -63,8 +65,7 @@ class Probe : public Engine::Behaviour {
   void Say(std::string text) { calls.push_back("Say " + text); }
 
   static void Reflect(Engine::ClassBuilder<Probe>& c) {
-    c.Base<Engine::Behaviour>()
-        .Field("size", &Probe::size)
+    c.Field("size", &Probe::size)
         .Field("speed", &Probe::speed)
         .Field("flag", &Probe::flag)
         .Field("label", &Probe::label)
@@ -94,11 +95,37 @@ class Probe : public Engine::Behaviour {
   }
 };
 
+// Keeps its references private behind accessors, as game classes do: a reference, a list of
+// references and an event, each read and written only through its getter and setter.
+class Keeper : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+  Engine::Ref<Probe> Friend() const { return friend_; }
+  void SetFriend(Engine::Ref<Probe> probe) { friend_ = probe; }
+  const std::vector<Engine::Ref<Probe>>& Guests() const { return guests_; }
+  void SetGuests(const std::vector<Engine::Ref<Probe>>& guests) { guests_ = guests; }
+  const Engine::Event<>& OnRing() const { return onRing_; }
+  void SetOnRing(const Engine::Event<>& onRing) { onRing_ = onRing; }
+  void Ring() { onRing_.Invoke(); }
+
+  static void Reflect(Engine::ClassBuilder<Keeper>& c) {
+    c.Property("friend", &Keeper::Friend, &Keeper::SetFriend)
+        .Property("guests", &Keeper::Guests, &Keeper::SetGuests)
+        .Property("onRing", &Keeper::OnRing, &Keeper::SetOnRing);
+  }
+
+ private:
+  Engine::Ref<Probe> friend_;
+  std::vector<Engine::Ref<Probe>> guests_;
+  Engine::Event<> onRing_;
+};
+
 inline void RegisterContentTestTypes() {
-  Engine::RegisterEnum<Mood>("Mood", {{"Calm", 0}, {"Angry", 3}});
-  Engine::RegisterClass<Range>("Range");
-  Engine::RegisterClass<Recipe>("Recipe");
-  Engine::RegisterClass<Probe>("Probe");
+  Engine::RegisterEnum<Mood>();
+  Engine::RegisterClass<Range>();
+  Engine::RegisterClass<Recipe>();
+  Engine::RegisterClass<Probe>();
+  Engine::RegisterClass<Keeper>();
 }
 
 }  // namespace ContentTest

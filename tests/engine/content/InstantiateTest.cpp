@@ -23,7 +23,7 @@ class WakeProbe : public Engine::Behaviour {
     static std::function<void(WakeProbe&)> onWake;
     return onWake;
   }
-  static void Reflect(Engine::ClassBuilder<WakeProbe>& c) { c.Base<Engine::Behaviour>(); }
+  using Super = Engine::Behaviour;
   Vector3 positionAtWake{0, 0, 0};
   Engine::Transform* parentAtWake = nullptr;
 
@@ -37,7 +37,7 @@ class WakeProbe : public Engine::Behaviour {
 
 class PlacedInstanceTest : public Testing::TestWorld {
  protected:
-  PlacedInstanceTest() { Engine::RegisterClass<WakeProbe>("WakeProbe"); }
+  PlacedInstanceTest() { Engine::RegisterClass<WakeProbe>(); }
   ~PlacedInstanceTest() override { WakeProbe::OnWake() = nullptr; }
 
   // A template with a probe, its local scale 2.

@@ -30,6 +30,7 @@ void SubtractFromFree(int amount) {
 // An engine object as target.
 class Listener : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   void Hear(int amount) { heard += amount; }
   int heard = 0;
 };

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/ComponentRequirements.h"
+#include "engine/content/ClassBuilder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -15,9 +15,15 @@ using Engine::Behaviour;
 using Engine::Component;
 using Engine::SceneObject;
 
-class Part : public Behaviour {};
+class Part : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 class Special : public Part {};
-class Other : public Behaviour {};
+class Other : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 
 // root [Part]
 //   left [Other, Special]
@@ -98,25 +104,22 @@ TEST_F(ComponentTest, ComponentInParentLooksAtSelfThenUpwards) {
   EXPECT_EQ(offLeaf.GetComponentInParent<Part>(true), parts[&offLeaf]);
 }
 
-class Needed : public Behaviour {};
+class Needed : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 class Needy : public Behaviour {
  public:
+  using Super = Behaviour;
   bool sawNeededAtWake = false;
+  static void Reflect(Engine::ClassBuilder<Needy>& c) { c.RequireComponent<Needed>(); }
 
  protected:
   void Wake() override { sawNeededAtWake = GetComponent<Needed>() != nullptr; }
 };
 
 TEST_F(ComponentTest, AddingAClassAddsTheComponentItRequiresFirstAndOnlyOnce) {
-  static const bool registered = [] {
-    Engine::ComponentRequirements::Add(
-        typeid(Needy),
-        {[](const SceneObject& object) { return object.GetComponent<Needed>() != nullptr; },
-         []() -> std::unique_ptr<Component> { return std::make_unique<Needed>(); },
-         typeid(Needed)});
-    return true;
-  }();
-  ASSERT_TRUE(registered);
+  Engine::RegisterClass<Needy>();
   SceneObject& object = Create("needy");
 
   Needy& first = object.AddComponent<Needy>();

@@ -34,7 +34,10 @@ class Probe {
 };
 
 // What content binds an event to: a component whose operation is called.
-class Bound : public Engine::Behaviour {};
+class Bound : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+};
 
 class EventTest : public Testing::TestWorld {
  protected:

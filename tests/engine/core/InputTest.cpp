@@ -21,6 +21,7 @@ std::string Describe(bool held, bool pressed, bool released) {
 // Notes in each Update what that frame sees of the primary button and of the space key.
 class InputProbe : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   std::vector<std::string> primary, space;
   bool otherKeySeen = false;
 

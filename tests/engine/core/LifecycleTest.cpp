@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ClassBuilder.h"
 #include "tests/engine/core/RecordingBehaviour.h"
 
 namespace {
@@ -473,36 +474,78 @@ INSTANTIATE_TEST_SUITE_P(
                       {"a:Wake", "a:OnEnable", "b:Wake", "b:OnEnable", "a:OnDisable", "a:OnDestroy",
                        "b:OnDisable", "b:OnDestroy", "-- 1 scene left"}}));
 
-// Overrides nothing: the world should stop calling its per-frame hooks after one try.
-class Silent : public Engine::Behaviour {};
+// Overrides nothing: the world never calls its per-frame hooks.
+class Silent : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+};
 
 class Counter : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   int updates = 0;
 
  protected:
   void Update() override { ++updates; }
 };
 
+// Calls the base class's empty Update from its own, as an override may.
+class Chained : public Counter {
+ protected:
+  void Update() override {
+    Engine::Behaviour::Update();
+    Counter::Update();
+  }
+};
+
+// Inherits its Update; keeps its own PhysicsStep private.
+class Stepper : public Counter {
+ public:
+  int steps = 0;
+  static void Reflect(Engine::ClassBuilder<Stepper>&) {}
+
+ private:
+  void PhysicsStep() override { ++steps; }
+};
+
 class HookListTest : public Testing::TestWorld {};
 
-TEST_F(HookListTest, OnlyBehavioursThatOverrideAHookStayInItsList) {
+TEST_F(HookListTest, TheHooksOfAClassAreDecidedFromItsType) {
+  using Engine::Behaviour;
+  constexpr uint8_t update = 1u << Behaviour::kUpdate;
+  constexpr uint8_t physics = 1u << Behaviour::kPhysicsStep;
+  EXPECT_EQ(Behaviour::HooksOf<Silent>(), 0);
+  EXPECT_EQ(Behaviour::HooksOf<Counter>(), update);
+  EXPECT_EQ(Behaviour::HooksOf<Chained>(), update);
+  EXPECT_EQ(Behaviour::HooksOf<Stepper>(), update | physics);
+  EXPECT_EQ(Engine::RegisterClass<Stepper>().Hooks(), update | physics);
+}
+
+TEST_F(HookListTest, OnlyBehavioursThatImplementAHookAreInItsListAndStayThere) {
   using Engine::Behaviour;
   std::vector<Counter*> counters;
   for (int i = 0; i < 3; ++i) {
     Create("silent" + std::to_string(i)).AddComponent<Silent>();
     counters.push_back(&Create("counter" + std::to_string(i)).AddComponent<Counter>());
   }
+  counters.push_back(&Create("chained").AddComponent<Chained>());
+  // Made from its class's description, as content makes components.
+  std::unique_ptr<Engine::Object> made = Engine::RegisterClass<Stepper>().Create();
+  auto& stepper = static_cast<Stepper&>(Create("stepper").AddComponent(
+      std::unique_ptr<Engine::Component>(static_cast<Stepper*>(made.release()))));
+  counters.push_back(&stepper);
   const Engine::BehaviourRunner& runner = world.Runner();
-  EXPECT_EQ(runner.HookListSize(Behaviour::kUpdate), 6u);
+  EXPECT_EQ(runner.HookListSize(Behaviour::kUpdate), 5u);
+  EXPECT_EQ(runner.HookListSize(Behaviour::kPhysicsStep), 1u);
 
   StepFor(0.1);  // several frames, and fixed steps among them
 
-  EXPECT_EQ(runner.HookListSize(Behaviour::kUpdate), 3u);
+  EXPECT_EQ(runner.HookListSize(Behaviour::kUpdate), 5u);
   EXPECT_EQ(runner.HookListSize(Behaviour::kAfterUpdate), 0u);
-  EXPECT_EQ(runner.HookListSize(Behaviour::kPhysicsStep), 0u);
+  EXPECT_EQ(runner.HookListSize(Behaviour::kPhysicsStep), 1u);
   for (const Counter* counter : counters)
     EXPECT_EQ(counter->updates, 6);
+  EXPECT_EQ(stepper.steps, 5);
 }
 
 }  // namespace

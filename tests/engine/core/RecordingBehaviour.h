@@ -34,6 +34,7 @@ struct Recording {
 // one set with Install(), and to nothing once it is cleared again.
 class RecordingBehaviour : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   static void Install(Recording* recording) { Target() = recording; }
 
   // The second recorder on an object is "name#2", the third "name#3".

@@ -15,7 +15,10 @@ using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Transform;
 
-class Probe : public Behaviour {};
+class Probe : public Behaviour {
+ public:
+  using Super = Behaviour;
+};
 
 class RefTest : public Testing::TestWorld {
  protected:

@@ -24,6 +24,7 @@ using Engine::WaitUntil;
 // Owns the routines of a test, and can run a step in its Update.
 class Host : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   std::function<void()> onUpdate, onDestroy;
   int updates = 0;
 

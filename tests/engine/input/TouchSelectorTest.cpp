@@ -26,6 +26,7 @@ using Strings = std::vector<std::string>;
 // the selector passed is a live one.
 class SelectionRecorder : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   static Strings*& Target() {
     static Strings* target = nullptr;
     return target;
@@ -34,8 +35,7 @@ class SelectionRecorder : public Engine::Behaviour {
   void Released(Ref<TouchSelector> selector) { Note("released", selector); }
 
   static void Reflect(Engine::ClassBuilder<SelectionRecorder>& c) {
-    c.Base<Engine::Behaviour>()
-        .Method("Selected", &SelectionRecorder::Selected)
+    c.Method("Selected", &SelectionRecorder::Selected)
         .Method("Released", &SelectionRecorder::Released);
   }
 
@@ -53,7 +53,7 @@ class TouchSelectorTest : public Testing::UiFixture {
 
   TouchSelectorTest() {
     Engine::RegisterInputTypes();
-    Engine::RegisterClass<SelectionRecorder>("SelectionRecorder");
+    Engine::RegisterClass<SelectionRecorder>();
     SelectionRecorder::Target() = &events;
     selector = &Create("Input").AddComponent<TouchSelector>();
     selector->SetLayerMask(~(1 << kHiddenLayer));

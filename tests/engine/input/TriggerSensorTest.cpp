@@ -21,6 +21,7 @@ using Strings = std::vector<std::string>;
 // Notes "detected:Name", "lost:Name", "some" and "none" as a sensor reports them.
 class SensorRecorder : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   static Strings*& Target() {
     static Strings* target = nullptr;
     return target;
@@ -33,8 +34,7 @@ class SensorRecorder : public Engine::Behaviour {
   void None() { Note("none"); }
 
   static void Reflect(Engine::ClassBuilder<SensorRecorder>& c) {
-    c.Base<Engine::Behaviour>()
-        .Method("Detected", &SensorRecorder::Detected)
+    c.Method("Detected", &SensorRecorder::Detected)
         .Method("Lost", &SensorRecorder::Lost)
         .Method("Some", &SensorRecorder::Some)
         .Method("None", &SensorRecorder::None);
@@ -58,7 +58,7 @@ class TriggerSensorTest : public Testing::PhysicsTestWorld {
 
   TriggerSensorTest() {
     Engine::RegisterInputTypes();
-    Engine::RegisterClass<SensorRecorder>("SensorRecorder");
+    Engine::RegisterClass<SensorRecorder>();
     SensorRecorder::Target() = &reports;
     SceneObject& object = Place("Sensor", {0, 0, 0});
     AddBox(object, {2, 1, 2}, true);

@@ -1,4 +1,4 @@
-#include "engine/math/MathTypesRegistry.h"
+#include "engine/content/CoreTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ T Read(const std::string& json, ContentProblems& problems) {
 
 class MathTypesRegistryTest : public ::testing::Test {
  protected:
-  MathTypesRegistryTest() { RegisterMathTypes(); }
+  MathTypesRegistryTest() { RegisterCoreTypes(); }
   ContentProblems problems;
 };
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/EngineTypes.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/TweenTypes.h"
 

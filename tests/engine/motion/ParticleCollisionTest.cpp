@@ -16,6 +16,7 @@ using Engine::SceneObject;
 // Notes every particle hit its object gets, with the events the system counts at that time.
 class HitRecorder : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   struct Hit {
     std::string system;
     int32_t events;

@@ -26,13 +26,12 @@ bool Near(const Vector3& a, const Vector3& b, float tolerance = 1e-4f) {
 // a game does once its walker has arrived.
 class PathArrivals : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   std::vector<int64_t> frames;
   void Arrived() { frames.push_back(Time::FrameCount()); }
   void Stop() { GetSceneObject().GetComponent<TweenPath>()->SetEnabled(false); }
   static void Reflect(Engine::ClassBuilder<PathArrivals>& c) {
-    c.Base<Engine::Behaviour>()
-        .Method("Arrived", &PathArrivals::Arrived)
-        .Method("Stop", &PathArrivals::Stop);
+    c.Method("Arrived", &PathArrivals::Arrived).Method("Stop", &PathArrivals::Stop);
   }
 };
 
@@ -40,7 +39,7 @@ class TweenPathTest : public Testing::TestWorld {
  protected:
   TweenPathTest() {
     Engine::RegisterMotionTweenTypes();
-    Engine::RegisterClass<PathArrivals>("PathArrivals");
+    Engine::RegisterClass<PathArrivals>();
   }
 
   // Content for an object named "Walker" at `position` with a path and an arrival recorder;

@@ -35,7 +35,10 @@ struct Gauge {
 };
 
 // Runs the test's routines.
-class Host : public Engine::Behaviour {};
+class Host : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+};
 
 bool Near(const Vector3& a, const Vector3& b, float tolerance = 1e-4f) {
   return glm::length(a - b) <= tolerance;

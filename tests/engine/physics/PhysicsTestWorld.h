@@ -17,6 +17,7 @@ namespace Testing {
 // Writes "self>Entered>other" / "self>Exited>other" (scene object names) to the test's list.
 class TriggerRecorder : public Engine::Behaviour {
  public:
+  using Super = Engine::Behaviour;
   static std::vector<std::string>*& Target() {
     static std::vector<std::string>* target = nullptr;
     return target;

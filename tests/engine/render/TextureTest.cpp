@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
 #include <vector>
+#include "engine/content/ContentFolder.h"
 
 #include "engine/render/RenderModelTypes.h"
 #include "engine/render/Sprite.h"
@@ -50,10 +52,10 @@ class TextureTest : public Testing::TestWorld {
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "textures");
-    Texture2D::SetContentFolder(folder_);
+    Engine::ContentFolder::Set(folder_);
   }
   ~TextureTest() override {
-    Texture2D::SetContentFolder(".");
+    Engine::ContentFolder::Set(".");
     std::filesystem::remove_all(folder_);
   }
 

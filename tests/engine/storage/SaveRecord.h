@@ -13,7 +13,7 @@ struct SaveRecord {
   static void Reflect(Engine::ClassBuilder<SaveRecord>& c) {
     c.Field("number", &SaveRecord::number).Field("text", &SaveRecord::text);
   }
-  static void Register() { Engine::RegisterClass<SaveRecord>("SaveRecord"); }
+  static void Register() { Engine::RegisterClass<SaveRecord>(); }
   // A record whose text (some kilobytes) follows from its number.
   static SaveRecord Numbered(int32_t number) {
     SaveRecord record;

@@ -32,9 +32,9 @@ class CauldronRecorder : public Engine::Behaviour {
   void Lost(Engine::Ref<Ingredient> ingredient) { Note("lost:", ingredient); }
   void Added(Engine::Ref<Ingredient> ingredient) { Note("added:", ingredient); }
 
+  using Super = Engine::Behaviour;
   static void Reflect(Engine::ClassBuilder<CauldronRecorder>& c) {
-    c.Base<Engine::Behaviour>()
-        .Method("Detected", &CauldronRecorder::Detected)
+    c.Method("Detected", &CauldronRecorder::Detected)
         .Method("Lost", &CauldronRecorder::Lost)
         .Method("Added", &CauldronRecorder::Added);
   }
@@ -94,7 +94,7 @@ class BrewingWorld : public TestWorld {
 
   BrewingWorld() {
     RegisterGameTypes();
-    Engine::RegisterClass<CauldronRecorder>("CauldronRecorder");
+    Engine::RegisterClass<CauldronRecorder>();
     CauldronRecorder::Target() = &reports;
     for (const char* name : {"X", "Y", "Z"}) {
       const std::string type(name);

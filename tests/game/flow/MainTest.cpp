@@ -30,11 +30,11 @@ class MainTest : public Testing::TestWorld {
   template <class T>
   T& AddTemplate(const std::string& name) {
     Engine::SceneObject& root = world.CreateSceneObjectIn(world.TemplateStore(), name);
-    world.Content().AddTemplate(name, root);
+    world.Service<Engine::ContentStore>().AddTemplate(name, root);
     return root.AddComponent<T>();
   }
   Engine::SceneObject* Template(const std::string& name) {
-    return world.Content().FindTemplate(name);
+    return world.Service<Engine::ContentStore>().FindTemplate(name);
   }
 };
 
