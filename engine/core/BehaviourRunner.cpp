@@ -102,39 +102,15 @@ void BehaviourRunner::Retire(Behaviour& behaviour) {
   }
   if (behaviour.woken_) GuardedCall([&] { behaviour.OnDestroy(); });
   behaviour.GetSceneObject().GetWorld().Routines().StopAllFor(behaviour);
-  for (int list = 0; list <= kAll; ++list)
-    RemoveFrom(list, behaviour);
+  for (List& list : lists_)
+    list.Remove(behaviour);
 }
 
 void BehaviourRunner::Register(Behaviour& behaviour) {
   if (behaviour.registered_) return;
   behaviour.registered_ = true;
-  for (int list = 0; list <= kAll; ++list) {
-    behaviour.index_[list] = static_cast<int32_t>(lists_[list].size());
-    lists_[list].push_back(&behaviour);
-  }
-}
-
-void BehaviourRunner::RemoveFrom(int list, Behaviour& behaviour) {
-  const int32_t index = behaviour.index_[list];
-  if (index < 0) return;
-  lists_[list][index] = nullptr;
-  behaviour.index_[list] = -1;
-  ++tombstones_[list];
-  Compact(list);
-}
-
-void BehaviourRunner::Compact(int list) {
-  std::vector<Behaviour*>& entries = lists_[list];
-  if (running_[list] > 0 || tombstones_[list] * 2 < entries.size()) return;
-  size_t kept = 0;
-  for (Behaviour* behaviour : entries) {
-    if (!behaviour) continue;
-    behaviour->index_[list] = static_cast<int32_t>(kept);
-    entries[kept++] = behaviour;
-  }
-  entries.resize(kept);
-  tombstones_[list] = 0;
+  for (List& list : lists_)
+    list.Add(behaviour);
 }
 
 void BehaviourRunner::RunFirstFrames() {
@@ -178,32 +154,28 @@ void BehaviourRunner::DeliverParticleHit(Behaviour& behaviour, SceneObject& part
 }
 
 void BehaviourRunner::RunHook(Behaviour::Hook hook) {
-  std::vector<Behaviour*>& entries = lists_[hook];
   const uint8_t bit = static_cast<uint8_t>(1u << hook);
-  ++running_[hook];
   // Behaviours enabled during this pass are first called by the next one.
-  const size_t count = entries.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = entries[i];
-    if (!behaviour || !behaviour->live_ || !behaviour->firstFrameDone_) continue;
-    GuardedCall([&] {
-      switch (hook) {
-        case Behaviour::kUpdate:
-          behaviour->Update();
-          break;
-        case Behaviour::kAfterUpdate:
-          behaviour->AfterUpdate();
-          break;
-        default:
-          behaviour->PhysicsStep();
-          break;
-      }
-    });
-    // The class left this notification empty: never call it again.
-    if (entries[i] == behaviour && (behaviour->unusedHooks_ & bit)) RemoveFrom(hook, *behaviour);
+  lists_[hook].Run(
+      [hook](Behaviour& behaviour) {
+        if (behaviour.live_ && behaviour.firstFrameDone_) CallHook(behaviour, hook);
+      },
+      // The class left this notification empty: never call it again.
+      [bit](const Behaviour& behaviour) { return (behaviour.unusedHooks_ & bit) == 0; });
+}
+
+void BehaviourRunner::CallHook(Behaviour& behaviour, Behaviour::Hook hook) {
+  switch (hook) {
+    case Behaviour::kUpdate:
+      behaviour.Update();
+      break;
+    case Behaviour::kAfterUpdate:
+      behaviour.AfterUpdate();
+      break;
+    default:
+      behaviour.PhysicsStep();
+      break;
   }
-  --running_[hook];
-  Compact(hook);
 }
 
 void BehaviourRunner::NotifyPaused(bool paused) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/FrameService.h"
 #include "engine/core/WorldService.h"
-#include "engine/motion/RunList.h"
+#include "engine/core/RunList.h"
 
 namespace Engine {
 

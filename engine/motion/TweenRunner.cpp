@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/Transform.h"
@@ -47,7 +47,6 @@ TweenRunner::BusyScope::~BusyScope() {
 }
 
 TweenRunner::TweenRunner(World& world) : world_(world), serial_(NextSerial()) {
-  nodes_.emplace_back();  // slot 0 stays unused, so a default handle names nothing
   world_.AddService(FramePhase::Tweens, *this);
 }
 
@@ -61,31 +60,15 @@ TweenRunner& TweenRunner::Current() {
 
 template <class F>
 void TweenRunner::Guarded(const Entry& root, F&& advance) {
-  try {
-    advance();
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-    if (IsAlive(root)) KillTree(root.slot);
-  } catch (...) {
-    Log::Error("a tween's callback threw something that is not an exception");
-    if (IsAlive(root)) KillTree(root.slot);
-  }
+  if (!GuardedCall(advance) && IsAlive(root)) KillTree(root.slot);
 }
 
 // ---- making tweens ----
 
 uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, bool top) {
   CheckSeconds(duration, operation);
-  uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(nodes_.size());
-    nodes_.emplace_back();
-  }
-  TweenNode& node = nodes_[slot];
-  node.inUse = true;
+  const TweenHandle handle = nodes_.Acquire();
+  TweenNode& node = nodes_[handle.slot];
   node.kind = kind;
   node.phase = Phase::Waiting;
   node.paused = false;
@@ -102,13 +85,12 @@ uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, 
   node.target = {};
   node.from = node.to = Vector3(0, 0, 0);
   node.fromRotation = node.toRotation = IdentityRotation();
-  if (top) active_.push_back(Entry{slot, node.generation});
-  ++live_;
-  return slot;
+  if (top) active_.push_back(handle);
+  return handle.slot;
 }
 
 Tween TweenRunner::HandleOf(uint32_t slot) const {
-  return Tween(serial_, slot, nodes_[slot].generation);
+  return Tween(serial_, nodes_.IdOf(slot));
 }
 
 uint32_t TweenRunner::NewTransformNode(Kind kind, Transform& transform, float duration,
@@ -188,17 +170,15 @@ Tween TweenRunner::DelayedCall(float seconds, std::function<void()> callback,
 
 size_t TweenRunner::ActiveCount() const {
   return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), [this](const Entry& e) {
-    const TweenNode& node = nodes_[e.slot];
-    return node.generation == e.generation && node.parent == 0;
+    const TweenNode* node = nodes_.Find(e);
+    return node && node->parent == 0;
   }));
 }
 
 // ---- handles ----
 
 TweenNode* TweenRunner::Find(const Tween& tween) {
-  if (tween.runner_ != serial_ || tween.slot_ == 0 || tween.slot_ >= nodes_.size()) return nullptr;
-  TweenNode& node = nodes_[tween.slot_];
-  return node.inUse && node.generation == tween.generation_ ? &node : nullptr;
+  return tween.runner_ == serial_ ? nodes_.Find(tween.handle_) : nullptr;
 }
 
 const TweenNode* TweenRunner::Find(const Tween& tween) const {
@@ -232,7 +212,7 @@ uint32_t TweenRunner::CheckSequence(const Tween& sequence, const char* operation
     throw std::logic_error(std::string(operation) +
                            ": the sequence is part of another sequence already");
   }
-  return sequence.slot_;
+  return sequence.handle_.slot;
 }
 
 uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const char* operation) {
@@ -248,7 +228,7 @@ uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const cha
   }
   if (part->hasRun)
     throw std::logic_error(std::string(operation) + ": the tween has started running");
-  return tween.slot_;
+  return tween.handle_.slot;
 }
 
 void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, Ticks position) {
@@ -270,18 +250,18 @@ void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, Ticks positi
 
 void TweenRunner::Append(const Tween& sequence, const Tween& tween) {
   const uint32_t part = Adopt(sequence, tween, "Tween::Append()");
-  AddPart(sequence.slot_, part, nodes_[sequence.slot_].duration);
+  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].duration);
 }
 
 void TweenRunner::Join(const Tween& sequence, const Tween& tween) {
   const uint32_t part = Adopt(sequence, tween, "Tween::Join()");
-  AddPart(sequence.slot_, part, nodes_[sequence.slot_].lastInsert);
+  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].lastInsert);
 }
 
 void TweenRunner::Insert(const Tween& sequence, float atPosition, const Tween& tween) {
   CheckSeconds(atPosition, "Tween::Insert()");
   const uint32_t part = Adopt(sequence, tween, "Tween::Insert()");
-  AddPart(sequence.slot_, part, ToTicks(atPosition));
+  AddPart(sequence.handle_.slot, part, ToTicks(atPosition));
 }
 
 void TweenRunner::AppendInterval(const Tween& sequence, float seconds) {
@@ -294,7 +274,7 @@ void TweenRunner::AppendCallback(const Tween& sequence, std::function<void()> ca
   if (!callback) throw std::logic_error("Tween::AppendCallback(): the callback must be set");
   const uint32_t slot = CheckSequence(sequence, "Tween::AppendCallback()");
   const uint32_t part = NewNode(Kind::Callback, 0, "Tween::AppendCallback()", false);
-  nodes_[part].callback = std::move(callback);
+  nodes_[part].onComplete = std::move(callback);
   AddPart(slot, part, nodes_[slot].duration);
 }
 
@@ -317,7 +297,7 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
     throw std::logic_error(
         "Tween::Kill(): a tween inside a sequence is run by its sequence: kill the sequence");
   }
-  const Entry root{tween.slot_, tween.generation_};
+  const Entry root = tween.handle_;
   if (!complete) {
     KillTree(root.slot);
     return;
@@ -351,14 +331,15 @@ void TweenRunner::Run(World& world) {
     RunOne(entry, time);
   }
   std::erase_if(active_, [this](const Entry& e) {
-    const TweenNode& node = nodes_[e.slot];
-    return node.generation != e.generation || node.parent != 0;
+    const TweenNode* node = nodes_.Find(e);
+    return !node || node->parent != 0;
   });
 }
 
 void TweenRunner::RunOne(const Entry& entry, const TimeState& time) {
-  TweenNode& node = nodes_[entry.slot];
-  if (node.generation != entry.generation || node.parent != 0) return;  // gone, or a part now
+  TweenNode* found = nodes_.Find(entry);
+  if (!found || found->parent != 0) return;  // gone, or a part now
+  TweenNode& node = *found;
   if (node.createdFrame == time.frameCount) return;  // its clock starts with the next frame
   if (node.paused) {
     if (!TargetAlive(node)) KillTree(entry.slot);  // so that a paused tween does not outlive it
@@ -370,7 +351,7 @@ void TweenRunner::RunOne(const Entry& entry, const TimeState& time) {
 }
 
 bool TweenRunner::IsAlive(const Entry& root) const {
-  return nodes_[root.slot].generation == root.generation;
+  return nodes_.Find(root) != nullptr;
 }
 
 bool TweenRunner::TargetAlive(const TweenNode& node) {
@@ -378,7 +359,7 @@ bool TweenRunner::TargetAlive(const TweenNode& node) {
 }
 
 // `node` stays valid across the getters, setters and callbacks called from here: slots
-// live in a deque and are not released while tween code runs.
+// never move and are not released while tween code runs.
 bool TweenRunner::Advance(uint32_t slot, Ticks time, const Entry& root) {
   TweenNode& node = nodes_[slot];
   if (node.phase == Phase::Done) return true;
@@ -456,11 +437,8 @@ bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const En
       TargetTransform(node).SetLocalScale(glm::mix(node.from, node.to, eased));
       return true;
     case Kind::Interval:
+    case Kind::Callback:  // a part: its call is its completion, when Finish marks it done
       return true;
-    case Kind::Callback:
-      node.phase = Phase::Done;  // before the call: a Kill(true) inside must not call it again
-      node.callback();
-      return IsAlive(root);
     case Kind::Sequence:
       // The parts cannot change once the sequence runs, so the list is stable here.
       for (const uint32_t child : node.children) {
@@ -490,14 +468,11 @@ bool TweenRunner::Finish(uint32_t slot, const Entry& root) {
 // ---- ending ----
 
 void TweenRunner::KillTree(uint32_t slot) {
+  if (!nodes_.Retire(nodes_.IdOf(slot))) return;
   TweenNode& node = nodes_[slot];
-  if (!node.inUse) return;
   for (const uint32_t child : node.children)
     KillTree(child);
-  node.inUse = false;
   node.phase = Phase::Done;
-  ++node.generation;
-  --live_;
   WakeWaiters(node);
   if (busy_ > 0) {
     releasing_.push_back(slot);
@@ -523,10 +498,9 @@ void TweenRunner::Free(uint32_t slot) {
   TweenNode& node = nodes_[slot];
   node.getter = nullptr;
   node.setter = nullptr;
-  node.callback = nullptr;
   node.onComplete = nullptr;
   node.children.clear();  // keeps its capacity for the slot's next sequence
-  freeSlots_.push_back(slot);
+  nodes_.Recycle(slot);
 }
 
 }  // namespace Engine
