@@ -78,7 +78,7 @@ Tween& Tween::SetTarget(const Object& target) {
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
   TweenNode& node = Node("Tween::OnComplete()");
-  node.onComplete = std::move(callback);
+  node.extra->onComplete = std::move(callback);
   return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ObjectHandle.h"
@@ -13,9 +14,8 @@
 namespace Engine {
 
 // One slot of the TweenRunner's pool: a tween, or one part of a sequence. Internal to the
-// runner; callers hold Tween handles. What a running value tween reads every frame comes
-// first, so that stepping one touches as few cache lines as possible; what only sequences,
-// rotations or the end need comes after.
+// runner; callers hold Tween handles. It holds what a running value tween reads every
+// frame, so that stepping one touches as few cache lines as possible.
 struct TweenNode {
   enum class Kind : uint8_t {
     Float,        // setter(value), start value from the getter
@@ -29,6 +29,18 @@ struct TweenNode {
     Sequence,     // `children`, each at its place on the sequence's clock
   };
   enum class Phase : uint8_t { Waiting, Running, Done };
+
+  // What a tween reads only when it is built, starts or ends, or only for rotations and
+  // sequences: kept out of the pool, so the slots a frame walks stay small.
+  struct Extra {
+    std::function<float()> getter;
+    std::function<void()> onComplete;  // also the call of a Callback part
+    Quaternion fromRotation = IdentityRotation(), toRotation = IdentityRotation();
+    Ticks position = 0;              // start of its place in the parent sequence
+    Ticks lastInsert = 0;            // sequences: the place of the last part added, for Join
+    std::vector<uint32_t> children;  // sequences: slots of the parts, by their place
+    std::vector<RoutineWakeup> waiters;
+  };
 
   Kind kind = Kind::Interval;
   Phase phase = Phase::Waiting;
@@ -47,14 +59,7 @@ struct TweenNode {
   ObjectHandle target;  // dies silently with it when hasTarget
   Vector3 from{0, 0, 0}, to{0, 0, 0};
   std::function<void(float)> setter;
-  std::function<float()> getter;
-
-  Ticks position = 0;    // start of its place in the parent sequence
-  Ticks lastInsert = 0;  // sequences: the place of the last part added, for Join
-  Quaternion fromRotation = IdentityRotation(), toRotation = IdentityRotation();
-  std::function<void()> onComplete;  // also the call of a Callback part
-  std::vector<uint32_t> children;    // sequences: slots of the parts, by their place
-  std::vector<RoutineWakeup> waiters;
+  std::unique_ptr<Extra> extra;  // made with the slot; a heap object, so it never moves
 
   // From the node's place in its parent to its end.
   Ticks Span() const { return Later(delay, duration); }

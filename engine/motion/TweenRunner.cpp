@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -81,10 +82,13 @@ uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, 
   node.createdFrame = world_.GetTime().frameCount;
   node.delay = 0;
   node.duration = ToTicks(duration);
-  node.position = node.elapsed = node.lastInsert = 0;
+  node.elapsed = 0;
   node.target = {};
   node.from = node.to = Vector3(0, 0, 0);
-  node.fromRotation = node.toRotation = IdentityRotation();
+  // Made with the slot and kept for its later tweens, so reusing a slot allocates nothing.
+  if (!node.extra) node.extra = std::make_unique<TweenNode::Extra>();
+  node.extra->position = node.extra->lastInsert = 0;
+  node.extra->fromRotation = node.extra->toRotation = IdentityRotation();
   if (top) active_.push_back(handle);
   return handle.slot;
 }
@@ -118,7 +122,7 @@ Tween TweenRunner::MoveLocal(Transform& transform, const Vector3& end, float dur
 Tween TweenRunner::Rotate(Transform& transform, const Vector3& endEulerAngles, float duration) {
   const uint32_t slot =
       NewTransformNode(Kind::Rotate, transform, duration, "TweenRunner::Rotate()");
-  nodes_[slot].toRotation = Euler(endEulerAngles);
+  nodes_[slot].extra->toRotation = Euler(endEulerAngles);
   return HandleOf(slot);
 }
 
@@ -126,7 +130,7 @@ Tween TweenRunner::RotateLocal(Transform& transform, const Vector3& endEulerAngl
                                float duration) {
   const uint32_t slot =
       NewTransformNode(Kind::RotateLocal, transform, duration, "TweenRunner::RotateLocal()");
-  nodes_[slot].toRotation = Euler(endEulerAngles);
+  nodes_[slot].extra->toRotation = Euler(endEulerAngles);
   return HandleOf(slot);
 }
 
@@ -148,7 +152,7 @@ Tween TweenRunner::To(const Object& target, std::function<float()> getter,
   TweenNode& node = nodes_[slot];
   node.hasTarget = true;
   node.target = target.Handle();
-  node.getter = std::move(getter);
+  node.extra->getter = std::move(getter);
   node.setter = std::move(setter);
   node.to.x = end;
   return HandleOf(slot);
@@ -164,7 +168,7 @@ Tween TweenRunner::DelayedCall(float seconds, std::function<void()> callback,
   const uint32_t slot = NewNode(Kind::Interval, seconds, "TweenRunner::DelayedCall()");
   TweenNode& node = nodes_[slot];
   node.ignoreTimeScale = ignoreTimeScale;
-  node.onComplete = std::move(callback);
+  node.extra->onComplete = std::move(callback);
   return HandleOf(slot);
 }
 
@@ -235,17 +239,18 @@ void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, Ticks positi
   TweenNode& sequence = nodes_[sequenceSlot];
   TweenNode& part = nodes_[partSlot];
   part.parent = sequenceSlot;  // leaves the active list: the sequence runs it now
-  part.position = position;
+  activeLeft_ = true;
+  part.extra->position = position;
   // Parts stay ordered by their start, those starting together in the order they were added.
   const Ticks start = Later(position, part.delay);
-  auto place = std::upper_bound(sequence.children.begin(), sequence.children.end(), start,
-                                [this](Ticks s, uint32_t child) {
+  auto place = std::upper_bound(sequence.extra->children.begin(), sequence.extra->children.end(),
+                                start, [this](Ticks s, uint32_t child) {
                                   const TweenNode& c = nodes_[child];
-                                  return s < Later(c.position, c.delay);
+                                  return s < Later(c.extra->position, c.delay);
                                 });
-  sequence.children.insert(place, partSlot);
+  sequence.extra->children.insert(place, partSlot);
   sequence.duration = std::max(sequence.duration, Later(position, part.Span()));
-  sequence.lastInsert = position;
+  sequence.extra->lastInsert = position;
 }
 
 void TweenRunner::Append(const Tween& sequence, const Tween& tween) {
@@ -255,7 +260,7 @@ void TweenRunner::Append(const Tween& sequence, const Tween& tween) {
 
 void TweenRunner::Join(const Tween& sequence, const Tween& tween) {
   const uint32_t part = Adopt(sequence, tween, "Tween::Join()");
-  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].lastInsert);
+  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].extra->lastInsert);
 }
 
 void TweenRunner::Insert(const Tween& sequence, float atPosition, const Tween& tween) {
@@ -274,7 +279,7 @@ void TweenRunner::AppendCallback(const Tween& sequence, std::function<void()> ca
   if (!callback) throw std::logic_error("Tween::AppendCallback(): the callback must be set");
   const uint32_t slot = CheckSequence(sequence, "Tween::AppendCallback()");
   const uint32_t part = NewNode(Kind::Callback, 0, "Tween::AppendCallback()", false);
-  nodes_[part].onComplete = std::move(callback);
+  nodes_[part].extra->onComplete = std::move(callback);
   AddPart(slot, part, nodes_[slot].duration);
 }
 
@@ -314,7 +319,7 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
 void TweenRunner::AddWaiter(const Tween& tween, RoutineWakeup wakeup) {
   TweenNode* node = Find(tween);
   if (node && node->phase != Phase::Done) {
-    node->waiters.push_back(wakeup);
+    node->extra->waiters.push_back(wakeup);
   } else {
     wakeup.Resume();
   }
@@ -330,6 +335,8 @@ void TweenRunner::Run(World& world) {
     const Entry entry = active_[i];
     RunOne(entry, time);
   }
+  if (!activeLeft_) return;  // a frame in which every tween goes on costs no second pass
+  activeLeft_ = false;
   std::erase_if(active_, [this](const Entry& e) {
     const TweenNode* node = nodes_.Find(e);
     return !node || node->parent != 0;
@@ -389,7 +396,7 @@ Transform& TweenRunner::TargetTransform(const TweenNode& node) {
 bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
   switch (node.kind) {
     case Kind::Float:
-      node.from.x = node.getter();
+      node.from.x = node.extra->getter();
       return IsAlive(root);
     case Kind::Move:
       node.from = TargetTransform(node).Position();
@@ -398,10 +405,10 @@ bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
       node.from = TargetTransform(node).LocalPosition();
       break;
     case Kind::Rotate:
-      node.fromRotation = TargetTransform(node).Rotation();
+      node.extra->fromRotation = TargetTransform(node).Rotation();
       break;
     case Kind::RotateLocal:
-      node.fromRotation = TargetTransform(node).LocalRotation();
+      node.extra->fromRotation = TargetTransform(node).LocalRotation();
       break;
     case Kind::Scale:
       node.from = TargetTransform(node).LocalScale();
@@ -427,11 +434,12 @@ bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const En
       TargetTransform(node).SetLocalPosition(glm::mix(node.from, node.to, eased));
       return true;
     case Kind::Rotate:
-      TargetTransform(node).SetRotation(Interpolate(node.fromRotation, node.toRotation, eased));
+      TargetTransform(node).SetRotation(
+          Interpolate(node.extra->fromRotation, node.extra->toRotation, eased));
       return true;
     case Kind::RotateLocal:
       TargetTransform(node).SetLocalRotation(
-          Interpolate(node.fromRotation, node.toRotation, eased));
+          Interpolate(node.extra->fromRotation, node.extra->toRotation, eased));
       return true;
     case Kind::Scale:
       TargetTransform(node).SetLocalScale(glm::mix(node.from, node.to, eased));
@@ -441,8 +449,8 @@ bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const En
       return true;
     case Kind::Sequence:
       // The parts cannot change once the sequence runs, so the list is stable here.
-      for (const uint32_t child : node.children) {
-        if (!Advance(child, runTime - nodes_[child].position, root)) return false;
+      for (const uint32_t child : node.extra->children) {
+        if (!Advance(child, runTime - nodes_[child].extra->position, root)) return false;
       }
       return true;
   }
@@ -461,7 +469,7 @@ bool TweenRunner::Finish(uint32_t slot, const Entry& root) {
     node.phase = Phase::Done;
     WakeWaiters(node);
   }
-  if (node.onComplete) node.onComplete();
+  if (node.extra->onComplete) node.extra->onComplete();
   return IsAlive(root);
 }
 
@@ -470,7 +478,8 @@ bool TweenRunner::Finish(uint32_t slot, const Entry& root) {
 void TweenRunner::KillTree(uint32_t slot) {
   if (!nodes_.Retire(nodes_.IdOf(slot))) return;
   TweenNode& node = nodes_[slot];
-  for (const uint32_t child : node.children)
+  if (node.parent == 0) activeLeft_ = true;
+  for (const uint32_t child : node.extra->children)
     KillTree(child);
   node.phase = Phase::Done;
   WakeWaiters(node);
@@ -482,9 +491,9 @@ void TweenRunner::KillTree(uint32_t slot) {
 }
 
 void TweenRunner::WakeWaiters(TweenNode& node) {
-  for (const RoutineWakeup& waiter : node.waiters)
+  for (const RoutineWakeup& waiter : node.extra->waiters)
     waiter.Resume();  // queues the routine only
-  node.waiters.clear();
+  node.extra->waiters.clear();
 }
 
 void TweenRunner::ReleaseDeferred() {
@@ -496,10 +505,10 @@ void TweenRunner::ReleaseDeferred() {
 
 void TweenRunner::Free(uint32_t slot) {
   TweenNode& node = nodes_[slot];
-  node.getter = nullptr;
+  node.extra->getter = nullptr;
   node.setter = nullptr;
-  node.onComplete = nullptr;
-  node.children.clear();  // keeps its capacity for the slot's next sequence
+  node.extra->onComplete = nullptr;
+  node.extra->children.clear();  // keeps its capacity for the slot's next sequence
   nodes_.Recycle(slot);
 }
 

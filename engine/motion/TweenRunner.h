@@ -143,6 +143,7 @@ class TweenRunner final : public WorldService, private FrameService {
   SlotPool<TweenNode, TweenTag> nodes_;
   std::vector<uint32_t> releasing_;  // killed or finished while tween code ran
   std::vector<Entry> active_;        // top-level tweens, in the order they were made
+  bool activeLeft_ = false;          // one of them ended or joined a sequence since the last run
   int busy_ = 0;
 };
 
