@@ -41,6 +41,7 @@ void BusRaise(benchmark::State& state) {
   for (FlaskListener& listener : listeners)
     CentralBus::Subscribe(listener.Callback(), 0);
   const FlaskPicked event;
+  CentralBus::Raise(event);  // the bus is made on first use
 
   const uint64_t before = Bench::allocationCount;
   for (auto _ : state)
