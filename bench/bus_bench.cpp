@@ -1,8 +1,14 @@
+// A raise on the central bus against its floor: a plain loop that copies the event and
+// makes as many indirect member calls on the copy, in the same binary. Both sides call the
+// same handler through a member pointer the compiler cannot see through.
+//
+// The game's common case: an event raised from outside any handler, heard by listeners of
+// priority 0. "allocs_per_raise" must stay 0.
+
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
+#include <vector>
 
 #include "base/events/CentralBus.h"
 #include "bench/AllocationCounter.h"
@@ -15,34 +21,60 @@ using Tavik::Events::FlaskPicked;
 
 class FlaskListener {
  public:
-  Engine::Callback<FlaskPicked&> Handler() { return {this, &FlaskListener::OnFlaskPicked}; }
+  using Handler = void (FlaskListener::*)(FlaskPicked&);
+  static Handler Picked() { return &FlaskListener::OnFlaskPicked; }
+  Engine::Callback<FlaskPicked&> Callback() { return {this, Picked()}; }
 
  private:
   void OnFlaskPicked(FlaskPicked& event) { benchmark::DoNotOptimize(&event); }
 };
 
-// The game's common case: an event raised from outside any handler, heard by a few
-// listeners of priority 0.
-void RaiseWithFourListeners(benchmark::State& state) {
-  FlaskListener listeners[4];
-  for (FlaskListener& listener : listeners) {
-    CentralBus::Subscribe(listener.Handler(), 0);
-  }
-  FlaskPicked event;
-
-  const size_t before = Bench::allocationCount;
-  for (auto _ : state) {
-    CentralBus::Raise(event);
-  }
-  const double allocationsPerRaise = static_cast<double>(Bench::allocationCount - before) /
-                                     static_cast<double>(state.iterations());
-
-  for (FlaskListener& listener : listeners) {
-    CentralBus::Unsubscribe(listener.Handler(), 0);
-  }
-  state.counters["allocs_per_raise"] = allocationsPerRaise;
-  if (allocationsPerRaise != 0) state.SkipWithError("a raise outside any raise allocated");
+void CountAllocations(benchmark::State& state, uint64_t before) {
+  const double perRaise = static_cast<double>(Bench::allocationCount - before) /
+                          static_cast<double>(state.iterations());
+  state.counters["allocs_per_raise"] = perRaise;
+  if (perRaise != 0) state.SkipWithError("a raise outside any raise allocated");
 }
-BENCHMARK(RaiseWithFourListeners);
+
+void BusRaise(benchmark::State& state) {
+  std::vector<FlaskListener> listeners(static_cast<size_t>(state.range(0)));
+  for (FlaskListener& listener : listeners)
+    CentralBus::Subscribe(listener.Callback(), 0);
+  const FlaskPicked event;
+  CentralBus::Raise(event);  // the bus is made on first use
+
+  const uint64_t before = Bench::allocationCount;
+  for (auto _ : state)
+    CentralBus::Raise(event);
+  CountAllocations(state, before);
+
+  for (FlaskListener& listener : listeners)
+    CentralBus::Unsubscribe(listener.Callback(), 0);
+}
+BENCHMARK(BusRaise)->Arg(0)->Arg(4)->Arg(64);
+
+// The floor: what any raise must do at least.
+void PlainLoop(benchmark::State& state) {
+  struct Target {
+    FlaskListener* listener;
+    FlaskListener::Handler handler;
+  };
+  std::vector<FlaskListener> listeners(static_cast<size_t>(state.range(0)));
+  std::vector<Target> targets;
+  for (FlaskListener& listener : listeners)
+    targets.push_back(Target{&listener, FlaskListener::Picked()});
+  benchmark::DoNotOptimize(targets.data());
+  const FlaskPicked event;
+
+  const uint64_t before = Bench::allocationCount;
+  for (auto _ : state) {
+    FlaskPicked copy = event;
+    for (const Target& target : targets)
+      (target.listener->*target.handler)(copy);
+    benchmark::ClobberMemory();
+  }
+  CountAllocations(state, before);
+}
+BENCHMARK(PlainLoop)->Arg(0)->Arg(4)->Arg(64);
 
 }  // namespace

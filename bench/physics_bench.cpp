@@ -2,14 +2,17 @@
 //
 // Step: 50 mixed bodies (boxes, spheres, capsules) dropped in a heap onto a floor, through a
 // trigger volume, stepped 100 times (2 s: falling, landing, tumbling) per run; the scene is
-// rebuilt, untimed, before each run. "step" is the time of one fixed step. Ours includes
-// what raw Bullet does not do: reading moved transforms, writing poses back, trigger pairs.
+// rebuilt, untimed, before each run. "step" is the time of one fixed step. The raw side does
+// the work our layer does for the same scene: its trigger stays out of Bullet's pairing, and
+// after each step it reads the poses of the bodies that moved and tests which bodies touch
+// the trigger (bounds first, then GJK distance), as a Bullet user with a trigger volume would.
 //
 // SphereCast: a ball of radius 0.1 swept 5 units down onto the heap before it falls (the
 // same poses in both worlds), once through
 // Engine::Physics and once with Bullet's own closest-hit sweep. "allocs" counts heap
 // allocations (operator new and Bullet's allocator) per query.
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -107,6 +110,8 @@ struct RawScene {
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   btBoxShape triggerShape{btVector3(1.5f, 0.5f, 1.5f)};
   btCollisionObject trigger;
+  std::vector<btTransform> poses;          // of the bodies, as read after each step
+  std::vector<const btRigidBody*> inside;  // touching the trigger after the last step
 
   RawScene() {
     world.setGravity(btVector3(0, -9.81f, 0));
@@ -115,7 +120,8 @@ struct RawScene {
     trigger.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)));
     trigger.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    world.addCollisionObject(&trigger);
+    // Mask 0: it never pairs in Bullet's broadphase; its overlaps are tested after the step.
+    world.addCollisionObject(&trigger, btBroadphaseProxy::SensorTrigger, 0);
     for (const BodyPlan& plan : Heap()) {
       const btVector3 at(plan.position.x, plan.position.y, plan.position.z);
       switch (plan.kind) {
@@ -131,6 +137,44 @@ struct RawScene {
       }
     }
   }
+  void Step() {
+    world.stepSimulation(kStep, 0, kStep);
+    ReadPoses();
+    FindOverlaps();
+  }
+
+  void ReadPoses() {
+    poses.resize(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      if (bodies[i]->isActive()) bodies[i]->getMotionState()->getWorldTransform(poses[i]);
+    }
+  }
+
+  void FindOverlaps() {
+    inside.clear();
+    const btTransform& triggerPose = trigger.getWorldTransform();
+    btVector3 triggerMin, triggerMax;
+    triggerShape.getAabb(triggerPose, triggerMin, triggerMax);
+    for (const auto& body : bodies) {
+      if (body->isStaticObject()) continue;
+      btVector3 min, max;
+      body->getCollisionShape()->getAabb(body->getWorldTransform(), min, max);
+      if (!TestAabbAgainstAabb2(triggerMin, triggerMax, min, max)) continue;
+      if (Touches(*body)) inside.push_back(body.get());
+    }
+  }
+
+  bool Touches(const btRigidBody& body) const {
+    const auto& shape = static_cast<const btConvexShape&>(*body.getCollisionShape());
+    btGjkEpaSolver2::sResults distance;
+    if (!btGjkEpaSolver2::Distance(&triggerShape, trigger.getWorldTransform(), &shape,
+                                   body.getWorldTransform(), btVector3(1, 0, 0), distance)) {
+      return true;
+    }
+    const btScalar gap = (distance.witnesses[0] - distance.witnesses[1]).length();
+    return gap <= triggerShape.getMargin() + shape.getMargin();
+  }
+
   ~RawScene() {
     for (auto& body : bodies)
       world.removeRigidBody(body.get());
@@ -184,7 +228,8 @@ void BM_StepRawBullet(benchmark::State& state) {
     const long long before = Bench::AllocationCount();
     state.ResumeTiming();
     for (int i = 0; i < kStepsPerRun; ++i)
-      scene->world.stepSimulation(kStep, 0, kStep);
+      scene->Step();
+    benchmark::DoNotOptimize(scene->inside.data());
     state.PauseTiming();
     stepAllocations += Bench::AllocationCount() - before;
     scene.reset();

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/TweenRunner.h"
 
 namespace {
@@ -47,6 +49,42 @@ void RunningFloatTweens(benchmark::State& state) {
   benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(RunningFloatTweens);
+
+// The floor for RunningFloatTweens: a plain loop easing 10,000 floats from where they were
+// towards their ends, each through a setter of the same kind as the tweens'.
+void PlainEasingLoop(benchmark::State& state) {
+  struct Eased {
+    std::function<void(float)> setter;
+    float from, to;
+    double duration;
+    Engine::Ease ease;
+  };
+  std::vector<float> values(kRunningTweens, 0.0f);
+  std::vector<Eased> eased;
+  for (int i = 0; i < kRunningTweens; ++i) {
+    float* value = &values[i];
+    eased.push_back(
+        Eased{[value](float v) { *value = v; }, 0.0f, 1.0f, kForAges, Engine::Ease::OutQuad});
+  }
+  double elapsed = 0;
+  const uint64_t before = Bench::allocationCount;
+  for (auto _ : state) {
+    elapsed += kFrame;
+    for (const Eased& e : eased) {
+      const float progress = static_cast<float>(elapsed / e.duration);
+      e.setter(e.from + (e.to - e.from) * Engine::ApplyEase(e.ease, progress));
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(Bench::allocationCount - before) /
+                         static_cast<double>(state.iterations()));
+  state.counters["per_tween"] = benchmark::Counter(
+      static_cast<double>(kRunningTweens),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(PlainEasingLoop);
 
 // 10,000 local-position tweens on as many transforms.
 void RunningMoveTweens(benchmark::State& state) {

@@ -104,8 +104,8 @@ void BehaviourRunner::Retire(Behaviour& behaviour) {
   }
   if (behaviour.woken_) GuardedCall([&] { behaviour.OnDestroy(); });
   behaviour.GetSceneObject().GetWorld().Routines().StopAllFor(behaviour);
-  for (int list = 0; list <= kAll; ++list)
-    RemoveFrom(list, behaviour);
+  for (List& list : lists_)
+    list.Remove(behaviour);
 }
 
 void BehaviourRunner::Register(Behaviour& behaviour) {
@@ -114,32 +114,8 @@ void BehaviourRunner::Register(Behaviour& behaviour) {
   for (int list = 0; list <= kAll; ++list) {
     // Every registered behaviour is in the list of all; a hook's list holds the classes
     // that implement it.
-    if (list != kAll && !(behaviour.hooks_ & (1u << list))) continue;
-    behaviour.index_[list] = static_cast<int32_t>(lists_[list].size());
-    lists_[list].push_back(&behaviour);
+    if (list == kAll || (behaviour.hooks_ & (1u << list))) lists_[list].Add(behaviour);
   }
-}
-
-void BehaviourRunner::RemoveFrom(int list, Behaviour& behaviour) {
-  const int32_t index = behaviour.index_[list];
-  if (index < 0) return;
-  lists_[list][index] = nullptr;
-  behaviour.index_[list] = -1;
-  ++tombstones_[list];
-  Compact(list);
-}
-
-void BehaviourRunner::Compact(int list) {
-  std::vector<Behaviour*>& entries = lists_[list];
-  if (running_[list] > 0 || tombstones_[list] * 2 < entries.size()) return;
-  size_t kept = 0;
-  for (Behaviour* behaviour : entries) {
-    if (!behaviour) continue;
-    behaviour->index_[list] = static_cast<int32_t>(kept);
-    entries[kept++] = behaviour;
-  }
-  entries.resize(kept);
-  tombstones_[list] = 0;
 }
 
 void BehaviourRunner::RunFirstFrames() {
@@ -183,29 +159,24 @@ void BehaviourRunner::DeliverParticleHit(Behaviour& behaviour, SceneObject& part
 }
 
 void BehaviourRunner::RunHook(Behaviour::Hook hook) {
-  std::vector<Behaviour*>& entries = lists_[hook];
-  ++running_[hook];
   // Behaviours enabled during this pass are first called by the next one.
-  const size_t count = entries.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = entries[i];
-    if (!behaviour || !behaviour->live_ || !behaviour->firstFrameDone_) continue;
-    GuardedCall([&] {
-      switch (hook) {
-        case Behaviour::kUpdate:
-          behaviour->Update();
-          break;
-        case Behaviour::kAfterUpdate:
-          behaviour->AfterUpdate();
-          break;
-        default:
-          behaviour->PhysicsStep();
-          break;
-      }
-    });
+  lists_[hook].Run([hook](Behaviour& behaviour) {
+    if (behaviour.live_ && behaviour.firstFrameDone_) CallHook(behaviour, hook);
+  });
+}
+
+void BehaviourRunner::CallHook(Behaviour& behaviour, Behaviour::Hook hook) {
+  switch (hook) {
+    case Behaviour::kUpdate:
+      behaviour.Update();
+      break;
+    case Behaviour::kAfterUpdate:
+      behaviour.AfterUpdate();
+      break;
+    default:
+      behaviour.PhysicsStep();
+      break;
   }
-  --running_[hook];
-  Compact(hook);
 }
 
 void BehaviourRunner::NotifyPaused(bool paused) {

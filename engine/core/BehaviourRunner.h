@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunList.h"
 
 namespace Engine {
 
@@ -42,7 +43,7 @@ class BehaviourRunner {
   void NotifyPaused(bool paused);
   void NotifyQuitting();
 
-  size_t HookListSize(Behaviour::Hook hook) const { return lists_[hook].size(); }
+  size_t HookListSize(Behaviour::Hook hook) const { return lists_[hook].Size(); }
   // True while objects that became active together are being woken: then components further
   // on are active without having woken or enabled yet, which look-ups kept by enabling must
   // make up for.
@@ -50,6 +51,12 @@ class BehaviourRunner {
 
  private:
   static constexpr int kAll = Behaviour::kHookCount;  // the list of every registered one
+  // A behaviour keeps its place in each list, so leaving one costs O(1).
+  struct ListPlace {
+    int list;
+    int32_t* operator()(Behaviour& behaviour) const { return &behaviour.index_[list]; }
+  };
+  using List = RunList<Behaviour, ListPlace>;
   // The behaviours of an object or a tree that are not retired, in order, held by refs
   // because notifications may destroy or re-parent anything.
   static std::vector<Ref<Behaviour>> BehavioursOf(const SceneObject& object);
@@ -60,14 +67,12 @@ class BehaviourRunner {
   template <class F>
   void Deliver(Behaviour& behaviour, F&& notify);
   void RunHook(Behaviour::Hook hook);
-  void RemoveFrom(int list, Behaviour& behaviour);
-  void Compact(int list);
+  static void CallHook(Behaviour& behaviour, Behaviour::Hook hook);
   template <class F>
   void NotifyLive(F&& notify);
 
-  std::vector<Behaviour*> lists_[kAll + 1];
-  size_t tombstones_[kAll + 1] = {0, 0, 0, 0};
-  int running_[kAll + 1] = {0, 0, 0, 0};
+  List lists_[kAll + 1] = {List(ListPlace{0}), List(ListPlace{1}), List(ListPlace{2}),
+                           List(ListPlace{3})};
   int wakingBatches_ = 0;  // SyncObjects calls under way
   std::vector<Ref<Behaviour>> pendingFirstFrames_;
   std::vector<Ref<Behaviour>> runningFirstFrames_;
@@ -75,14 +80,9 @@ class BehaviourRunner {
 
 template <class F>
 void BehaviourRunner::NotifyLive(F&& notify) {
-  ++running_[kAll];
-  const size_t count = lists_[kAll].size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = lists_[kAll][i];
-    if (behaviour && behaviour->live_) GuardedCall([&] { notify(*behaviour); });
-  }
-  --running_[kAll];
-  Compact(kAll);
+  lists_[kAll].Run([&notify](Behaviour& behaviour) {
+    if (behaviour.live_) notify(behaviour);
+  });
 }
 
 }  // namespace Engine

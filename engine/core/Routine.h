@@ -6,17 +6,15 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Handle.h"
+
 namespace Engine {
 
 class RoutineScheduler;
 
 // Names a started routine; stays valid (and reads as ended) after the routine is gone.
-struct RoutineHandle {
-  uint32_t slot = 0;
-  uint32_t generation = 0;
-  bool IsEmpty() const { return slot == 0; }
-  bool operator==(const RoutineHandle&) const = default;
-};
+struct RoutineTag;
+using RoutineHandle = Handle<RoutineTag>;
 
 // The return type of a timed routine: a C++20 coroutine that waits with co_await on
 // WaitForSeconds, WaitForSecondsRealtime, NextFrame, WaitUntil or another routine's handle.

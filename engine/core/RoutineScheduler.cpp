@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/World.h"
 
@@ -15,9 +15,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle routine) {
-  if (routine.slot == 0 || routine.slot >= entries_.size()) return nullptr;
-  Entry& entry = entries_[routine.slot];
-  return entry.generation == routine.generation && entry.coroutine ? &entry : nullptr;
+  return entries_.Find(routine);
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle routine) const {
@@ -32,20 +30,11 @@ bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
   Routine::Handle coroutine = routine.Release();
   if (!coroutine) throw std::logic_error("RoutineScheduler::Start(): routine already started");
-  uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(entries_.size());
-    entries_.emplace_back();
-  }
-  Entry& entry = entries_[slot];
+  const RoutineHandle handle = entries_.Acquire();
+  Entry& entry = entries_[handle.slot];
   entry.coroutine = coroutine;
   entry.owner = owner.Handle();
-  const RoutineHandle handle{slot, entry.generation};
   coroutine.promise().self = handle;
-  ++running_;
   ++owner.routineCount_;
   Resume(handle, entry.token);
   return handle;
@@ -115,17 +104,14 @@ void RoutineScheduler::Stop(RoutineHandle routine) {
 
 void RoutineScheduler::StopAllFor(const Behaviour& owner) {
   if (owner.routineCount_ == 0) return;
-  for (uint32_t slot = 1; slot < entries_.size(); ++slot) {
-    Entry& entry = entries_[slot];
-    if (entry.coroutine && entry.owner == owner.Handle())
-      Stop(RoutineHandle{slot, entry.generation});
+  for (uint32_t slot = 1; slot < entries_.SlotCount(); ++slot) {
+    if (entries_.IsLive(slot) && entries_[slot].owner == owner.Handle()) Stop(entries_.IdOf(slot));
   }
 }
 
 void RoutineScheduler::StopAll() {
-  for (uint32_t slot = 1; slot < entries_.size(); ++slot) {
-    Entry& entry = entries_[slot];
-    if (entry.coroutine && !entry.resuming) Finish(RoutineHandle{slot, entry.generation});
+  for (uint32_t slot = 1; slot < entries_.SlotCount(); ++slot) {
+    if (entries_.IsLive(slot) && !entries_[slot].resuming) Finish(entries_.IdOf(slot));
   }
 }
 
@@ -137,10 +123,8 @@ void RoutineScheduler::Finish(RoutineHandle routine) {
   const ObjectHandle owner = entry->owner;
   entry->endWaiters.clear();
   entry->stopRequested = false;
-  ++entry->generation;
   ++entry->token;
-  freeSlots_.push_back(routine.slot);
-  --running_;
+  entries_.Release(routine);
   if (auto* behaviour = static_cast<Behaviour*>(ObjectTable::Lookup(owner))) {
     --behaviour->routineCount_;
   }
@@ -176,14 +160,9 @@ void RoutineScheduler::ResumePolls() {
     const Entry* entry = Find(poll.wait.routine);
     if (!entry || entry->token != poll.wait.token) continue;
     bool ready = false;
-    if (poll.wait.frame < time_.frameCount) {
-      try {
-        ready = poll.predicate();
-      } catch (const std::exception& error) {
-        Log::Exception(error);
-        Stop(poll.wait.routine);
-        continue;
-      }
+    if (poll.wait.frame < time_.frameCount && !GuardedCall([&] { ready = poll.predicate(); })) {
+      Stop(poll.wait.routine);  // a predicate that throws ends its routine
+      continue;
     }
     if (ready) {
       Resume(poll.wait.routine, poll.wait.token);
@@ -213,13 +192,7 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-  } catch (...) {
-    Log::Error("unknown exception in a routine");
-  }
+  LogCurrentException();  // the routine has ended; the scheduler finishes it
 }
 
 static RoutineScheduler& Scheduler() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SlotPool.h"
 #include "engine/core/Ticks.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ class RoutineScheduler {
   void StopAllFor(const Behaviour& owner);
   void StopAll();
   bool IsRunning(RoutineHandle routine) const;
-  size_t RunningCount() const { return running_; }
+  size_t RunningCount() const { return entries_.LiveCount(); }
 
   // Step 5 of a frame: resumes every routine whose wait is over.
   void ResumeDue();
@@ -46,7 +47,6 @@ class RoutineScheduler {
   struct Entry {
     Routine::Handle coroutine;
     ObjectHandle owner;
-    uint32_t generation = 1;
     uint32_t token = 0;  // grows with each wait, so stale wake-ups are ignored
     bool resuming = false;
     bool stopRequested = false;
@@ -83,9 +83,7 @@ class RoutineScheduler {
   void ResumePolls();
   void ResumeReady();
 
-  std::vector<Entry> entries_ = std::vector<Entry>(1);  // slot 0 is never used
-  std::vector<uint32_t> freeSlots_;
-  size_t running_ = 0;
+  SlotPool<Entry, RoutineTag> entries_;  // a live entry is a routine that has not ended
   uint64_t sequence_ = 0;
   const TimeState& time_;
   TimerHeap scaled_, unscaled_;

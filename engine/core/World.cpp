@@ -123,28 +123,16 @@ void World::RunFixedSteps() {
 }
 
 void World::RunServices(FramePhase phase) {
-  std::vector<FrameService*>& services = services_[static_cast<int>(phase)];
-  ++servicesRunning_;
-  // Services added meanwhile first run in the next pass; removed ones are left as empty
-  // entries until the pass is over, so they are never called once removed.
-  const size_t count = services.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (FrameService* service = services[i]) GuardedCall([&] { service->Run(*this); });
-  }
-  if (--servicesRunning_ == 0) std::erase(services, nullptr);
+  // Services added meanwhile first run in the next pass; removed ones are never called again.
+  services_[static_cast<int>(phase)].Run([this](FrameService& service) { service.Run(*this); });
 }
 
 void World::AddService(FramePhase phase, FrameService& service) {
-  services_[static_cast<int>(phase)].push_back(&service);
+  services_[static_cast<int>(phase)].Add(service);
 }
 
 void World::RemoveService(FramePhase phase, FrameService& service) {
-  std::vector<FrameService*>& services = services_[static_cast<int>(phase)];
-  if (servicesRunning_ > 0) {
-    std::replace(services.begin(), services.end(), &service, static_cast<FrameService*>(nullptr));
-  } else {
-    std::erase(services, &service);
-  }
+  services_[static_cast<int>(phase)].Remove(service);
 }
 
 Scene& World::ActiveScene() {

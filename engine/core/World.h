@@ -13,6 +13,7 @@
 #include "engine/core/InputState.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/RunList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScreenSize.h"
@@ -137,10 +138,9 @@ class World {
   std::vector<std::unique_ptr<Asset>> assets_;
   std::unordered_map<std::type_index, WorldService*> servicesByType_;
   std::vector<std::unique_ptr<WorldService>> worldServices_;  // in creation order
-  std::vector<FrameService*> services_[static_cast<int>(FramePhase::Count)];
+  RunList<FrameService> services_[static_cast<int>(FramePhase::Count)];
   std::vector<ObjectHandle> pendingDestroys_;
   std::vector<ObjectHandle> destroying_;
-  int servicesRunning_ = 0;  // RunServices passes under way
 };
 
 template <class S>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/FrameService.h"
+#include "engine/core/RunList.h"
 #include "engine/core/WorldService.h"
-#include "engine/motion/RunList.h"
 
 namespace Engine {
 

@@ -78,7 +78,7 @@ Tween& Tween::SetTarget(const Object& target) {
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
   TweenNode& node = Node("Tween::OnComplete()");
-  node.onComplete = std::move(callback);
+  node.extra->onComplete = std::move(callback);
   return *this;
 }
 
@@ -130,19 +130,19 @@ float Tween::Duration() const {
 }
 
 Tween::Completion Tween::WaitForCompletion() const {
-  return Completion{runner_, slot_, generation_};
+  return Completion{runner_, handle_};
 }
 
 bool Tween::Completion::await_ready() const {
-  return !Tween(runner, slot, generation).IsActive();
+  return !Tween(runner, tween).IsActive();
 }
 
 void Tween::Completion::await_suspend(Routine::Handle routine) const {
   World& world = World::Current();
   const RoutineWakeup wakeup = world.Routines().MakeWakeup(routine.promise().self);
-  const Tween tween(runner, slot, generation);
-  if (TweenRunner* owner = tween.Runner()) {
-    owner->AddWaiter(tween, wakeup);
+  const Tween awaited(runner, tween);
+  if (TweenRunner* owner = awaited.Runner()) {
+    owner->AddWaiter(awaited, wakeup);
   } else {
     wakeup.Resume();
   }

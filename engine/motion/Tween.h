@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/motion/Ease.h"
 
@@ -11,6 +12,10 @@ namespace Engine {
 class Object;
 class TweenRunner;
 struct TweenNode;
+
+// A slot of a TweenRunner's pool; callers hold Tween, which also names the runner.
+struct TweenTag;
+using TweenHandle = Handle<TweenTag>;
 
 // A handle to a tween of the current world's TweenRunner: a value tween, an interval, a
 // callback, a delayed call or a sequence of them. Handles are plain values the caller never
@@ -74,7 +79,8 @@ class Tween {
   // was killed: in the routine step of the frame after the one where that happened (the
   // tween step comes after the routine step), or at once when it is inactive already.
   struct Completion {
-    uint32_t runner = 0, slot = 0, generation = 0;
+    uint32_t runner = 0;
+    TweenHandle tween;
     bool await_ready() const;
     void await_suspend(Routine::Handle routine) const;
     void await_resume() const noexcept {}
@@ -85,8 +91,7 @@ class Tween {
 
  private:
   friend class TweenRunner;
-  Tween(uint32_t runner, uint32_t slot, uint32_t generation)
-      : runner_(runner), slot_(slot), generation_(generation) {}
+  Tween(uint32_t runner, TweenHandle handle) : runner_(runner), handle_(handle) {}
   // The runner that holds this tween, when it is the current world's; nullptr otherwise.
   TweenRunner* Runner() const;
   // The runner, or the tween's node, for a building operation: std::logic_error naming the
@@ -95,8 +100,7 @@ class Tween {
   TweenNode& Node(const char* operation) const;
 
   uint32_t runner_ = 0;  // the runner's serial number; 0 is no runner
-  uint32_t slot_ = 0;
-  uint32_t generation_ = 0;
+  TweenHandle handle_;
 };
 
 }  // namespace Engine

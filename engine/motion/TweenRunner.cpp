@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/Transform.h"
@@ -47,7 +48,6 @@ TweenRunner::BusyScope::~BusyScope() {
 }
 
 TweenRunner::TweenRunner(World& world) : world_(world), serial_(NextSerial()) {
-  nodes_.emplace_back();  // slot 0 stays unused, so a default handle names nothing
   world_.AddService(FramePhase::Tweens, *this);
 }
 
@@ -61,31 +61,15 @@ TweenRunner& TweenRunner::Current() {
 
 template <class F>
 void TweenRunner::Guarded(const Entry& root, F&& advance) {
-  try {
-    advance();
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-    if (IsAlive(root)) KillTree(root.slot);
-  } catch (...) {
-    Log::Error("a tween's callback threw something that is not an exception");
-    if (IsAlive(root)) KillTree(root.slot);
-  }
+  if (!GuardedCall(advance) && IsAlive(root)) KillTree(root.slot);
 }
 
 // ---- making tweens ----
 
 uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, bool top) {
   CheckSeconds(duration, operation);
-  uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(nodes_.size());
-    nodes_.emplace_back();
-  }
-  TweenNode& node = nodes_[slot];
-  node.inUse = true;
+  const TweenHandle handle = nodes_.Acquire();
+  TweenNode& node = nodes_[handle.slot];
   node.kind = kind;
   node.phase = Phase::Waiting;
   node.paused = false;
@@ -98,17 +82,19 @@ uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, 
   node.createdFrame = world_.GetTime().frameCount;
   node.delay = 0;
   node.duration = ToTicks(duration);
-  node.position = node.elapsed = node.lastInsert = 0;
+  node.elapsed = 0;
   node.target = {};
   node.from = node.to = Vector3(0, 0, 0);
-  node.fromRotation = node.toRotation = IdentityRotation();
-  if (top) active_.push_back(Entry{slot, node.generation});
-  ++live_;
-  return slot;
+  // Made with the slot and kept for its later tweens, so reusing a slot allocates nothing.
+  if (!node.extra) node.extra = std::make_unique<TweenNode::Extra>();
+  node.extra->position = node.extra->lastInsert = 0;
+  node.extra->fromRotation = node.extra->toRotation = IdentityRotation();
+  if (top) active_.push_back(handle);
+  return handle.slot;
 }
 
 Tween TweenRunner::HandleOf(uint32_t slot) const {
-  return Tween(serial_, slot, nodes_[slot].generation);
+  return Tween(serial_, nodes_.IdOf(slot));
 }
 
 uint32_t TweenRunner::NewTransformNode(Kind kind, Transform& transform, float duration,
@@ -136,7 +122,7 @@ Tween TweenRunner::MoveLocal(Transform& transform, const Vector3& end, float dur
 Tween TweenRunner::Rotate(Transform& transform, const Vector3& endEulerAngles, float duration) {
   const uint32_t slot =
       NewTransformNode(Kind::Rotate, transform, duration, "TweenRunner::Rotate()");
-  nodes_[slot].toRotation = Euler(endEulerAngles);
+  nodes_[slot].extra->toRotation = Euler(endEulerAngles);
   return HandleOf(slot);
 }
 
@@ -144,7 +130,7 @@ Tween TweenRunner::RotateLocal(Transform& transform, const Vector3& endEulerAngl
                                float duration) {
   const uint32_t slot =
       NewTransformNode(Kind::RotateLocal, transform, duration, "TweenRunner::RotateLocal()");
-  nodes_[slot].toRotation = Euler(endEulerAngles);
+  nodes_[slot].extra->toRotation = Euler(endEulerAngles);
   return HandleOf(slot);
 }
 
@@ -166,7 +152,7 @@ Tween TweenRunner::To(const Object& target, std::function<float()> getter,
   TweenNode& node = nodes_[slot];
   node.hasTarget = true;
   node.target = target.Handle();
-  node.getter = std::move(getter);
+  node.extra->getter = std::move(getter);
   node.setter = std::move(setter);
   node.to.x = end;
   return HandleOf(slot);
@@ -182,23 +168,21 @@ Tween TweenRunner::DelayedCall(float seconds, std::function<void()> callback,
   const uint32_t slot = NewNode(Kind::Interval, seconds, "TweenRunner::DelayedCall()");
   TweenNode& node = nodes_[slot];
   node.ignoreTimeScale = ignoreTimeScale;
-  node.onComplete = std::move(callback);
+  node.extra->onComplete = std::move(callback);
   return HandleOf(slot);
 }
 
 size_t TweenRunner::ActiveCount() const {
   return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), [this](const Entry& e) {
-    const TweenNode& node = nodes_[e.slot];
-    return node.generation == e.generation && node.parent == 0;
+    const TweenNode* node = nodes_.Find(e);
+    return node && node->parent == 0;
   }));
 }
 
 // ---- handles ----
 
 TweenNode* TweenRunner::Find(const Tween& tween) {
-  if (tween.runner_ != serial_ || tween.slot_ == 0 || tween.slot_ >= nodes_.size()) return nullptr;
-  TweenNode& node = nodes_[tween.slot_];
-  return node.inUse && node.generation == tween.generation_ ? &node : nullptr;
+  return tween.runner_ == serial_ ? nodes_.Find(tween.handle_) : nullptr;
 }
 
 const TweenNode* TweenRunner::Find(const Tween& tween) const {
@@ -232,7 +216,7 @@ uint32_t TweenRunner::CheckSequence(const Tween& sequence, const char* operation
     throw std::logic_error(std::string(operation) +
                            ": the sequence is part of another sequence already");
   }
-  return sequence.slot_;
+  return sequence.handle_.slot;
 }
 
 uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const char* operation) {
@@ -248,40 +232,41 @@ uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const cha
   }
   if (part->hasRun)
     throw std::logic_error(std::string(operation) + ": the tween has started running");
-  return tween.slot_;
+  return tween.handle_.slot;
 }
 
 void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, Ticks position) {
   TweenNode& sequence = nodes_[sequenceSlot];
   TweenNode& part = nodes_[partSlot];
   part.parent = sequenceSlot;  // leaves the active list: the sequence runs it now
-  part.position = position;
+  activeLeft_ = true;
+  part.extra->position = position;
   // Parts stay ordered by their start, those starting together in the order they were added.
   const Ticks start = Later(position, part.delay);
-  auto place = std::upper_bound(sequence.children.begin(), sequence.children.end(), start,
-                                [this](Ticks s, uint32_t child) {
+  auto place = std::upper_bound(sequence.extra->children.begin(), sequence.extra->children.end(),
+                                start, [this](Ticks s, uint32_t child) {
                                   const TweenNode& c = nodes_[child];
-                                  return s < Later(c.position, c.delay);
+                                  return s < Later(c.extra->position, c.delay);
                                 });
-  sequence.children.insert(place, partSlot);
+  sequence.extra->children.insert(place, partSlot);
   sequence.duration = std::max(sequence.duration, Later(position, part.Span()));
-  sequence.lastInsert = position;
+  sequence.extra->lastInsert = position;
 }
 
 void TweenRunner::Append(const Tween& sequence, const Tween& tween) {
   const uint32_t part = Adopt(sequence, tween, "Tween::Append()");
-  AddPart(sequence.slot_, part, nodes_[sequence.slot_].duration);
+  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].duration);
 }
 
 void TweenRunner::Join(const Tween& sequence, const Tween& tween) {
   const uint32_t part = Adopt(sequence, tween, "Tween::Join()");
-  AddPart(sequence.slot_, part, nodes_[sequence.slot_].lastInsert);
+  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].extra->lastInsert);
 }
 
 void TweenRunner::Insert(const Tween& sequence, float atPosition, const Tween& tween) {
   CheckSeconds(atPosition, "Tween::Insert()");
   const uint32_t part = Adopt(sequence, tween, "Tween::Insert()");
-  AddPart(sequence.slot_, part, ToTicks(atPosition));
+  AddPart(sequence.handle_.slot, part, ToTicks(atPosition));
 }
 
 void TweenRunner::AppendInterval(const Tween& sequence, float seconds) {
@@ -294,7 +279,7 @@ void TweenRunner::AppendCallback(const Tween& sequence, std::function<void()> ca
   if (!callback) throw std::logic_error("Tween::AppendCallback(): the callback must be set");
   const uint32_t slot = CheckSequence(sequence, "Tween::AppendCallback()");
   const uint32_t part = NewNode(Kind::Callback, 0, "Tween::AppendCallback()", false);
-  nodes_[part].callback = std::move(callback);
+  nodes_[part].extra->onComplete = std::move(callback);
   AddPart(slot, part, nodes_[slot].duration);
 }
 
@@ -317,7 +302,7 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
     throw std::logic_error(
         "Tween::Kill(): a tween inside a sequence is run by its sequence: kill the sequence");
   }
-  const Entry root{tween.slot_, tween.generation_};
+  const Entry root = tween.handle_;
   if (!complete) {
     KillTree(root.slot);
     return;
@@ -334,7 +319,7 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
 void TweenRunner::AddWaiter(const Tween& tween, RoutineWakeup wakeup) {
   TweenNode* node = Find(tween);
   if (node && node->phase != Phase::Done) {
-    node->waiters.push_back(wakeup);
+    node->extra->waiters.push_back(wakeup);
   } else {
     wakeup.Resume();
   }
@@ -350,15 +335,18 @@ void TweenRunner::Run(World& world) {
     const Entry entry = active_[i];
     RunOne(entry, time);
   }
+  if (!activeLeft_) return;  // a frame in which every tween goes on costs no second pass
+  activeLeft_ = false;
   std::erase_if(active_, [this](const Entry& e) {
-    const TweenNode& node = nodes_[e.slot];
-    return node.generation != e.generation || node.parent != 0;
+    const TweenNode* node = nodes_.Find(e);
+    return !node || node->parent != 0;
   });
 }
 
 void TweenRunner::RunOne(const Entry& entry, const TimeState& time) {
-  TweenNode& node = nodes_[entry.slot];
-  if (node.generation != entry.generation || node.parent != 0) return;  // gone, or a part now
+  TweenNode* found = nodes_.Find(entry);
+  if (!found || found->parent != 0) return;  // gone, or a part now
+  TweenNode& node = *found;
   if (node.createdFrame == time.frameCount) return;  // its clock starts with the next frame
   if (node.paused) {
     if (!TargetAlive(node)) KillTree(entry.slot);  // so that a paused tween does not outlive it
@@ -370,7 +358,7 @@ void TweenRunner::RunOne(const Entry& entry, const TimeState& time) {
 }
 
 bool TweenRunner::IsAlive(const Entry& root) const {
-  return nodes_[root.slot].generation == root.generation;
+  return nodes_.Find(root) != nullptr;
 }
 
 bool TweenRunner::TargetAlive(const TweenNode& node) {
@@ -378,7 +366,7 @@ bool TweenRunner::TargetAlive(const TweenNode& node) {
 }
 
 // `node` stays valid across the getters, setters and callbacks called from here: slots
-// live in a deque and are not released while tween code runs.
+// never move and are not released while tween code runs.
 bool TweenRunner::Advance(uint32_t slot, Ticks time, const Entry& root) {
   TweenNode& node = nodes_[slot];
   if (node.phase == Phase::Done) return true;
@@ -408,7 +396,7 @@ Transform& TweenRunner::TargetTransform(const TweenNode& node) {
 bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
   switch (node.kind) {
     case Kind::Float:
-      node.from.x = node.getter();
+      node.from.x = node.extra->getter();
       return IsAlive(root);
     case Kind::Move:
       node.from = TargetTransform(node).Position();
@@ -417,10 +405,10 @@ bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
       node.from = TargetTransform(node).LocalPosition();
       break;
     case Kind::Rotate:
-      node.fromRotation = TargetTransform(node).Rotation();
+      node.extra->fromRotation = TargetTransform(node).Rotation();
       break;
     case Kind::RotateLocal:
-      node.fromRotation = TargetTransform(node).LocalRotation();
+      node.extra->fromRotation = TargetTransform(node).LocalRotation();
       break;
     case Kind::Scale:
       node.from = TargetTransform(node).LocalScale();
@@ -446,25 +434,23 @@ bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const En
       TargetTransform(node).SetLocalPosition(glm::mix(node.from, node.to, eased));
       return true;
     case Kind::Rotate:
-      TargetTransform(node).SetRotation(Interpolate(node.fromRotation, node.toRotation, eased));
+      TargetTransform(node).SetRotation(
+          Interpolate(node.extra->fromRotation, node.extra->toRotation, eased));
       return true;
     case Kind::RotateLocal:
       TargetTransform(node).SetLocalRotation(
-          Interpolate(node.fromRotation, node.toRotation, eased));
+          Interpolate(node.extra->fromRotation, node.extra->toRotation, eased));
       return true;
     case Kind::Scale:
       TargetTransform(node).SetLocalScale(glm::mix(node.from, node.to, eased));
       return true;
     case Kind::Interval:
+    case Kind::Callback:  // a part: its call is its completion, when Finish marks it done
       return true;
-    case Kind::Callback:
-      node.phase = Phase::Done;  // before the call: a Kill(true) inside must not call it again
-      node.callback();
-      return IsAlive(root);
     case Kind::Sequence:
       // The parts cannot change once the sequence runs, so the list is stable here.
-      for (const uint32_t child : node.children) {
-        if (!Advance(child, runTime - nodes_[child].position, root)) return false;
+      for (const uint32_t child : node.extra->children) {
+        if (!Advance(child, runTime - nodes_[child].extra->position, root)) return false;
       }
       return true;
   }
@@ -483,21 +469,19 @@ bool TweenRunner::Finish(uint32_t slot, const Entry& root) {
     node.phase = Phase::Done;
     WakeWaiters(node);
   }
-  if (node.onComplete) node.onComplete();
+  if (node.extra->onComplete) node.extra->onComplete();
   return IsAlive(root);
 }
 
 // ---- ending ----
 
 void TweenRunner::KillTree(uint32_t slot) {
+  if (!nodes_.Retire(nodes_.IdOf(slot))) return;
   TweenNode& node = nodes_[slot];
-  if (!node.inUse) return;
-  for (const uint32_t child : node.children)
+  if (node.parent == 0) activeLeft_ = true;
+  for (const uint32_t child : node.extra->children)
     KillTree(child);
-  node.inUse = false;
   node.phase = Phase::Done;
-  ++node.generation;
-  --live_;
   WakeWaiters(node);
   if (busy_ > 0) {
     releasing_.push_back(slot);
@@ -507,9 +491,9 @@ void TweenRunner::KillTree(uint32_t slot) {
 }
 
 void TweenRunner::WakeWaiters(TweenNode& node) {
-  for (const RoutineWakeup& waiter : node.waiters)
+  for (const RoutineWakeup& waiter : node.extra->waiters)
     waiter.Resume();  // queues the routine only
-  node.waiters.clear();
+  node.extra->waiters.clear();
 }
 
 void TweenRunner::ReleaseDeferred() {
@@ -521,12 +505,11 @@ void TweenRunner::ReleaseDeferred() {
 
 void TweenRunner::Free(uint32_t slot) {
   TweenNode& node = nodes_[slot];
-  node.getter = nullptr;
+  node.extra->getter = nullptr;
   node.setter = nullptr;
-  node.callback = nullptr;
-  node.onComplete = nullptr;
-  node.children.clear();  // keeps its capacity for the slot's next sequence
-  freeSlots_.push_back(slot);
+  node.extra->onComplete = nullptr;
+  node.extra->children.clear();  // keeps its capacity for the slot's next sequence
+  nodes_.Recycle(slot);
 }
 
 }  // namespace Engine

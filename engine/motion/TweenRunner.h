@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
 #include "engine/core/FrameService.h"
+#include "engine/core/SlotPool.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/MathTypes.h"
 #include "engine/motion/Tween.h"
@@ -31,8 +31,9 @@ class World;
 // a sequence runs its parts in the order of their places, a part that ends before one
 // that starts at the same time. A zero-length tween ends in the first frame it runs.
 //
-// Storage: tweens live in a pool of slots that are reused; the active list holds the
-// top-level tweens only, and a finished or killed tween leaves it, so it costs nothing.
+// Storage: tweens live in a pool of slots that are reused and never move; the active list
+// holds the top-level tweens only, and a finished or killed tween leaves it, so it costs
+// nothing.
 // Once tweens have started, running them allocates nothing. A tween whose target object
 // was destroyed is killed silently in the next frame that would run it. An exception from
 // a getter, setter or callback is logged and kills the tween it came from.
@@ -68,14 +69,11 @@ class TweenRunner final : public WorldService, private FrameService {
   // Live top-level tweens (parts of sequences are not counted).
   size_t ActiveCount() const;
   // Slots holding a live tween or part of one.
-  size_t LiveCount() const { return live_; }
+  size_t LiveCount() const { return nodes_.LiveCount(); }
 
  private:
   friend class Tween;
-  struct Entry {
-    uint32_t slot;
-    uint32_t generation;
-  };
+  using Entry = TweenHandle;  // a top-level tween on the active list
   // Defers releasing slots while tween code runs, so that a getter, setter or callback
   // running from a slot is never destroyed or moved under itself.
   class BusyScope {
@@ -141,12 +139,11 @@ class TweenRunner final : public WorldService, private FrameService {
   void Free(uint32_t slot);
 
   World& world_;
-  uint32_t serial_;              // tells this runner's handles from other worlds'
-  std::deque<TweenNode> nodes_;  // slot 0 unused; a deque, so slots never move
-  std::vector<uint32_t> freeSlots_;
+  uint32_t serial_;  // tells this runner's handles from other worlds'
+  SlotPool<TweenNode, TweenTag> nodes_;
   std::vector<uint32_t> releasing_;  // killed or finished while tween code ran
   std::vector<Entry> active_;        // top-level tweens, in the order they were made
-  size_t live_ = 0;
+  bool activeLeft_ = false;          // one of them ended or joined a sequence since the last run
   int busy_ = 0;
 };
 
