@@ -9,8 +9,8 @@
 #include "bench/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/motion/Ease.h"
-#include "engine/motion/TweenRunner.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace {
 

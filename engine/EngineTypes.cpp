@@ -2,10 +2,11 @@
 
 #include "engine/content/CoreTypes.h"
 #include "engine/input/InputTypes.h"
-#include "engine/motion/AnimationTypes.h"
-#include "engine/motion/TweenTypes.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/render/CameraTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/render/RenderModelTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -15,8 +16,9 @@ namespace Engine {
 void RegisterEngineTypes() {
   RegisterCoreTypes();
   RegisterRenderTypes();
-  RegisterMotionAnimationTypes();
-  RegisterMotionTweenTypes();
+  RegisterAnimationTypes();
+  RegisterParticleTypes();
+  RegisterTweenTypes();
   RegisterPhysicsTypes();
   RegisterCameraTypes();
   RegisterUiTypes();

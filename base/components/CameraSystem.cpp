@@ -3,7 +3,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/CameraBlender.h"
+#include "engine/camera/CameraBlender.h"
 
 namespace Tavik::Base {
 

@@ -6,7 +6,7 @@
 #include "base/events/CameraTransitionEvent.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/VirtualCameraBase.h"
+#include "engine/camera/VirtualCameraBase.h"
 
 namespace Tavik::Base {
 

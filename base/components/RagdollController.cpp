@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 
 void RagdollController::Reflect(Engine::ClassBuilder<RagdollController>& c) {
   c.RequireComponent<Engine::AnimationController>()

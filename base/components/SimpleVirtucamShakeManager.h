@@ -6,7 +6,7 @@
 #include "base/core/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImpulseSource.h"
+#include "engine/camera/ImpulseSource.h"
 
 namespace Tavik::Base {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 
 class Flask;
 

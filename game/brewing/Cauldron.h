@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/TriggerSensor.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "engine/render/MeshRenderer.h"
 
 class Ingredient;

@@ -8,7 +8,7 @@
 // Both complete, for the selector the bound handler is passed.
 #include "engine/input/TouchSelectable.h"
 #include "engine/input/TouchSelector.h"
-#include "engine/motion/TweenRunner.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/render/Material.h"
 #include "game/Events.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "game/customers/OrderData.h"
 
 // A character of the level who enters, orders, catches the filled flask, drinks and reacts.

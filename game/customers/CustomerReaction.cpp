@@ -1,7 +1,7 @@
 #include "game/customers/CustomerReaction.h"
 
 #include "engine/content/ClassBuilder.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "game/Required.h"
 
 Engine::AnimationController& CustomerReaction::ReactionAnimator() const {

@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Ref.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 
 Engine::Routine KnightPoisonReaction::ReactCo() {
   // Looked up before the first wait, so a knight made without one ends at once; the routine

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/motion/TimelinePlayer.h"
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/render/Renderer.h"
 #include "game/customers/CustomerReaction.h"
 #include "game/customers/KnightDebris.h"

@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "game/Required.h"
 
 void NastyFireReaction::Reflect(Engine::ClassBuilder<NastyFireReaction>& c) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/TextField.h"
 #include "game/brewing/Ingredient.h"

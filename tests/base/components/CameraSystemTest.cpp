@@ -7,8 +7,8 @@
 
 #include "base/components/CameraSystemTypes.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CameraBlender.h"
-#include "engine/render/CameraTypes.h"
+#include "engine/camera/CameraBlender.h"
+#include "engine/camera/CameraTypes.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/components/RagdollAndKeyTypes.h"
 #include "base/components/RagdollController.h"
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 
 namespace {

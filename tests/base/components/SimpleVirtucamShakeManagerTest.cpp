@@ -7,8 +7,8 @@
 
 #include "base/components/CameraShakeCollection.h"
 #include "base/components/CameraSystemTypes.h"
-#include "engine/render/CameraTypes.h"
-#include "engine/render/ImpulseManager.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/camera/ImpulseManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace Tavik::Base {

@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/SlotPool.h"
-#include "engine/motion/Tween.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 

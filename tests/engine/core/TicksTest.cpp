@@ -11,13 +11,13 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Ticks.h"
 #include "engine/core/Time.h"
-#include "engine/motion/AnimationTypes.h"
-#include "engine/motion/ParticleSystem.h"
-#include "engine/motion/TimelinePlayer.h"
-#include "engine/motion/TweenRunner.h"
-#include "engine/render/CameraBlender.h"
-#include "engine/render/CameraTypes.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/camera/CameraBlender.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
 #include "engine/ui/UiTypes.h"
@@ -155,7 +155,7 @@ using ReachCase = std::tuple<Timer, int /*frames per second*/, int /*t in millis
 class TimerReachTest : public Testing::TestWorld, public ::testing::WithParamInterface<ReachCase> {
  protected:
   TimerReachTest() {
-    Engine::RegisterMotionAnimationTypes();
+    Engine::RegisterAnimationTypes();
     Engine::RegisterCameraTypes();
     Engine::RegisterUiTypes();
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "game/brewing/Flask.h"
 #include "tests/game/brewing/BrewingWorld.h"
 #include "tests/support/MathExpectations.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "tests/game/brewing/BrewingWorld.h"
 
 namespace {

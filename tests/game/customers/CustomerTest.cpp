@@ -10,8 +10,8 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Time.h"
-#include "engine/motion/AnimationController.h"
-#include "engine/motion/TimelinePlayer.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameTypes.h"

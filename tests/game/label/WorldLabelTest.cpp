@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/motion/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/game/label/LabelWorld.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/motion/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Debug.h"
 #include "engine/render/gl/GlBackendOptions.h"
 #include "tests/engine/render/gl/GlFixture.h"

@@ -1,0 +1,515 @@
+#include "engine/tween/TweenRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GuardedCall.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectTable.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+namespace {
+
+using Kind = TweenNode::Kind;
+using Phase = TweenNode::Phase;
+
+uint32_t NextSerial() {
+  static uint32_t serial = 0;
+  return ++serial;
+}
+
+void CheckSeconds(float seconds, const char* operation) {
+  if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
+    throw std::logic_error(std::string(operation) +
+                           ": seconds must be a finite number, at least 0");
+  }
+}
+
+Quaternion Interpolate(const Quaternion& from, const Quaternion& to, float eased) {
+  if (eased <= 0.0f) return from;
+  if (eased >= 1.0f) return to;
+  return glm::normalize(glm::slerp(from, to, eased));  // slerp takes the short way
+}
+
+}  // namespace
+
+TweenRunner::BusyScope::BusyScope(TweenRunner& runner) : runner_(runner) {
+  ++runner_.busy_;
+}
+
+TweenRunner::BusyScope::~BusyScope() {
+  if (--runner_.busy_ == 0) runner_.ReleaseDeferred();
+}
+
+TweenRunner::TweenRunner(World& world) : world_(world), serial_(NextSerial()) {
+  world_.AddService(FramePhase::Tweens, *this);
+}
+
+TweenRunner::~TweenRunner() {
+  world_.RemoveService(FramePhase::Tweens, *this);
+}
+
+TweenRunner& TweenRunner::Current() {
+  return World::Current().Service<TweenRunner>();
+}
+
+template <class F>
+void TweenRunner::Guarded(const Entry& root, F&& advance) {
+  if (!GuardedCall(advance) && IsAlive(root)) KillTree(root.slot);
+}
+
+// ---- making tweens ----
+
+uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, bool top) {
+  CheckSeconds(duration, operation);
+  const TweenHandle handle = nodes_.Acquire();
+  TweenNode& node = nodes_[handle.slot];
+  node.kind = kind;
+  node.phase = Phase::Waiting;
+  node.paused = false;
+  node.ignoreTimeScale = false;
+  node.hasRun = false;
+  node.hasTarget = false;
+  node.completing = false;
+  node.ease = Ease::OutQuad;
+  node.parent = 0;
+  node.createdFrame = world_.GetTime().frameCount;
+  node.delay = 0;
+  node.duration = ToTicks(duration);
+  node.elapsed = 0;
+  node.target = {};
+  node.from = node.to = Vector3(0, 0, 0);
+  // Made with the slot and kept for its later tweens, so reusing a slot allocates nothing.
+  if (!node.extra) node.extra = std::make_unique<TweenNode::Extra>();
+  node.extra->position = node.extra->lastInsert = 0;
+  node.extra->fromRotation = node.extra->toRotation = IdentityRotation();
+  if (top) active_.push_back(handle);
+  return handle.slot;
+}
+
+Tween TweenRunner::HandleOf(uint32_t slot) const {
+  return Tween(serial_, nodes_.IdOf(slot));
+}
+
+uint32_t TweenRunner::NewTransformNode(Kind kind, Transform& transform, float duration,
+                                       const char* operation) {
+  const uint32_t slot = NewNode(kind, duration, operation);
+  TweenNode& node = nodes_[slot];
+  node.hasTarget = true;
+  node.target = transform.Handle();
+  return slot;
+}
+
+Tween TweenRunner::Move(Transform& transform, const Vector3& end, float duration) {
+  const uint32_t slot = NewTransformNode(Kind::Move, transform, duration, "TweenRunner::Move()");
+  nodes_[slot].to = end;
+  return HandleOf(slot);
+}
+
+Tween TweenRunner::MoveLocal(Transform& transform, const Vector3& end, float duration) {
+  const uint32_t slot =
+      NewTransformNode(Kind::MoveLocal, transform, duration, "TweenRunner::MoveLocal()");
+  nodes_[slot].to = end;
+  return HandleOf(slot);
+}
+
+Tween TweenRunner::Rotate(Transform& transform, const Vector3& endEulerAngles, float duration) {
+  const uint32_t slot =
+      NewTransformNode(Kind::Rotate, transform, duration, "TweenRunner::Rotate()");
+  nodes_[slot].extra->toRotation = Euler(endEulerAngles);
+  return HandleOf(slot);
+}
+
+Tween TweenRunner::RotateLocal(Transform& transform, const Vector3& endEulerAngles,
+                               float duration) {
+  const uint32_t slot =
+      NewTransformNode(Kind::RotateLocal, transform, duration, "TweenRunner::RotateLocal()");
+  nodes_[slot].extra->toRotation = Euler(endEulerAngles);
+  return HandleOf(slot);
+}
+
+Tween TweenRunner::Scale(Transform& transform, float end, float duration) {
+  return Scale(transform, Vector3(end, end, end), duration);
+}
+
+Tween TweenRunner::Scale(Transform& transform, const Vector3& end, float duration) {
+  const uint32_t slot = NewTransformNode(Kind::Scale, transform, duration, "TweenRunner::Scale()");
+  nodes_[slot].to = end;
+  return HandleOf(slot);
+}
+
+Tween TweenRunner::To(const Object& target, std::function<float()> getter,
+                      std::function<void(float)> setter, float end, float duration) {
+  if (!getter || !setter)
+    throw std::logic_error("TweenRunner::To(): the getter and setter must be set");
+  const uint32_t slot = NewNode(Kind::Float, duration, "TweenRunner::To()");
+  TweenNode& node = nodes_[slot];
+  node.hasTarget = true;
+  node.target = target.Handle();
+  node.extra->getter = std::move(getter);
+  node.setter = std::move(setter);
+  node.to.x = end;
+  return HandleOf(slot);
+}
+
+Tween TweenRunner::Sequence() {
+  return HandleOf(NewNode(Kind::Sequence, 0, "TweenRunner::Sequence()"));
+}
+
+Tween TweenRunner::DelayedCall(float seconds, std::function<void()> callback,
+                               bool ignoreTimeScale) {
+  if (!callback) throw std::logic_error("TweenRunner::DelayedCall(): the callback must be set");
+  const uint32_t slot = NewNode(Kind::Interval, seconds, "TweenRunner::DelayedCall()");
+  TweenNode& node = nodes_[slot];
+  node.ignoreTimeScale = ignoreTimeScale;
+  node.extra->onComplete = std::move(callback);
+  return HandleOf(slot);
+}
+
+size_t TweenRunner::ActiveCount() const {
+  return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), [this](const Entry& e) {
+    const TweenNode* node = nodes_.Find(e);
+    return node && node->parent == 0;
+  }));
+}
+
+// ---- handles ----
+
+TweenNode* TweenRunner::Find(const Tween& tween) {
+  return tween.runner_ == serial_ ? nodes_.Find(tween.handle_) : nullptr;
+}
+
+const TweenNode* TweenRunner::Find(const Tween& tween) const {
+  return const_cast<TweenRunner*>(this)->Find(tween);
+}
+
+TweenNode& TweenRunner::Builder(const Tween& tween, const char* operation) {
+  TweenNode* node = Find(tween);
+  if (!node || node->phase == Phase::Done) {
+    throw std::logic_error(std::string(operation) + ": the tween is not active");
+  }
+  return *node;
+}
+
+const TweenNode& TweenRunner::TopOf(const TweenNode& node) const {
+  const TweenNode* top = &node;
+  while (top->parent != 0)
+    top = &nodes_[top->parent];
+  return *top;
+}
+
+// ---- sequences ----
+
+uint32_t TweenRunner::CheckSequence(const Tween& sequence, const char* operation) {
+  TweenNode& node = Builder(sequence, operation);
+  if (node.kind != Kind::Sequence)
+    throw std::logic_error(std::string(operation) + ": the tween is not a sequence");
+  if (node.hasRun)
+    throw std::logic_error(std::string(operation) + ": the sequence has started running");
+  if (node.parent != 0) {
+    throw std::logic_error(std::string(operation) +
+                           ": the sequence is part of another sequence already");
+  }
+  return sequence.handle_.slot;
+}
+
+uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const char* operation) {
+  CheckSequence(sequence, operation);
+  TweenNode* part = Find(tween);
+  if (!part || part->phase == Phase::Done) {
+    throw std::logic_error(std::string(operation) + ": the tween to add is not active");
+  }
+  if (tween == sequence)
+    throw std::logic_error(std::string(operation) + ": a sequence cannot hold itself");
+  if (part->parent != 0) {
+    throw std::logic_error(std::string(operation) + ": the tween is part of a sequence already");
+  }
+  if (part->hasRun)
+    throw std::logic_error(std::string(operation) + ": the tween has started running");
+  return tween.handle_.slot;
+}
+
+void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, Ticks position) {
+  TweenNode& sequence = nodes_[sequenceSlot];
+  TweenNode& part = nodes_[partSlot];
+  part.parent = sequenceSlot;  // leaves the active list: the sequence runs it now
+  activeLeft_ = true;
+  part.extra->position = position;
+  // Parts stay ordered by their start, those starting together in the order they were added.
+  const Ticks start = Later(position, part.delay);
+  auto place = std::upper_bound(sequence.extra->children.begin(), sequence.extra->children.end(),
+                                start, [this](Ticks s, uint32_t child) {
+                                  const TweenNode& c = nodes_[child];
+                                  return s < Later(c.extra->position, c.delay);
+                                });
+  sequence.extra->children.insert(place, partSlot);
+  sequence.duration = std::max(sequence.duration, Later(position, part.Span()));
+  sequence.extra->lastInsert = position;
+}
+
+void TweenRunner::Append(const Tween& sequence, const Tween& tween) {
+  const uint32_t part = Adopt(sequence, tween, "Tween::Append()");
+  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].duration);
+}
+
+void TweenRunner::Join(const Tween& sequence, const Tween& tween) {
+  const uint32_t part = Adopt(sequence, tween, "Tween::Join()");
+  AddPart(sequence.handle_.slot, part, nodes_[sequence.handle_.slot].extra->lastInsert);
+}
+
+void TweenRunner::Insert(const Tween& sequence, float atPosition, const Tween& tween) {
+  CheckSeconds(atPosition, "Tween::Insert()");
+  const uint32_t part = Adopt(sequence, tween, "Tween::Insert()");
+  AddPart(sequence.handle_.slot, part, ToTicks(atPosition));
+}
+
+void TweenRunner::AppendInterval(const Tween& sequence, float seconds) {
+  const uint32_t slot = CheckSequence(sequence, "Tween::AppendInterval()");
+  const uint32_t part = NewNode(Kind::Interval, seconds, "Tween::AppendInterval()", false);
+  AddPart(slot, part, nodes_[slot].duration);
+}
+
+void TweenRunner::AppendCallback(const Tween& sequence, std::function<void()> callback) {
+  if (!callback) throw std::logic_error("Tween::AppendCallback(): the callback must be set");
+  const uint32_t slot = CheckSequence(sequence, "Tween::AppendCallback()");
+  const uint32_t part = NewNode(Kind::Callback, 0, "Tween::AppendCallback()", false);
+  nodes_[part].extra->onComplete = std::move(callback);
+  AddPart(slot, part, nodes_[slot].duration);
+}
+
+// ---- control ----
+
+void TweenRunner::SetPaused(const Tween& tween, bool paused, const char* operation) {
+  TweenNode* node = Find(tween);
+  if (!node || node->phase == Phase::Done) return;
+  if (node->parent != 0) {
+    throw std::logic_error(std::string(operation) +
+                           ": a tween inside a sequence is run by its sequence");
+  }
+  node->paused = paused;
+}
+
+void TweenRunner::Kill(const Tween& tween, bool complete) {
+  TweenNode* node = Find(tween);
+  if (!node || node->phase == Phase::Done) return;
+  if (node->parent != 0) {
+    throw std::logic_error(
+        "Tween::Kill(): a tween inside a sequence is run by its sequence: kill the sequence");
+  }
+  const Entry root = tween.handle_;
+  if (!complete) {
+    KillTree(root.slot);
+    return;
+  }
+  // Its own code may ask again while it is taken to its end; once is enough.
+  if (node->completing) return;
+  node->completing = true;
+  BusyScope busy(*this);
+  node->hasRun = true;
+  // Every part ends by the tween's span: ticks add up exactly.
+  Guarded(root, [&] { Advance(root.slot, node->Span(), root); });
+}
+
+void TweenRunner::AddWaiter(const Tween& tween, RoutineWakeup wakeup) {
+  TweenNode* node = Find(tween);
+  if (node && node->phase != Phase::Done) {
+    node->extra->waiters.push_back(wakeup);
+  } else {
+    wakeup.Resume();
+  }
+}
+
+// ---- running ----
+
+void TweenRunner::Run(World& world) {
+  BusyScope busy(*this);
+  const TimeState& time = world.GetTime();
+  // By index: tweens made by callbacks join the list as it is walked (and wait a frame).
+  for (size_t i = 0; i < active_.size(); ++i) {
+    const Entry entry = active_[i];
+    RunOne(entry, time);
+  }
+  if (!activeLeft_) return;  // a frame in which every tween goes on costs no second pass
+  activeLeft_ = false;
+  std::erase_if(active_, [this](const Entry& e) {
+    const TweenNode* node = nodes_.Find(e);
+    return !node || node->parent != 0;
+  });
+}
+
+void TweenRunner::RunOne(const Entry& entry, const TimeState& time) {
+  TweenNode* found = nodes_.Find(entry);
+  if (!found || found->parent != 0) return;  // gone, or a part now
+  TweenNode& node = *found;
+  if (node.createdFrame == time.frameCount) return;  // its clock starts with the next frame
+  if (node.paused) {
+    if (!TargetAlive(node)) KillTree(entry.slot);  // so that a paused tween does not outlive it
+    return;
+  }
+  node.hasRun = true;
+  node.elapsed += node.ignoreTimeScale ? time.unscaledDelta : time.delta;
+  Guarded(entry, [&] { Advance(entry.slot, node.elapsed, entry); });
+}
+
+bool TweenRunner::IsAlive(const Entry& root) const {
+  return nodes_.Find(root) != nullptr;
+}
+
+bool TweenRunner::TargetAlive(const TweenNode& node) {
+  return !node.hasTarget || ObjectTable::Lookup(node.target) != nullptr;
+}
+
+// `node` stays valid across the getters, setters and callbacks called from here: slots
+// never move and are not released while tween code runs.
+bool TweenRunner::Advance(uint32_t slot, Ticks time, const Entry& root) {
+  TweenNode& node = nodes_[slot];
+  if (node.phase == Phase::Done) return true;
+  if (!Reached(time, node.delay)) return true;  // still waiting
+  if (!TargetAlive(node)) {
+    KillTree(root.slot);
+    return false;
+  }
+  if (node.phase == Phase::Waiting) {
+    node.phase = Phase::Running;
+    if (!Begin(node, root)) return false;
+  }
+  const Ticks run = time - node.delay;
+  const bool ends = Reached(run, node.duration);
+  const float progress =
+      ends ? 1.0f
+           : static_cast<float>(static_cast<double>(run) / static_cast<double>(node.duration));
+  if (!Apply(node, progress, run, root)) return false;
+  return ends ? Finish(slot, root) : true;
+}
+
+Transform& TweenRunner::TargetTransform(const TweenNode& node) {
+  // Only called for transform tweens whose target was just found alive.
+  return *static_cast<Transform*>(ObjectTable::Lookup(node.target));
+}
+
+bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
+  switch (node.kind) {
+    case Kind::Float:
+      node.from.x = node.extra->getter();
+      return IsAlive(root);
+    case Kind::Move:
+      node.from = TargetTransform(node).Position();
+      break;
+    case Kind::MoveLocal:
+      node.from = TargetTransform(node).LocalPosition();
+      break;
+    case Kind::Rotate:
+      node.extra->fromRotation = TargetTransform(node).Rotation();
+      break;
+    case Kind::RotateLocal:
+      node.extra->fromRotation = TargetTransform(node).LocalRotation();
+      break;
+    case Kind::Scale:
+      node.from = TargetTransform(node).LocalScale();
+      break;
+    case Kind::Interval:
+    case Kind::Callback:
+    case Kind::Sequence:
+      break;
+  }
+  return true;
+}
+
+bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const Entry& root) {
+  const float eased = ApplyEase(node.ease, progress);
+  switch (node.kind) {
+    case Kind::Float:
+      node.setter(glm::mix(node.from.x, node.to.x, eased));
+      return IsAlive(root);
+    case Kind::Move:
+      TargetTransform(node).SetPosition(glm::mix(node.from, node.to, eased));
+      return true;
+    case Kind::MoveLocal:
+      TargetTransform(node).SetLocalPosition(glm::mix(node.from, node.to, eased));
+      return true;
+    case Kind::Rotate:
+      TargetTransform(node).SetRotation(
+          Interpolate(node.extra->fromRotation, node.extra->toRotation, eased));
+      return true;
+    case Kind::RotateLocal:
+      TargetTransform(node).SetLocalRotation(
+          Interpolate(node.extra->fromRotation, node.extra->toRotation, eased));
+      return true;
+    case Kind::Scale:
+      TargetTransform(node).SetLocalScale(glm::mix(node.from, node.to, eased));
+      return true;
+    case Kind::Interval:
+    case Kind::Callback:  // a part: its call is its completion, when Finish marks it done
+      return true;
+    case Kind::Sequence:
+      // The parts cannot change once the sequence runs, so the list is stable here.
+      for (const uint32_t child : node.extra->children) {
+        if (!Advance(child, runTime - nodes_[child].extra->position, root)) return false;
+      }
+      return true;
+  }
+  return true;
+}
+
+bool TweenRunner::Finish(uint32_t slot, const Entry& root) {
+  TweenNode& node = nodes_[slot];
+  if (!TargetAlive(node)) {  // a setter may have destroyed it: no completion for it then
+    KillTree(root.slot);
+    return false;
+  }
+  if (slot == root.slot) {
+    KillTree(slot);  // finished: every handle to it reads inactive from here on
+  } else {
+    node.phase = Phase::Done;
+    WakeWaiters(node);
+  }
+  if (node.extra->onComplete) node.extra->onComplete();
+  return IsAlive(root);
+}
+
+// ---- ending ----
+
+void TweenRunner::KillTree(uint32_t slot) {
+  if (!nodes_.Retire(nodes_.IdOf(slot))) return;
+  TweenNode& node = nodes_[slot];
+  if (node.parent == 0) activeLeft_ = true;
+  for (const uint32_t child : node.extra->children)
+    KillTree(child);
+  node.phase = Phase::Done;
+  WakeWaiters(node);
+  if (busy_ > 0) {
+    releasing_.push_back(slot);
+  } else {
+    Free(slot);
+  }
+}
+
+void TweenRunner::WakeWaiters(TweenNode& node) {
+  for (const RoutineWakeup& waiter : node.extra->waiters)
+    waiter.Resume();  // queues the routine only
+  node.extra->waiters.clear();
+}
+
+void TweenRunner::ReleaseDeferred() {
+  // By index: a destructor run by Free may kill or make tweens.
+  for (size_t i = 0; i < releasing_.size(); ++i)
+    Free(releasing_[i]);
+  releasing_.clear();
+}
+
+void TweenRunner::Free(uint32_t slot) {
+  TweenNode& node = nodes_[slot];
+  node.extra->getter = nullptr;
+  node.setter = nullptr;
+  node.extra->onComplete = nullptr;
+  node.extra->children.clear();  // keeps its capacity for the slot's next sequence
+  nodes_.Recycle(slot);
+}
+
+}  // namespace Engine
