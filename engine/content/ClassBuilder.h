@@ -132,8 +132,11 @@ class ClassBuilder {
     MethodInfo method;
     method.name = name;
     method.arity = sizeof...(P);
-    method.call = std::function<void(Object&, P...)>(
-        [operation](Object& o, P... args) { (static_cast<T&>(o).*operation)(args...); });
+    // Kept by value types, so that an event of T binds to an operation taking const T&.
+    method.call = std::function<void(Object&, std::decay_t<P>...)>(
+        [operation](Object& o, std::decay_t<P>... args) {
+          (static_cast<T&>(o).*operation)(args...);
+        });
     method.bindConstants = [operation, name](const nlohmann::json& args, const ReferenceResolver& r,
                                              ReadContext& c) {
       return BindConstants<P...>(operation, name, args, r, c);

@@ -287,6 +287,9 @@ struct FieldCodec<Event<Args...>> {
     }
   }
 
+  // How operations are kept (ClassBuilder::Method): by the value types of their parameters.
+  using ByValue = std::function<void(Object&, std::decay_t<Args>...)>;
+
   static void Bind(Call& call, const nlohmann::json& binding, const ReferenceResolver& resolver,
                    ReadContext& context) {
     const BindingTarget target = ResolveBinding(binding, resolver, context);
@@ -296,8 +299,8 @@ struct FieldCodec<Event<Args...>> {
           target.method->bindConstants(binding["args"], resolver, context);
       if (!fixed) return;
       call.body = std::make_shared<const Body>([fixed](Object& object, Args...) { fixed(object); });
-    } else if (const Body* exact = std::any_cast<Body>(&target.method->call)) {
-      call.body = std::make_shared<const Body>(*exact);
+    } else if (const auto* fits = std::any_cast<ByValue>(&target.method->call)) {
+      call.body = std::make_shared<const Body>(*fits);
     } else {
       return context.Error("operation \"" + target.method->name +
                            "\" does not fit the event's arguments");

@@ -109,14 +109,15 @@ TEST_F(ContentLoaderTest, EventBindingsCallTheirTargets) {
       "onPoke": [{"target": "R/Other", "call": "Probe.Poke"},
                  {"target": "R/Other", "call": "Probe.Say", "args": ["hello"]}],
       "onCount": [{"target": "R", "call": "Probe.Count"},
-                  {"target": "R", "call": "Probe.Count", "args": [42]}]}],
+                  {"target": "R", "call": "Probe.Count", "args": [42]},
+                  {"target": "R", "call": "Probe.Tally"}]}],
     "children": [{"name": "Other", "components": [{"type": "Probe"}]}]})");
   Probe& probe = *root.GetComponent<Probe>();
   Probe& other = *root.GetTransform().GetChild(0).GetSceneObject().GetComponent<Probe>();
   probe.onPoke.Invoke();
   probe.onCount.Invoke(5);
   EXPECT_EQ(other.calls, (std::vector<std::string>{"Poke", "Say hello"}));
-  EXPECT_EQ(probe.calls, (std::vector<std::string>{"Count 5", "Count 42"}));
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"Count 5", "Count 42", "Tally 5"}));
 }
 
 TEST_F(ContentLoaderTest, BadBindingsAreReported) {

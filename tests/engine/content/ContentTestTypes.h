@@ -62,7 +62,8 @@ class Probe : public Engine::Behaviour {
 
   void Poke() { calls.push_back("Poke"); }
   void Count(int n) { calls.push_back("Count " + std::to_string(n)); }
-  void Say(std::string text) { calls.push_back("Say " + text); }
+  void Say(const std::string& text) { calls.push_back("Say " + text); }
+  void Tally(const int& n) { calls.push_back("Tally " + std::to_string(n)); }
 
   static void Reflect(Engine::ClassBuilder<Probe>& c) {
     c.Field("size", &Probe::size)
@@ -86,7 +87,8 @@ class Probe : public Engine::Behaviour {
         .Field("onCount", &Probe::onCount)
         .Method("Poke", &Probe::Poke)
         .Method("Count", &Probe::Count)
-        .Method("Say", &Probe::Say);
+        .Method("Say", &Probe::Say)
+        .Method("Tally", &Probe::Tally);
   }
 
  protected:
