@@ -23,6 +23,8 @@ class Routine {
  public:
   struct promise_type {
     RoutineHandle self;
+    // The scheduler of the world that runs it: what it waits on is that world's.
+    RoutineScheduler* scheduler = nullptr;
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
@@ -87,7 +89,9 @@ class RoutineWakeup {
 
  private:
   friend class RoutineScheduler;
-  RoutineWakeup(RoutineHandle routine, uint32_t token) : routine_(routine), token_(token) {}
+  RoutineWakeup(RoutineScheduler& scheduler, RoutineHandle routine, uint32_t token)
+      : scheduler_(&scheduler), routine_(routine), token_(token) {}
+  RoutineScheduler* scheduler_ = nullptr;
   RoutineHandle routine_;
   uint32_t token_ = 0;
 };
@@ -96,7 +100,7 @@ class RoutineWakeup {
 struct RoutineEnd {
   RoutineHandle awaited;
   bool await_ready() const;
-  void await_suspend(Routine::Handle routine) const;
+  bool await_suspend(Routine::Handle routine) const;
   void await_resume() const noexcept {}
 };
 inline RoutineEnd operator co_await(RoutineHandle handle) {

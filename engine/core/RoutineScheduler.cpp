@@ -35,6 +35,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
   entry.coroutine = coroutine;
   entry.owner = owner.Handle();
   coroutine.promise().self = handle;
+  coroutine.promise().scheduler = this;
   ++owner.routineCount_;
   Resume(handle, entry.token);
   return handle;
@@ -64,7 +65,7 @@ void RoutineScheduler::WaitUntil(RoutineHandle routine, std::function<bool()> pr
 }
 
 RoutineWakeup RoutineScheduler::MakeWakeup(RoutineHandle routine) {
-  return RoutineWakeup(routine, NextToken(routine));
+  return RoutineWakeup(*this, routine, NextToken(routine));
 }
 
 void RoutineScheduler::WaitForEnd(RoutineHandle routine, RoutineHandle awaited) {
@@ -195,30 +196,34 @@ void Routine::promise_type::unhandled_exception() {
   LogCurrentException();  // the routine has ended; the scheduler finishes it
 }
 
-static RoutineScheduler& Scheduler() {
-  return World::Current().Routines();
+// A routine waits on the scheduler that runs it, whichever world is current.
+static RoutineScheduler& SchedulerOf(Routine::Handle routine) {
+  return *routine.promise().scheduler;
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const {
-  Scheduler().SleepFor(routine.promise().self, seconds, true);
+  SchedulerOf(routine).SleepFor(routine.promise().self, seconds, true);
 }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const {
-  Scheduler().SleepFor(routine.promise().self, seconds, false);
+  SchedulerOf(routine).SleepFor(routine.promise().self, seconds, false);
 }
 void NextFrame::await_suspend(Routine::Handle routine) const {
-  Scheduler().WaitNextFrame(routine.promise().self);
+  SchedulerOf(routine).WaitNextFrame(routine.promise().self);
 }
 void WaitUntil::await_suspend(Routine::Handle routine) {
-  Scheduler().WaitUntil(routine.promise().self, std::move(predicate));
+  SchedulerOf(routine).WaitUntil(routine.promise().self, std::move(predicate));
 }
 void RoutineWakeup::Resume() const {
-  if (World* world = World::CurrentOrNull()) world->Routines().Wake(routine_, token_);
+  if (scheduler_) scheduler_->Wake(routine_, token_);
 }
 bool RoutineEnd::await_ready() const {
-  return !Scheduler().IsRunning(awaited);
+  return false;  // await_suspend decides, on the waiting routine's own scheduler
 }
-void RoutineEnd::await_suspend(Routine::Handle routine) const {
-  Scheduler().WaitForEnd(routine.promise().self, awaited);
+bool RoutineEnd::await_suspend(Routine::Handle routine) const {
+  RoutineScheduler& scheduler = SchedulerOf(routine);
+  if (!scheduler.IsRunning(awaited)) return false;  // ended already: go on at once
+  scheduler.WaitForEnd(routine.promise().self, awaited);
+  return true;
 }
 
 }  // namespace Engine
