@@ -25,6 +25,8 @@ constexpr int kRenderers = 200;
 constexpr int kMaterials = 10;
 constexpr int kImages = 50;
 constexpr int kTexts = 10;
+constexpr int kWorldImages = 10;
+constexpr int kWorldTexts = 2;
 
 Engine::GameWindow::Options Offscreen() {
   Engine::GameWindow::Options options;
@@ -39,9 +41,41 @@ T& AddAsset(Engine::World& world, std::unique_ptr<T> asset, const std::string& n
   return static_cast<T&>(world.AddAsset(std::move(asset)));
 }
 
+enum class Scene { Empty, ScreenCanvas, WorldCanvasToo };
+
+// Elements on a canvas on a grid of 160 x 160 canvas units, from `from`: images, then texts.
+void AddElements(Engine::World& world, Engine::SceneObject& canvasObject, int images, int texts,
+                 const Engine::Vector2& from) {
+  for (int i = 0; i < images + texts; ++i) {
+    Engine::SceneObject& element = world.CreateSceneObject("Element", &canvasObject.GetTransform());
+    auto& rect = element.AddComponent<Engine::RectTransform>();
+    rect.SetAnchoredPosition(
+        from + Engine::Vector2{static_cast<float>(i % 6) * 160, static_cast<float>(i / 6) * 160});
+    rect.SetSizeDelta({140, 120});
+    if (i < images) {
+      element.AddComponent<Engine::Image>().SetColor(Engine::Color{1, 0.6f, 0.2f, 0.8f});
+    } else {
+      auto& text = element.AddComponent<Engine::TextField>();
+      text.SetText("Potion " + std::to_string(i));
+      text.SetFontSize(40);
+    }
+  }
+}
+
+// A label among the shapes, turned towards the camera: 10 images and 2 texts.
+void AddWorldCanvas(Engine::World& world) {
+  Engine::SceneObject& canvasObject = world.CreateSceneObject("Label");
+  canvasObject.GetTransform().SetPositionAndRotation({1, -2, -1}, Engine::Euler({0, 20, 0}));
+  auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+  canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
+  canvas.SetUnitsPerPixel(0.005f);
+  canvasObject.GetComponent<Engine::RectTransform>()->SetSizeDelta({960, 320});
+  AddElements(world, canvasObject, kWorldImages, kWorldTexts, {-400, -80});
+}
+
 // 200 mesh renderers of two shapes and ten materials on a grid in front of the camera, and a
-// canvas of 50 images and 10 texts over them.
-void BuildScene(Engine::World& world) {
+// canvas of 50 images and 10 texts over them (and maybe a world-space canvas among them).
+void BuildScene(Engine::World& world, Scene scene) {
   Engine::SceneObject& cameraObject = world.CreateSceneObject("Camera");
   cameraObject.GetTransform().SetPosition({0, 0, -12});
   auto& camera = cameraObject.AddComponent<Engine::Camera>();
@@ -69,34 +103,22 @@ void BuildScene(Engine::World& world) {
   }
   Engine::SceneObject& canvasObject = world.CreateSceneObject("Canvas");
   canvasObject.AddComponent<Engine::Canvas>().SetWorldCamera(&camera);
-  for (int i = 0; i < kImages + kTexts; ++i) {
-    Engine::SceneObject& element = world.CreateSceneObject("Element", &canvasObject.GetTransform());
-    auto& rect = element.AddComponent<Engine::RectTransform>();
-    rect.SetAnchoredPosition(
-        {static_cast<float>(i % 6) * 160 - 400, static_cast<float>(i / 6) * 160 - 700});
-    rect.SetSizeDelta({140, 120});
-    if (i < kImages) {
-      element.AddComponent<Engine::Image>().SetColor(Engine::Color{1, 0.6f, 0.2f, 0.8f});
-    } else {
-      auto& text = element.AddComponent<Engine::TextField>();
-      text.SetText("Potion " + std::to_string(i));
-      text.SetFontSize(40);
-    }
-  }
+  AddElements(world, canvasObject, kImages, kTexts, {-400, -700});
+  if (scene == Scene::WorldCanvasToo) AddWorldCanvas(world);
 }
 
 // One frame as the window loop runs it: step (gather and draw), blit, and wait for the GPU.
-// With `scene` false the world is empty: the frame only clears and blits, the floor every
-// frame pays. Counters: draw calls and GPU state changes per frame, and heap allocations per
-// frame made by the step (our engine and backend) and by the blit and wait (inside the GL
-// driver: Mesa's software rasteriser queues its work on the heap).
-void Frame(benchmark::State& state, bool scene) {
+// With an empty scene the frame only clears and blits, the floor every frame pays. Counters: draw
+// calls and GPU state changes per frame, and heap allocations per frame made by the step (our
+// engine and backend) and by the blit and wait (inside the GL driver: Mesa's software rasteriser
+// queues its work on the heap).
+void Frame(benchmark::State& state, Scene scene) {
   Engine::RegisterEngineTypes();
   Engine::RegisterRenderModelTypes();
   Engine::RegisterUiTypes();
   Engine::World world;
   Engine::GameWindow window(world, Offscreen());
-  if (scene) BuildScene(world);
+  if (scene != Scene::Empty) BuildScene(world, scene);
   for (int i = 0; i < 3; ++i)
     world.Step(kFrame);
   long long ours = 0, driver = 0;
@@ -118,12 +140,16 @@ void Frame(benchmark::State& state, bool scene) {
 }
 
 void ClearAndBlit(benchmark::State& state) {
-  Frame(state, false);
+  Frame(state, Scene::Empty);
 }
 void Scene200Meshes50Images10Texts(benchmark::State& state) {
-  Frame(state, true);
+  Frame(state, Scene::ScreenCanvas);
+}
+void Scene200Meshes50Images10TextsAndAWorldCanvas(benchmark::State& state) {
+  Frame(state, Scene::WorldCanvasToo);
 }
 BENCHMARK(ClearAndBlit)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scene200Meshes50Images10Texts)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scene200Meshes50Images10TextsAndAWorldCanvas)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,6 +93,13 @@ bool Canvas::TryCanvasToWorldPoint(const Vector2& canvasPoint, Vector3& world) c
   return true;
 }
 
+Matrix4x4 Canvas::CanvasToWorldMatrix() const {
+  const Vector2 offset = -PivotPoint() * unitsPerPixel;
+  const Matrix4x4 toLocal = glm::scale(glm::translate(Matrix4x4(1.0f), Vector3(offset, 0.0f)),
+                                       Vector3(unitsPerPixel, unitsPerPixel, 1.0f));
+  return GetTransform().LocalToWorldMatrix() * toLocal;
+}
+
 void Canvas::SyncTransforms() {
   if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
     const Camera* camera = WorldCamera();

@@ -67,6 +67,9 @@ class Canvas : public Behaviour {
   // The world point of a canvas point on the canvas plane; false (and `world` untouched)
   // when a screen-space canvas has no camera to place the plane.
   bool TryCanvasToWorldPoint(const Vector2& canvasPoint, Vector3& world) const;
+  // World-space canvases: the matrix taking a canvas point (x, y, 0, 1) to the world, for
+  // drawing; it places points as TryCanvasToWorldPoint does.
+  Matrix4x4 CanvasToWorldMatrix() const;
 
   // Places every element's transform on the canvas plane where its layout changed.
   void SyncTransforms();

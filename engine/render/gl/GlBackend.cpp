@@ -11,6 +11,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiInput.h"
 
 namespace Engine {
 
@@ -71,14 +73,13 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
       textures_(gl, state_),
       font_(options_.fontFile),
       sprites_(gl, state_),
-      ui_(textures_, font_) {
+      ui_(textures_, font_, sprites_) {
   for (int i = 0; i < static_cast<int>(ShaderProgram::Count); ++i)
     programs_[i] =
         std::make_unique<GlProgram>(gl_, static_cast<ShaderProgram>(i), options_.flavour);
   if (!font_.Problem().empty()) Log::Error("GlBackend: " + font_.Problem());
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = textures_.Make(1, 1, white);
-  atlas_ = textures_.Make(FontAtlas::kSize, FontAtlas::kSize, font_.Pixels().data());
   disc_ = textures_.Make(kDiscSize, kDiscSize, DiscPixels().data());
   gl_.GenVertexArrays(1, &lineArray_);
   gl_.GenBuffers(1, &lineBuffer_);
@@ -104,8 +105,8 @@ const GlProgram& GlBackend::Program(ShaderProgram program) const {
 void GlBackend::Draw(const DrawList& frame) {
   BeginFrame(frame);
   if (frame.camera) {
-    CollectMeshes(frame);
-    DrawMeshes();
+    CollectDraws(frame);
+    DrawWorld();
     DrawParticles(frame);
     DrawLines(frame);
   }
@@ -113,8 +114,8 @@ void GlBackend::Draw(const DrawList& frame) {
   state_.SetCull(false);
   state_.SetBlend(true);
   if (frame.world)
-    ui_.Draw(*frame.world, sprites_, Program(ShaderProgram::Sprite), atlas_, framebuffer_.Width(),
-             framebuffer_.Height());
+    ui_.DrawScreenCanvases(*frame.world, Program(ShaderProgram::Sprite), framebuffer_.Width(),
+                           framebuffer_.Height());
   stats_ = state_.Stats();
 }
 
@@ -147,7 +148,7 @@ void GlBackend::BeginFrame(const DrawList& frame) {
   }
 }
 
-void GlBackend::CollectMeshes(const DrawList& frame) {
+void GlBackend::CollectDraws(const DrawList& frame) {
   draws_.clear();
   for (size_t i = 0; i < frame.items.size(); ++i) {
     const DrawItem& item = frame.items[i];
@@ -158,15 +159,15 @@ void GlBackend::CollectMeshes(const DrawList& frame) {
         texture = textures_.Get(*main);
     }
     const float depth = (frame.view * item.localToWorld[3]).z;
-    draws_.push_back(
-        MeshDraw{&item, ProgramFor(*item.material), texture, depth, static_cast<uint32_t>(i)});
+    draws_.push_back(WorldDraw{&item, nullptr, ProgramFor(*item.material), texture, depth,
+                               static_cast<uint32_t>(i), item.material->Transparent()});
   }
+  CollectWorldCanvases(frame);
   // Opaque first, grouped so that program, texture and mesh change as seldom as they can;
   // then the transparent ones from the farthest to the nearest.
-  std::sort(draws_.begin(), draws_.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    const bool aClear = a.item->material->Transparent(), bClear = b.item->material->Transparent();
-    if (aClear != bClear) return bClear;
-    if (aClear) return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+  std::sort(draws_.begin(), draws_.end(), [](const WorldDraw& a, const WorldDraw& b) {
+    if (a.transparent != b.transparent) return b.transparent;
+    if (a.transparent) return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     if (a.program != b.program) return a.program < b.program;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
@@ -174,16 +175,40 @@ void GlBackend::CollectMeshes(const DrawList& frame) {
   });
 }
 
-void GlBackend::DrawMeshes() {
-  state_.SetDepthTest(true);
-  for (const MeshDraw& draw : draws_)
-    DrawMesh(draw);
+void GlBackend::CollectWorldCanvases(const DrawList& frame) {
+  const UiInput* input = frame.world ? frame.world->FindService<UiInput>() : nullptr;
+  if (!input) return;
+  // After the meshes in order of equal depth, in the UI's drawing order among themselves.
+  auto order = static_cast<uint32_t>(frame.items.size());
+  for (Canvas* canvas : input->Canvases()) {
+    if (!canvas || canvas->RenderMode() != CanvasRenderMode::WorldSpace) continue;
+    const float depth = (frame.view * Vector4(canvas->GetTransform().Position(), 1.0f)).z;
+    draws_.push_back(WorldDraw{nullptr, canvas, ShaderProgram::Sprite, 0, depth, order++, true});
+  }
 }
 
-void GlBackend::DrawMesh(const MeshDraw& draw) {
+void GlBackend::DrawWorld() {
+  state_.SetDepthTest(true);
+  for (const WorldDraw& draw : draws_) {
+    if (draw.canvas)
+      DrawWorldCanvas(*draw.canvas);
+    else
+      DrawMesh(draw);
+  }
+}
+
+void GlBackend::DrawWorldCanvas(Canvas& canvas) {
+  // Seen from either side, and like glass: hidden behind what is opaque, hiding nothing.
+  state_.SetBlend(true);
+  state_.SetDepthWrite(false);
+  state_.SetCull(false);
+  ui_.DrawWorldCanvas(canvas, Program(ShaderProgram::Sprite), viewProjection_);
+}
+
+void GlBackend::DrawMesh(const WorldDraw& draw) {
   const DrawItem& item = *draw.item;
   const Material& material = *item.material;
-  const bool transparent = material.Transparent();
+  const bool transparent = draw.transparent;
   const bool liquid = draw.program == ShaderProgram::Liquid;
   state_.SetBlend(transparent);
   state_.SetDepthWrite(!transparent);

@@ -19,12 +19,14 @@
 
 namespace Engine {
 
+class Canvas;
 struct DrawItem;
 
 // Draws frames with OpenGL 3.3 core / ES 3.0 into its own framebuffer of the screen's size:
-// the opaque meshes sorted to change as little state as they can, the transparent ones after
-// them from the farthest to the nearest, particles facing the camera, debug lines with and
-// then without the depth test, and last the screen canvases in drawing order. Everything it
+// the opaque meshes sorted to change as little state as they can, the transparent ones and
+// the world-space canvases after them from the farthest to the nearest, particles facing the
+// camera, debug lines with and then without the depth test, and last the screen canvases in
+// drawing order. Everything it
 // needs on the GPU is made on first use and reused, so a steady frame allocates nothing.
 // Needs the context current on this thread for its whole life.
 class GlBackend : public RenderBackend {
@@ -46,18 +48,24 @@ class GlBackend : public RenderBackend {
   void ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
 
  private:
-  struct MeshDraw {
-    const DrawItem* item;
+  // One thing the 3D pass draws: a mesh, or a world-space canvas (blended like a
+  // transparent mesh and sorted among them).
+  struct WorldDraw {
+    const DrawItem* item;  // null for a canvas
+    Canvas* canvas;        // null for a mesh
     ShaderProgram program;
     GLuint texture;
     float depth;  // along the camera's forward
     uint32_t order;
+    bool transparent;
   };
 
   void BeginFrame(const DrawList& frame);
-  void CollectMeshes(const DrawList& frame);
-  void DrawMeshes();
-  void DrawMesh(const MeshDraw& draw);
+  void CollectDraws(const DrawList& frame);
+  void CollectWorldCanvases(const DrawList& frame);
+  void DrawWorld();
+  void DrawMesh(const WorldDraw& draw);
+  void DrawWorldCanvas(Canvas& canvas);
   void DrawParticles(const DrawList& frame);
   void DrawLines(const DrawList& frame);
   void DrawLineRun(size_t first, size_t count, bool depthTest);
@@ -74,7 +82,6 @@ class GlBackend : public RenderBackend {
   SpriteBatch sprites_;
   GlUiPass ui_;
   GLuint white_ = 0;
-  GLuint atlas_ = 0;
   GLuint disc_ = 0;
   GLuint lineArray_ = 0;
   GLuint lineBuffer_ = 0;
@@ -82,7 +89,7 @@ class GlBackend : public RenderBackend {
   Matrix4x4 viewProjection_{1.0f};
   Vector3 cameraRight_{1.0f, 0.0f, 0.0f};
   Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
-  std::vector<MeshDraw> draws_;
+  std::vector<WorldDraw> draws_;
   std::vector<float> lineVertices_;
   RenderStats stats_;
 };

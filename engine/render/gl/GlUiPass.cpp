@@ -30,12 +30,12 @@ Rect Scaled(const Rect& rect, float scale) {
 
 // The part of the quad an axis fill keeps: `amount` of its width (or height) from the origin
 // side, with its texture coordinates cut alike.
-void CutLinear(SpriteQuad& quad, Rect& pixels, const Image& image) {
+void CutLinear(SpriteQuad& quad, Rect& rect, const Image& image) {
   const float amount = image.FillAmount();
   const bool fromFar = image.FillOrigin() == 1;  // right, or top
   const int axis = image.GetFillMethod() == FillMethod::Horizontal ? 0 : 1;
-  float& start = axis == 0 ? pixels.x : pixels.y;
-  float& size = axis == 0 ? pixels.width : pixels.height;
+  float& start = axis == 0 ? rect.x : rect.y;
+  float& size = axis == 0 ? rect.width : rect.height;
   const float uvSpan = quad.uvMax[axis] - quad.uvMin[axis];
   if (fromFar) {
     start += size * (1.0f - amount);
@@ -68,46 +68,61 @@ Vector4 RadialFill(const Image& image) {
   return {pivot.x, pivot.y, start, sweep};
 }
 
-void SetCorners(SpriteQuad& quad, const Rect& pixels) {
-  const float x1 = pixels.x + pixels.width, y1 = pixels.y + pixels.height;
-  quad.corners[0] = {pixels.x, pixels.y, 0.0f};
-  quad.corners[1] = {x1, pixels.y, 0.0f};
+void SetCorners(SpriteQuad& quad, const Rect& rect) {
+  const float x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+  quad.corners[0] = {rect.x, rect.y, 0.0f};
+  quad.corners[1] = {x1, rect.y, 0.0f};
   quad.corners[2] = {x1, y1, 0.0f};
-  quad.corners[3] = {pixels.x, y1, 0.0f};
+  quad.corners[3] = {rect.x, y1, 0.0f};
 }
 
 }  // namespace
 
-void GlUiPass::Draw(World& world, SpriteBatch& batch, const GlProgram& program, GLuint atlas,
-                    int width, int height) {
+GlUiPass::GlUiPass(GlTextureCache& textures, const FontAtlas& font, SpriteBatch& batch)
+    : textures_(textures),
+      font_(font),
+      batch_(batch),
+      atlas_(textures.Make(FontAtlas::kSize, FontAtlas::kSize, font.Pixels().data())) {}
+
+void GlUiPass::DrawScreenCanvases(World& world, const GlProgram& program, int width, int height) {
   const UiInput* input = world.FindService<UiInput>();
   if (!input || input->Canvases().empty()) return;
-  batch_ = &batch;
-  atlas_ = atlas;
-  batch.Begin(program, glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
-                                  -1.0f, 1.0f));
+  batch_.Begin(program, glm::ortho(0.0f, static_cast<float>(width), 0.0f,
+                                   static_cast<float>(height), -1.0f, 1.0f));
   const Button* pressed = input->PressedButton();
   for (Canvas* canvas : input->Canvases()) {
-    const float scale = canvas->ScaleFactor();
-    CanvasTree::Visit(*canvas, [&](SceneObject& object, const Rect& rect, RectTransform* element) {
-      if (!element) return true;
-      const Button* button = object.GetComponent<Button>();
-      const Color tint = button ? button->Tint(button == pressed) : Color::White();
-      for (const auto& component : object.Components()) {
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-          if (image->IsActiveAndEnabled()) DrawImage(*image, Scaled(rect, scale), tint);
-        } else if (const auto* text = dynamic_cast<const TextField*>(component.get())) {
-          if (text->IsActiveAndEnabled()) DrawText(*text, Scaled(rect, scale), scale, tint);
-        }
-      }
-      return true;
-    });
+    if (canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace)
+      DrawElements(*canvas, canvas->ScaleFactor(), pressed);
   }
-  batch.End();
-  batch_ = nullptr;
+  batch_.End();
 }
 
-void GlUiPass::DrawImage(const Image& image, const Rect& pixels, const Color& tint) {
+void GlUiPass::DrawWorldCanvas(Canvas& canvas, const GlProgram& program,
+                               const Matrix4x4& viewProjection) {
+  if (!(canvas.UnitsPerPixel() > 0.0f)) return;
+  const UiInput* input = canvas.GetSceneObject().GetWorld().FindService<UiInput>();
+  batch_.Begin(program, viewProjection * canvas.CanvasToWorldMatrix());
+  DrawElements(canvas, 1.0f, input ? input->PressedButton() : nullptr);
+  batch_.End();
+}
+
+void GlUiPass::DrawElements(Canvas& canvas, float scale, const Button* pressed) {
+  CanvasTree::Visit(canvas, [&](SceneObject& object, const Rect& rect, RectTransform* element) {
+    if (!element) return true;
+    const Button* button = object.GetComponent<Button>();
+    const Color tint = button ? button->Tint(button == pressed) : Color::White();
+    for (const auto& component : object.Components()) {
+      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+        if (image->IsActiveAndEnabled()) DrawImage(*image, Scaled(rect, scale), tint);
+      } else if (const auto* text = dynamic_cast<const TextField*>(component.get())) {
+        if (text->IsActiveAndEnabled()) DrawText(*text, Scaled(rect, scale), scale, tint);
+      }
+    }
+    return true;
+  });
+}
+
+void GlUiPass::DrawImage(const Image& image, const Rect& shape, const Color& tint) {
   const bool filled = image.Type() == ImageType::Filled;
   if (filled && !(image.FillAmount() > 0.0f)) return;
   SpriteQuad quad;
@@ -122,7 +137,7 @@ void GlUiPass::DrawImage(const Image& image, const Rect& pixels, const Color& ti
     quad.uvMin = Vector2{r.x, r.y} / size;
     quad.uvMax = Vector2{r.x + r.width, r.y + r.height} / size;
   }
-  Rect shown = pixels;
+  Rect shown = shape;
   if (filled && image.FillAmount() < 1.0f) {
     const FillMethod method = image.GetFillMethod();
     if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
@@ -132,16 +147,16 @@ void GlUiPass::DrawImage(const Image& image, const Rect& pixels, const Color& ti
     }
   }
   SetCorners(quad, shown);
-  batch_->Add(texture, quad);
+  batch_.Add(texture, quad);
 }
 
-void GlUiPass::DrawText(const TextField& text, const Rect& pixels, float scale, const Color& tint) {
+void GlUiPass::DrawText(const TextField& text, const Rect& shape, float scale, const Color& tint) {
   TextLayout::Style style;
   style.pixelSize = text.FontSize() * scale;
   style.alignment = text.Alignment();
   style.color = Times(text.GetColor(), tint);
   style.visible = text.VisibleCharacters();
-  layout_.Draw(font_, atlas_, text.Text(), pixels, style, *batch_);
+  layout_.Draw(font_, atlas_, text.Text(), shape, style, batch_);
 }
 
 }  // namespace Engine

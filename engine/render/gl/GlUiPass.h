@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/TextLayout.h"
 
 namespace Engine {
 
+class Button;
+class Canvas;
 class FontAtlas;
 class GlProgram;
 class GlTextureCache;
@@ -15,26 +18,33 @@ class SpriteBatch;
 class TextField;
 class World;
 
-// Draws the screen canvases of a world over everything else, in the UI layer's drawing order
-// and with the rectangles its hit tests use (CanvasTree): images with their sprite, colour and
-// fill, texts from the font atlas, both tinted by the button on their object.
+// Draws canvases in the UI layer's drawing order and with the rectangles its hit tests use
+// (CanvasTree): images with their sprite, colour and fill, texts from the font atlas, both
+// tinted by the button on their object. Screen canvases go over everything, in screen
+// pixels; each world-space canvas is drawn on its own where its transform puts it, as part
+// of the 3D pass (whose depth and blend state the caller sets).
 class GlUiPass {
  public:
-  GlUiPass(GlTextureCache& textures, const FontAtlas& font) : textures_(textures), font_(font) {}
+  // Makes the font atlas's texture.
+  GlUiPass(GlTextureCache& textures, const FontAtlas& font, SpriteBatch& batch);
 
-  // `atlas` is the font atlas's texture; the screen is width x height pixels.
-  void Draw(World& world, SpriteBatch& batch, const GlProgram& program, GLuint atlas, int width,
-            int height);
+  // The screen canvases of a world; the screen is width x height pixels.
+  void DrawScreenCanvases(World& world, const GlProgram& program, int width, int height);
+  // One world-space canvas, seen through `viewProjection`. A canvas whose units per pixel
+  // are not positive is not drawn, as it takes no pointer either.
+  void DrawWorldCanvas(Canvas& canvas, const GlProgram& program, const Matrix4x4& viewProjection);
 
  private:
-  void DrawImage(const Image& image, const Rect& pixels, const Color& tint);
-  void DrawText(const TextField& text, const Rect& pixels, float scale, const Color& tint);
+  // The canvas's elements in the batch's space, `scale` of its units per canvas unit.
+  void DrawElements(Canvas& canvas, float scale, const Button* pressed);
+  void DrawImage(const Image& image, const Rect& shape, const Color& tint);
+  void DrawText(const TextField& text, const Rect& shape, float scale, const Color& tint);
 
   GlTextureCache& textures_;
   const FontAtlas& font_;
-  TextLayout layout_;
-  SpriteBatch* batch_ = nullptr;  // during Draw
+  SpriteBatch& batch_;
   GLuint atlas_ = 0;
+  TextLayout layout_;
 };
 
 }  // namespace Engine

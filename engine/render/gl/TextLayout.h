@@ -13,11 +13,11 @@ namespace Engine {
 class FontAtlas;
 class SpriteBatch;
 
-// Lays a UTF-8 text out in a rectangle (pixels, y up) and hands its glyphs to a sprite batch:
-// lines break at '\n' and, where a line would leave the rectangle, at the last space; the
-// block of lines is aligned as asked. Only the first `visible` code points get glyphs (all
-// of them when negative), but the layout is that of the whole text, so a text being typed out
-// never re-flows. Its line list is kept for reuse.
+// Lays a UTF-8 text out in a rectangle (in the batch's units, y up) and hands its glyphs to a
+// sprite batch: lines break at '\n' and, where a line would leave the rectangle, at the last space;
+// the block of lines is aligned as asked. Only the first `visible` code points get glyphs (all of
+// them when negative), but the layout is that of the whole text, so a text being typed out never
+// re-flows. Its line list is kept for reuse.
 class TextLayout {
  public:
   struct Style {

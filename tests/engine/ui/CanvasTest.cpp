@@ -104,4 +104,18 @@ TEST_F(CanvasTest, APointerOverAWorldSpaceButtonReachesItThroughTheMainCamera) {
   }
 }
 
+TEST_F(CanvasTest, TheDrawingMatrixPlacesCanvasPointsWhereTheCanvasDoes) {
+  Engine::SceneObject& label = LabelCanvas("WorldSpace");
+  auto& canvas = *label.GetComponent<Engine::Canvas>();
+  const Engine::Matrix4x4 toWorld = canvas.CanvasToWorldMatrix();
+  // The corners, the pivot (the canvas's centre) and the row's centre.
+  for (Vector2 point :
+       {Vector2{0, 0}, Vector2{200, 100}, Vector2{0, 100}, Vector2{100, 50}, Vector2{150, 75}}) {
+    Vector3 placed;
+    ASSERT_TRUE(canvas.TryCanvasToWorldPoint(point, placed));
+    Testing::ExpectNear(Vector3(toWorld * Engine::Vector4(point, 0.0f, 1.0f)), placed);
+  }
+  Testing::ExpectNear(Vector3(toWorld * Engine::Vector4(150, 75, 0, 1)), RowPlace(label));
+}
+
 }  // namespace
