@@ -1,12 +1,14 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasTree.h"
+#include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
@@ -50,6 +52,17 @@ bool Canvas::TryCanvasToWorldPoint(const Vector2& canvasPoint, Vector3& world) c
   return true;
 }
 
+bool Canvas::TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const {
+  const Camera* camera = WorldCamera();
+  if (!camera) return false;
+  const Vector3 screen = camera->WorldToScreenPoint(world);
+  if (!(screen.z > 0.0f)) return false;
+  const Vector2 point = ScreenToCanvasPoint(Vector2{screen.x, screen.y});
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+  canvasPoint = point;
+  return true;
+}
+
 void Canvas::SyncTransforms() {
   const Camera* camera = WorldCamera();
   if (!camera) return;
@@ -57,15 +70,20 @@ void Canvas::SyncTransforms() {
   GetTransform().SetRotation(camera->GetTransform().Rotation());
   // Top-down, so that every parent sits where the layout wants it before its children's
   // local positions are worked out.
-  CanvasTree::Visit(*this, [this](SceneObject& object, const Rect& rect, RectTransform* element) {
-    if (!element) return true;
-    const Vector2 pivotPoint = Vector2{rect.x, rect.y} + rect.Size() * element->Pivot();
-    Vector3 world;
-    if (!TryCanvasToWorldPoint(pivotPoint, world)) return false;
-    const Transform* parent = object.GetTransform().Parent();
-    element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
-    return true;
-  });
+  CanvasTree::Walk(
+      *this,
+      [this](SceneObject& object, const Rect& layout,
+             RectTransform* element) -> std::optional<Rect> {
+        if (!element) return layout;
+        const Vector2 pivotPoint = Vector2{layout.x, layout.y} + layout.Size() * element->Pivot();
+        Vector3 world;
+        if (!TryCanvasToWorldPoint(pivotPoint, world)) return std::nullopt;
+        const Transform* parent = object.GetTransform().Parent();
+        element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
+        const Rect shown = element->ShownRect(layout, *this);
+        if (RectCollider* collider = element->FittedCollider()) collider->Fit(*this, shown);
+        return shown;
+      });
 }
 
 void Canvas::OnEnable() {

@@ -43,6 +43,9 @@ class Canvas : public Behaviour {
   // The world point of a canvas point on the canvas plane; false (and `world` untouched)
   // when there is no camera to place the plane.
   bool TryCanvasToWorldPoint(const Vector2& canvasPoint, Vector3& world) const;
+  // The canvas point at which a world point is seen; false (and `canvasPoint` untouched)
+  // without a camera, or for a point at or behind the camera's eye.
+  bool TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const;
 
   // Places every element's transform on the canvas plane where its layout changed.
   void SyncTransforms();

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
@@ -33,6 +34,7 @@ void RegisterUiTypes() {
   RegisterClass<TextField>("TextField");
   RegisterClass<Button>("Button");
   RegisterClass<TypewriterEffect>("TypewriterEffect");
+  RegisterClass<RectCollider>("RectCollider");
 }
 
 }  // namespace Engine
