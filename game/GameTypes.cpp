@@ -14,6 +14,17 @@
 #include "game/brewing/Ingredient.h"
 #include "game/brewing/IngredientEffect.h"
 #include "game/brewing/MagicType.h"
+#include "game/ui/CurrencyCounter.h"
+#include "game/ui/CurrencyCounterOverlay.h"
+#include "game/ui/CurrencyExplosion.h"
+#include "game/ui/CustomerOverlay.h"
+#include "game/ui/GameDonePanel.h"
+#include "game/ui/GameOverPanel.h"
+#include "game/ui/HandOverlay.h"
+#include "game/ui/IngamePanel.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/MixPotionOverlay.h"
+#include "game/ui/PickFlaskOverlay.h"
 #include "runner/RunnerTypes.h"
 
 void RegisterGameTypes() {
@@ -39,4 +50,15 @@ void RegisterGameTypes() {
   Engine::RegisterClass<FlaskLabel>("FlaskLabel");
   Engine::RegisterClass<Flask>("Flask");
   Engine::RegisterClass<ActiveFlaskAnimator>("ActiveFlaskAnimator");
+  Engine::RegisterClass<IngamePanel>("IngamePanel");
+  Engine::RegisterClass<MainPanel>("MainPanel");
+  Engine::RegisterClass<PickFlaskOverlay>("PickFlaskOverlay");
+  Engine::RegisterClass<CustomerOverlay>("CustomerOverlay");
+  Engine::RegisterClass<MixPotionOverlay>("MixPotionOverlay");
+  Engine::RegisterClass<HandOverlay>("HandOverlay");
+  Engine::RegisterClass<GameOverPanel>("GameOverPanel");
+  Engine::RegisterClass<GameDonePanel>("GameDonePanel");
+  Engine::RegisterClass<CurrencyExplosion>("CurrencyExplosion");
+  Engine::RegisterClass<CurrencyCounter>("CurrencyCounter");
+  Engine::RegisterClass<CurrencyCounterOverlay>("CurrencyCounterOverlay");
 }

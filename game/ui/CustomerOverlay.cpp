@@ -1,0 +1,15 @@
+#include "game/ui/CustomerOverlay.h"
+
+#include "engine/content/ClassBuilder.h"
+
+void CustomerOverlay::Reflect(Engine::ClassBuilder<CustomerOverlay>& c) {
+  c.Base<Tavik::Base::BasePanel>()
+      .Field("takeOrderBtn", &CustomerOverlay::takeOrderBtn)
+      .Method("TakeOrderClickedHandler", &CustomerOverlay::TakeOrderClickedHandler);
+}
+
+void CustomerOverlay::Wake() {
+  takeOrderClicked = takeOrderBtn;
+  TakeOrderClicked().AddListener(
+      Engine::Callback<>(this, &CustomerOverlay::TakeOrderClickedHandler));
+}
