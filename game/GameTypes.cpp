@@ -14,6 +14,24 @@
 #include "game/brewing/Ingredient.h"
 #include "game/brewing/IngredientEffect.h"
 #include "game/brewing/MagicType.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerReaction.h"
+#include "game/customers/KnightDebris.h"
+#include "game/customers/KnightPoisonReaction.h"
+#include "game/customers/KnightPolyReaction.h"
+#include "game/customers/NastyFireReaction.h"
+#include "game/customers/OrderData.h"
+#include "game/customers/OrderDataSymbols.h"
+#include "game/customers/OrderDataText.h"
+#include "game/flow/GameplayVars.h"
+#include "game/flow/LabelVars.h"
+#include "game/flow/Main.h"
+#include "game/flow/MixingInput.h"
+#include "game/flow/PickFlaskInput.h"
+#include "game/flow/Variables.h"
+#include "game/label/Label.h"
+#include "game/label/LabelContent.h"
+#include "game/label/WorldLabel.h"
 #include "game/ui/CurrencyCounter.h"
 #include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/CurrencyExplosion.h"
@@ -50,6 +68,24 @@ void RegisterGameTypes() {
   Engine::RegisterClass<FlaskLabel>("FlaskLabel");
   Engine::RegisterClass<Flask>("Flask");
   Engine::RegisterClass<ActiveFlaskAnimator>("ActiveFlaskAnimator");
+  Engine::RegisterClass<OrderData>("OrderData");
+  Engine::RegisterClass<OrderDataText>("OrderDataText");
+  Engine::RegisterClass<OrderDataSymbols>("OrderDataSymbols");
+  Engine::RegisterClass<KnightDebris>("KnightDebris");
+  Engine::RegisterClass<CustomerReaction>("CustomerReaction");
+  Engine::RegisterClass<KnightPoisonReaction>("KnightPoisonReaction");
+  Engine::RegisterClass<NastyFireReaction>("NastyFireReaction");
+  Engine::RegisterClass<KnightPolyReaction>("KnightPolyReaction");
+  Engine::RegisterClass<Customer>("Customer");
+  Engine::RegisterClass<PickFlaskInput>("PickFlaskInput");
+  Engine::RegisterClass<MixingInput>("MixingInput");
+  Engine::RegisterClass<GameplayVars>("GameplayVars");
+  Engine::RegisterClass<LabelVars>("LabelVars");
+  Engine::RegisterClass<Variables>("Variables");
+  Engine::RegisterClass<Main>("Main");
+  Engine::RegisterClass<LabelContent>("LabelContent");
+  Engine::RegisterClass<Label>("Label");
+  Engine::RegisterClass<WorldLabel>("WorldLabel");
   Engine::RegisterClass<IngamePanel>("IngamePanel");
   Engine::RegisterClass<MainPanel>("MainPanel");
   Engine::RegisterClass<PickFlaskOverlay>("PickFlaskOverlay");

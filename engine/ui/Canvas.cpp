@@ -40,11 +40,59 @@ float Canvas::ScaleFactor() const {
 }
 
 Vector2 Canvas::Size() const {
+  if (renderMode == CanvasRenderMode::WorldSpace) {
+    const auto* rect = GetComponent<RectTransform>();
+    return rect ? rect->SizeDelta() : Vector2{0.0f, 0.0f};
+  }
   return Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())} /
          ScaleFactor();
 }
 
+Vector2 Canvas::PivotPoint() const {
+  const auto* rect = GetComponent<RectTransform>();
+  return rect ? Size() * rect->Pivot() : Vector2{0.0f, 0.0f};
+}
+
+Vector3 Canvas::CanvasToLocalPoint(const Vector2& canvasPoint) const {
+  return Vector3((canvasPoint - PivotPoint()) * unitsPerPixel, 0.0f);
+}
+
+bool Canvas::TryWorldRayToCanvasPoint(const Vector2& pixels, Vector2& canvasPoint) const {
+  const Camera* camera = WorldCamera();
+  if (!camera) return false;
+  const Ray ray = camera->ScreenPointToRay(pixels);
+  const Transform& transform = GetTransform();
+  const Vector3 normal = transform.Forward();
+  const float along = glm::dot(normal, ray.Direction());
+  if (!(std::fabs(along) > 1e-6f)) return false;
+  const float distance = glm::dot(transform.Position() - ray.Origin(), normal) / along;
+  if (!(distance >= 0.0f)) return false;
+  return TryPlanePointToCanvasPoint(ray.GetPoint(distance), canvasPoint);
+}
+
+bool Canvas::TryPlanePointToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const {
+  // A canvas of no size (or a scale that is not a number) has no point to hit.
+  if (!(unitsPerPixel > 0.0f)) return false;
+  const Vector3 local = GetTransform().InverseTransformPoint(world);
+  // Nor has one whose transform is scaled to nothing.
+  const Vector2 point = Vector2(local) / unitsPerPixel + PivotPoint();
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+  canvasPoint = point;
+  return true;
+}
+
+bool Canvas::TryScreenToCanvasPoint(const Vector2& pixels, Vector2& canvasPoint) const {
+  if (renderMode == CanvasRenderMode::WorldSpace)
+    return TryWorldRayToCanvasPoint(pixels, canvasPoint);
+  canvasPoint = ScreenToCanvasPoint(pixels);
+  return true;
+}
+
 bool Canvas::TryCanvasToWorldPoint(const Vector2& canvasPoint, Vector3& world) const {
+  if (renderMode == CanvasRenderMode::WorldSpace) {
+    world = GetTransform().TransformPoint(CanvasToLocalPoint(canvasPoint));
+    return true;
+  }
   const Camera* camera = WorldCamera();
   if (!camera) return false;
   const Vector2 screen = CanvasToScreenPoint(canvasPoint);
@@ -53,6 +101,8 @@ bool Canvas::TryCanvasToWorldPoint(const Vector2& canvasPoint, Vector3& world) c
 }
 
 bool Canvas::TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const {
+  if (renderMode == CanvasRenderMode::WorldSpace)
+    return TryPlanePointToCanvasPoint(world, canvasPoint);
   const Camera* camera = WorldCamera();
   if (!camera) return false;
   const Vector3 screen = camera->WorldToScreenPoint(world);
@@ -64,10 +114,12 @@ bool Canvas::TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) c
 }
 
 void Canvas::SyncTransforms() {
-  const Camera* camera = WorldCamera();
-  if (!camera) return;
-  // The canvas faces its camera; its elements lie in its plane.
-  GetTransform().SetRotation(camera->GetTransform().Rotation());
+  if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
+    const Camera* camera = WorldCamera();
+    if (!camera) return;
+    // The canvas faces its camera; its elements lie in its plane.
+    GetTransform().SetRotation(camera->GetTransform().Rotation());
+  }
   // Top-down, so that every parent sits where the layout wants it before its children's
   // local positions are worked out.
   CanvasTree::Walk(
@@ -102,6 +154,8 @@ void Canvas::AfterUpdate() {
 
 void Canvas::Reflect(ClassBuilder<Canvas>& c) {
   c.Base<Behaviour>()
+      .Field("renderMode", &Canvas::renderMode)
+      .Field("unitsPerPixel", &Canvas::unitsPerPixel)
       .Field("worldCamera", &Canvas::worldCamera)
       .Field("planeDistance", &Canvas::planeDistance)
       .Field("referenceResolution", &Canvas::referenceResolution)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/FillMethod.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageType.h"
@@ -11,7 +11,7 @@ namespace Engine {
 template <class T>
 class ClassBuilder;
 
-// A picture on the canvas: a sprite (by name) tinted by the colour, drawn whole or, when
+// A picture on the canvas: a sprite asset (or none) tinted by the colour, drawn whole or, when
 // filled, only the part given by the fill amount, growing from the fill origin. Origins are
 // 0 left / 1 right (Horizontal), 0 bottom / 1 top (Vertical), and 0..3 for the corners or
 // edges bottom, left, top, right (radial fills). The whole rectangle takes the pointer,
@@ -20,8 +20,10 @@ class Image final : public Graphic {
  public:
   Image() : Graphic(true) {}
 
-  const std::string& Sprite() const { return sprite; }
-  void SetSprite(std::string name) { sprite = std::move(name); }
+  // The picture, or nullptr for none. Content names a sprite asset ({"asset": "Bar"}), so a
+  // picture that does not exist is a content problem rather than a blank image.
+  Engine::Sprite* Sprite() const { return sprite.Get(); }
+  void SetSprite(Engine::Sprite* picture) { sprite = picture; }
   ImageType Type() const { return type; }
   void SetType(ImageType t) { type = t; }
   FillMethod GetFillMethod() const { return fillMethod; }
@@ -40,7 +42,7 @@ class Image final : public Graphic {
  private:
   static int OriginCount(FillMethod method);
 
-  std::string sprite;
+  Ref<Engine::Sprite> sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;

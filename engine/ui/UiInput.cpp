@@ -44,8 +44,9 @@ bool UiInput::IsPointerOverUi(World& world) {
 Graphic* UiInput::Raycast(const Vector2& screenPixels) const {
   Graphic* topmost = nullptr;
   for (Canvas* canvas : canvases_.Items()) {
-    if (Graphic* onCanvas = FindTopmost(*canvas, canvas->ScreenToCanvasPoint(screenPixels)))
-      topmost = onCanvas;
+    Vector2 point;
+    if (!canvas->TryScreenToCanvasPoint(screenPixels, point)) continue;
+    if (Graphic* onCanvas = FindTopmost(*canvas, point)) topmost = onCanvas;
   }
   return topmost;
 }

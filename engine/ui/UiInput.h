@@ -21,7 +21,8 @@ class Graphic;
 //
 // Drawing order, and so what is on top: canvases in hierarchy order (as of when each was
 // enabled), and within a canvas parents before children, siblings in order; what is drawn
-// later is on top. The
+// later is on top. A world-space canvas is hit where its camera's ray through the pointer
+// meets it. The
 // UI takes the pointer before the world: world code asks IsPointerOverUi, which hit-tests
 // at the moment it is asked, so an Update that sees a press can tell whether it hit the UI.
 class UiInput final : public WorldService, public FrameService {

@@ -4,6 +4,7 @@
 #include "engine/render/RenderModelTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderMode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@ namespace Engine {
 
 void RegisterUiTypes() {
   RegisterRenderModelTypes();  // the canvas names its camera
+  RegisterEnum<CanvasRenderMode>("CanvasRenderMode", {{"ScreenSpaceCamera", 0}, {"WorldSpace", 1}});
   RegisterEnum<ImageType>("ImageType", {{"Simple", 0}, {"Filled", 1}});
   RegisterEnum<FillMethod>(
       "FillMethod",

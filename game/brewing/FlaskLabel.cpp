@@ -8,6 +8,11 @@ void FlaskLabel::Reflect(Engine::ClassBuilder<FlaskLabel>& c) {
 }
 
 void FlaskLabel::SetLabel(const Engine::Ref<MagicType>& magic) {
+  ShowOn(labelMesh, magic);
+}
+
+void FlaskLabel::ShowOn(const Engine::Ref<Engine::SkinnedMeshRenderer>& mesh,
+                        const Engine::Ref<MagicType>& magic) {
   if (!magic) return;
-  labelMesh->GetMaterial().SetTexture("_MainTex", magic->Label());
+  mesh->GetMaterial().SetTexture("_MainTex", magic->Label());
 }

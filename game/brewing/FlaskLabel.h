@@ -12,6 +12,9 @@ class FlaskLabel : public Engine::Component {
   // Shows the label picture of that magic type. Without a type (a potion that has no
   // effect yet) the label keeps the picture it had.
   void SetLabel(const Engine::Ref<MagicType>& magic);
+  // The same on any label mesh (the potion label's too), through its own material.
+  static void ShowOn(const Engine::Ref<Engine::SkinnedMeshRenderer>& mesh,
+                     const Engine::Ref<MagicType>& magic);
 
   static void Reflect(Engine::ClassBuilder<FlaskLabel>& c);
 

@@ -95,7 +95,7 @@ void GlUiPass::Draw(World& world, SpriteBatch& batch, const GlProgram& program, 
       const Color tint = button ? button->Tint(button == pressed) : Color::White();
       for (const auto& component : object.Components()) {
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-          if (image->IsActiveAndEnabled()) DrawImage(world, *image, Scaled(rect, scale), tint);
+          if (image->IsActiveAndEnabled()) DrawImage(*image, Scaled(rect, scale), tint);
         } else if (const auto* text = dynamic_cast<const TextField*>(component.get())) {
           if (text->IsActiveAndEnabled()) DrawText(*text, Scaled(rect, scale), scale, tint);
         }
@@ -107,16 +107,14 @@ void GlUiPass::Draw(World& world, SpriteBatch& batch, const GlProgram& program, 
   batch_ = nullptr;
 }
 
-void GlUiPass::DrawImage(const World& world, const Image& image, const Rect& pixels,
-                         const Color& tint) {
+void GlUiPass::DrawImage(const Image& image, const Rect& pixels, const Color& tint) {
   const bool filled = image.Type() == ImageType::Filled;
   if (filled && !(image.FillAmount() > 0.0f)) return;
   SpriteQuad quad;
   quad.color = Times(image.GetColor(), tint);
   GLuint texture = atlas_;
   quad.uvMin = quad.uvMax = {font_.WhiteU(), font_.WhiteV()};
-  const Asset* asset = image.Sprite().empty() ? nullptr : world.FindAsset(image.Sprite());
-  const auto* sprite = dynamic_cast<const Sprite*>(asset);
+  const Sprite* sprite = image.Sprite();
   if (const Texture2D* source = sprite ? sprite->Texture() : nullptr) {
     texture = textures_.Get(*source);
     const Rect& r = sprite->GetRect();

@@ -27,7 +27,7 @@ class GlUiPass {
             int height);
 
  private:
-  void DrawImage(const World& world, const Image& image, const Rect& pixels, const Color& tint);
+  void DrawImage(const Image& image, const Rect& pixels, const Color& tint);
   void DrawText(const TextField& text, const Rect& pixels, float scale, const Color& tint);
 
   GlTextureCache& textures_;

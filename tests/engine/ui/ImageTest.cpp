@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/render/Sprite.h"
 
 #include "tests/engine/ui/UiFixture.h"
 
@@ -33,12 +38,15 @@ TEST_F(ImageTest, FillAmountIsKeptWithinZeroAndOne) {
 }
 
 TEST_F(ImageTest, ContentIsReadThroughTheSameChecks) {
+  AssetFromJson(R"({"type": "Texture2D", "name": "BarPicture", "width": 4, "height": 4})");
+  auto& sprite = dynamic_cast<Engine::Sprite&>(
+      AssetFromJson(R"({"type": "Sprite", "name": "Bar", "texture": {"asset": "BarPicture"}})"));
   Engine::SceneObject& root = FromJson(R"({"name": "Bar", "components": [
-      {"type": "Image", "sprite": "bar", "imageType": "Filled", "fillMethod": "Radial360",
+      {"type": "Image", "sprite": {"asset": "Bar"}, "imageType": "Filled", "fillMethod": "Radial360",
        "fillOrigin": 3, "fillAmount": 7, "color": [1, 0, 0, 1]}]})");
   const auto* image = root.GetComponent<Engine::Image>();
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->Sprite(), "bar");
+  EXPECT_EQ(image->Sprite(), &sprite);
   EXPECT_EQ(image->Type(), Engine::ImageType::Filled);
   EXPECT_EQ(image->GetFillMethod(), Engine::FillMethod::Radial360);
   EXPECT_EQ(image->FillOrigin(), 3);
@@ -58,6 +66,46 @@ TEST_F(ImageTest, FillOriginStaysWithinTheOriginsOfTheMethod) {
   EXPECT_EQ(image.FillOrigin(), 1);
   image.SetFillOrigin(-1);
   EXPECT_EQ(image.FillOrigin(), 0);
+}
+
+TEST_F(ImageTest, ASpriteIsAReferenceToASpriteAssetCheckedAtLoad) {
+  AssetFromJson(R"({"type": "Texture2D", "name": "BarPicture", "width": 4, "height": 4})");
+  AssetFromJson(R"({"type": "Sprite", "name": "Bar", "texture": {"asset": "BarPicture"}})");
+  struct Case {
+    std::string sprite;
+    bool shown;
+    std::vector<std::string> problems;
+  };
+  const std::vector<Case> cases = {
+      {R"({"asset": "Bar"})", true, {}},
+      {"null", false, {}},
+      {R"({"asset": "Missing"})",
+       false,
+       {R"(bar.json: /components/0/sprite: unresolved reference: no asset "Missing")"}},
+      {R"({"asset": "BarPicture"})",
+       false,
+       {R"(bar.json: /components/0/sprite: asset "BarPicture" is not and has no Sprite)"}},
+      {R"("Bar")",
+       false,
+       {R"(bar.json: /components/0/sprite: expected a reference {"asset"|"object"|"template": name}, got "Bar")"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    Engine::ContentProblems problems;
+    Engine::SceneObject* root = Engine::ContentLoader::LoadTree(
+        world,
+        nlohmann::json::parse(R"({"name": "Bar", "components": [{"type": "Image", "sprite": )" +
+                              c.sprite + "}]}"),
+        "bar.json", problems);
+    std::vector<std::string> lines;
+    for (const Engine::ContentProblem& problem : problems)
+      lines.push_back(problem.ToString());
+    EXPECT_EQ(lines, c.problems);
+    if (root) {
+      EXPECT_EQ(root->GetComponent<Engine::Image>()->Sprite() != nullptr, c.shown);
+      Engine::Object::DestroyNow(*root);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "game/customers/OrderData.h"
+
+#include "engine/content/ClassBuilder.h"
+
+void OrderData::Reflect(Engine::ClassBuilder<OrderData>& /*c*/) {}

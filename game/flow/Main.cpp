@@ -1,0 +1,22 @@
+#include "game/flow/Main.h"
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/Application.h"
+#include "game/Required.h"
+
+void Main::Reflect(Engine::ClassBuilder<Main>& c) {
+  c.Base<Engine::Behaviour>().Field("variables", &Main::variables);
+}
+
+void Main::OnAwake() {
+  Engine::Application::SetTargetFrameRate(kTargetFrameRate);
+  gameController = GetComponent<Tavik::Base::GameModeController>();
+}
+
+const ::Variables& Main::Variables() const {
+  return Required(variables, *this, "no variables set");
+}
+
+Tavik::Base::GameModeController& Main::GameController() const {
+  return Required(gameController, *this, "no GameModeController on its object");
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/components/GameModeController.h"
+#include "base/core/Singleton.h"
+#include "engine/core/Ref.h"
+#include "game/flow/Variables.h"
+
+namespace Engine {
+template <class T>
+class ClassBuilder;
+}  // namespace Engine
+
+// The main scene's entry: fixes the frame rate and finds the game-mode controller on its own
+// object when it wakes, and carries the configuration everything else reads through
+// Main::Instance()->Variables().
+class Main : public Tavik::Base::Singleton<Main> {
+ public:
+  static constexpr int kTargetFrameRate = 60;
+
+  // The configuration set in content; NullReferenceError naming this object when none is.
+  const ::Variables& Variables() const;
+  // The controller on Main's own object, found when it woke; NullReferenceError naming this
+  // object when there is none.
+  Tavik::Base::GameModeController& GameController() const;
+
+  static void Reflect(Engine::ClassBuilder<Main>& c);
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  Engine::Ref<::Variables> variables;
+  Engine::Ref<Tavik::Base::GameModeController> gameController;
+};

@@ -1,0 +1,5 @@
+#include "game/flow/MixingInput.h"
+
+#include "engine/content/ClassBuilder.h"
+
+void MixingInput::Reflect(Engine::ClassBuilder<MixingInput>& /*c*/) {}

@@ -1,0 +1,5 @@
+#include "game/flow/PickFlaskInput.h"
+
+#include "engine/content/ClassBuilder.h"
+
+void PickFlaskInput::Reflect(Engine::ClassBuilder<PickFlaskInput>& /*c*/) {}

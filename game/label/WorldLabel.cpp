@@ -1,0 +1,46 @@
+#include "game/label/WorldLabel.h"
+
+#include <string>
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/SceneObject.h"
+#include "game/brewing/FlaskLabel.h"
+
+void WorldLabel::Reflect(Engine::ClassBuilder<WorldLabel>& c) {
+  c.Base<Engine::Behaviour>()
+      .Field("contentCounter", &WorldLabel::contentCounter)
+      .Field("animator", &WorldLabel::animator)
+      .Field("effectLabel", &WorldLabel::effectLabel);
+}
+
+void WorldLabel::Wake() {
+  label = GetComponentInChildren<Label>();
+  HideContentCount();
+}
+
+void WorldLabel::ShowIndication(const PotionData& potion,
+                                const Engine::Ref<Ingredient>& ingredient) {
+  label->ShowIndication(potion, ingredient);
+}
+
+void WorldLabel::FillToPotion(const PotionData& potion) {
+  label->FillToPotion(potion);
+  FlaskLabel::ShowOn(effectLabel, potion.GetActiveEffect());
+}
+
+void WorldLabel::Clear() {
+  label->Clear();
+}
+
+void WorldLabel::SetContentCount(int32_t current, int32_t max) {
+  contentCounter->GetSceneObject().SetActive(true);
+  contentCounter->SetText(std::to_string(current) + "/" + std::to_string(max));
+}
+
+void WorldLabel::HideContentCount() {
+  contentCounter->GetSceneObject().SetActive(false);
+}
+
+void WorldLabel::FoldOnToFlask() {
+  animator->SetTrigger("LabelOn");
+}
