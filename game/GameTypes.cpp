@@ -42,6 +42,11 @@
 #include "game/ui/IngamePanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MixPotionOverlay.h"
+#include "game/ui/OrderOverlay.h"
+#include "game/ui/OrderOverlayInstance.h"
+#include "game/ui/OrderOverlayInstanceBase.h"
+#include "game/ui/OrderOverlaySymbols.h"
+#include "game/ui/OrderOverlayText.h"
 #include "game/ui/PickFlaskOverlay.h"
 #include "runner/RunnerTypes.h"
 
@@ -89,6 +94,13 @@ void RegisterGameTypes() {
   Engine::RegisterClass<IngamePanel>("IngamePanel");
   Engine::RegisterClass<MainPanel>("MainPanel");
   Engine::RegisterClass<PickFlaskOverlay>("PickFlaskOverlay");
+  Engine::RegisterClass<OrderOverlayInstanceBase>("OrderOverlayInstanceBase");
+  Engine::RegisterClass<OrderOverlayInstance<OrderDataSymbols>>(
+      "OrderOverlayInstance<OrderDataSymbols>");
+  Engine::RegisterClass<OrderOverlayInstance<OrderDataText>>("OrderOverlayInstance<OrderDataText>");
+  Engine::RegisterClass<OrderOverlaySymbols>("OrderOverlaySymbols");
+  Engine::RegisterClass<OrderOverlayText>("OrderOverlayText");
+  Engine::RegisterClass<OrderOverlay>("OrderOverlay");
   Engine::RegisterClass<CustomerOverlay>("CustomerOverlay");
   Engine::RegisterClass<MixPotionOverlay>("MixPotionOverlay");
   Engine::RegisterClass<HandOverlay>("HandOverlay");

@@ -2,9 +2,9 @@
 
 #include "base/ui/UiManager.h"
 #include "engine/content/ClassBuilder.h"
-#include "engine/core/NullReferenceError.h"
 #include "engine/render/Ray.h"
 #include "engine/ui/Canvas.h"
+#include "game/Required.h"
 
 void CurrencyCounterOverlay::Reflect(Engine::ClassBuilder<CurrencyCounterOverlay>& c) {
   c.Base<Tavik::Base::BasePanel>()
@@ -27,14 +27,13 @@ void CurrencyCounterOverlay::RewardCoins(const Engine::Vector3& worldPosition, i
 }
 
 Engine::Vector3 CurrencyCounterOverlay::GetWorldPositionOnCanvas(const Engine::Vector3& position,
-                                                                 const Engine::Camera* cam) {
-  if (!cam) cam = Engine::Camera::Main();
-  const Tavik::Base::UiManager* ui = Tavik::Base::UiManager::Instance();
-  const Engine::Canvas* canvas = ui ? ui->Canvas() : nullptr;
-  const Engine::Camera* uiCam = canvas ? canvas->WorldCamera() : nullptr;
-  if (!cam || !uiCam)
-    throw Engine::NullReferenceError("CurrencyCounterOverlay: no camera to carry a reward over");
-  const Engine::Vector3 screen = cam->WorldToScreenPoint(position);
-  const Engine::Ray ray = uiCam->ScreenPointToRay(Engine::Vector2{screen.x, screen.y});
-  return ray.GetPoint(canvas->PlaneDistance());
+                                                                 const Engine::Camera* cam) const {
+  const Engine::Camera& seeing = Required(cam ? cam : Engine::Camera::Main(), *this, "no camera");
+  const Engine::Canvas& canvas =
+      Required(Required(Tavik::Base::UiManager::Instance(), *this, "no UiManager").Canvas(), *this,
+               "no UI canvas");
+  const Engine::Camera& uiCam = Required(canvas.WorldCamera(), *this, "no UI camera");
+  const Engine::Vector3 screen = seeing.WorldToScreenPoint(position);
+  const Engine::Ray ray = uiCam.ScreenPointToRay(Engine::Vector2{screen.x, screen.y});
+  return ray.GetPoint(canvas.PlaneDistance());
 }

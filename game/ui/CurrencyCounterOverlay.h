@@ -26,8 +26,8 @@ class CurrencyCounterOverlay final : public Tavik::Base::BasePanel {
  private:
   // The point on the UI camera's ray through where `cam` sees `position`, as far along it
   // as the UI canvas's plane distance.
-  static Engine::Vector3 GetWorldPositionOnCanvas(const Engine::Vector3& position,
-                                                  const Engine::Camera* cam);
+  Engine::Vector3 GetWorldPositionOnCanvas(const Engine::Vector3& position,
+                                           const Engine::Camera* cam) const;
 
   Engine::Ref<CurrencyCounter> counter;
 };

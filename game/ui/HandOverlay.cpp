@@ -4,9 +4,9 @@
 
 #include "base/ui/UiManager.h"
 #include "engine/content/ClassBuilder.h"
-#include "engine/core/NullReferenceError.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/Required.h"
 
 namespace {
 
@@ -24,10 +24,9 @@ void HandOverlay::Wake() {
 }
 
 void HandOverlay::FirstFrame() {
-  Tavik::Base::UiManager* ui = Tavik::Base::UiManager::Instance();
-  if (!ui) throw Engine::NullReferenceError("HandOverlay: no UiManager to follow");
-  uiCam = ui->Camera();
-  uiCanvas = ui->Canvas();
+  Tavik::Base::UiManager& ui = Required(Tavik::Base::UiManager::Instance(), *this, "no UiManager");
+  uiCam = ui.Camera();
+  uiCanvas = ui.Canvas();
 }
 
 void HandOverlay::Update() {
