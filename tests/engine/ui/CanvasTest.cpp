@@ -39,6 +39,12 @@ class CanvasTest : public Testing::UiFixture {
     return label.GetTransform().TransformPoint({0.5f, 0.25f, 0.0f});
   }
 
+  // Counts the clicks of the label's row in `clicks`.
+  void CountClicks(Engine::SceneObject& label) {
+    Row(label).GetSceneObject().GetComponent<Engine::Button>()->OnClick().AddListener(
+        clicks.Handler());
+  }
+
   void Click(Vector2 at) {
     world.GetInput().SetPointerPosition(at);
     world.GetInput().PressPrimary();
@@ -46,6 +52,8 @@ class CanvasTest : public Testing::UiFixture {
     world.GetInput().ReleasePrimary();
     Step();
   }
+
+  Testing::ClickCounter clicks;
 };
 
 TEST_F(CanvasTest, AWorldSpaceRowKeepsItsPlaceWhenTheCameraMoves) {
@@ -77,9 +85,7 @@ TEST_F(CanvasTest, AWorldSpaceRowKeepsItsPlaceWhenTheCameraMoves) {
 
 TEST_F(CanvasTest, APointerOverAWorldSpaceButtonReachesItThroughTheMainCamera) {
   Engine::SceneObject& label = LabelCanvas("WorldSpace");
-  Testing::ClickCounter clicks;
-  Row(label).GetSceneObject().GetComponent<Engine::Button>()->OnClick().AddListener(
-      clicks.Handler());
+  CountClicks(label);
   Step();
   const Vector3 onRow = camera->WorldToScreenPoint(RowPlace(label));
   const Vector3 beside = camera->WorldToScreenPoint(label.GetTransform().Position());
@@ -106,9 +112,7 @@ TEST_F(CanvasTest, APointerOverAWorldSpaceButtonReachesItThroughTheMainCamera) {
 
 TEST_F(CanvasTest, ARowMovedByCodeOnAWorldSpaceCanvasIsHitWhereItIs) {
   Engine::SceneObject& label = LabelCanvas("WorldSpace");
-  Testing::ClickCounter clicks;
-  Row(label).GetSceneObject().GetComponent<Engine::Button>()->OnClick().AddListener(
-      clicks.Handler());
+  CountClicks(label);
   Step();
   const Vector3 laid = camera->WorldToScreenPoint(RowPlace(label));
   const Vector3 movedTo = label.GetTransform().TransformPoint({-0.5f, -0.25f, 0.0f});

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/TextField.h"
 #include "game/ui/CurrencyCounter.h"

@@ -116,7 +116,6 @@ TEST_P(OrderOverlayTest, ShowsTheLastOrderThroughTheInstanceOfItsKind) {
   if (c.shown == "Symbols") {
     EXPECT_TRUE(Shown("Symbols/Flame"));
   }
-  EXPECT_EQ(logs.Count(Engine::LogLevel::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

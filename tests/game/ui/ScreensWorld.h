@@ -4,6 +4,7 @@
 
 #include "base/ui/UiManager.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +31,15 @@ class ScreensWorld : public TestWorld {
     RegisterGameTypes();
     camera = &Create("Camera").AddComponent<Engine::Camera>();
     AssetFromJson(R"({"type": "UiElementsCollection", "name": "Screens", "panels": []})");
+  }
+
+  // The screens run without a problem the engine had to log.
+  void TearDown() override {
+    for (const Engine::LogLevel level :
+         {Engine::LogLevel::Warning, Engine::LogLevel::Error, Engine::LogLevel::Exception}) {
+      for (const std::string& message : logs.Messages(level))
+        ADD_FAILURE() << Engine::ToString(level) << ": " << message;
+    }
   }
 
   // The UI with these screens (content object trees, comma-separated) below the manager,
