@@ -32,6 +32,22 @@
 #include "game/label/Label.h"
 #include "game/label/LabelContent.h"
 #include "game/label/WorldLabel.h"
+#include "game/ui/CurrencyCounter.h"
+#include "game/ui/CurrencyCounterOverlay.h"
+#include "game/ui/CurrencyExplosion.h"
+#include "game/ui/CustomerOverlay.h"
+#include "game/ui/GameDonePanel.h"
+#include "game/ui/GameOverPanel.h"
+#include "game/ui/HandOverlay.h"
+#include "game/ui/IngamePanel.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/MixPotionOverlay.h"
+#include "game/ui/OrderOverlay.h"
+#include "game/ui/OrderOverlayInstance.h"
+#include "game/ui/OrderOverlayInstanceBase.h"
+#include "game/ui/OrderOverlaySymbols.h"
+#include "game/ui/OrderOverlayText.h"
+#include "game/ui/PickFlaskOverlay.h"
 #include "runner/RunnerTypes.h"
 
 void RegisterGameTypes() {
@@ -67,4 +83,21 @@ void RegisterGameTypes() {
   Engine::RegisterClass<LabelContent>();
   Engine::RegisterClass<Label>();
   Engine::RegisterClass<WorldLabel>();
+  Engine::RegisterClass<IngamePanel>();
+  Engine::RegisterClass<MainPanel>();
+  Engine::RegisterClass<PickFlaskOverlay>();
+  Engine::RegisterClass<OrderOverlayInstanceBase>();
+  Engine::RegisterClass<OrderOverlayInstance<OrderDataSymbols>>();
+  Engine::RegisterClass<OrderOverlayInstance<OrderDataText>>();
+  Engine::RegisterClass<OrderOverlaySymbols>();
+  Engine::RegisterClass<OrderOverlayText>();
+  Engine::RegisterClass<OrderOverlay>();
+  Engine::RegisterClass<CustomerOverlay>();
+  Engine::RegisterClass<MixPotionOverlay>();
+  Engine::RegisterClass<HandOverlay>();
+  Engine::RegisterClass<GameOverPanel>();
+  Engine::RegisterClass<GameDonePanel>();
+  Engine::RegisterClass<CurrencyExplosion>();
+  Engine::RegisterClass<CurrencyCounter>();
+  Engine::RegisterClass<CurrencyCounterOverlay>();
 }

@@ -1,12 +1,14 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasTree.h"
+#include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
@@ -57,8 +59,7 @@ Vector3 Canvas::CanvasToLocalPoint(const Vector2& canvasPoint) const {
 
 bool Canvas::TryWorldRayToCanvasPoint(const Vector2& pixels, Vector2& canvasPoint) const {
   const Camera* camera = WorldCamera();
-  // A canvas of no size (or a scale that is not a number) has no point to hit.
-  if (!camera || !(unitsPerPixel > 0.0f)) return false;
+  if (!camera) return false;
   const Ray ray = camera->ScreenPointToRay(pixels);
   const Transform& transform = GetTransform();
   const Vector3 normal = transform.Forward();
@@ -66,7 +67,13 @@ bool Canvas::TryWorldRayToCanvasPoint(const Vector2& pixels, Vector2& canvasPoin
   if (!(std::fabs(along) > 1e-6f)) return false;
   const float distance = glm::dot(transform.Position() - ray.Origin(), normal) / along;
   if (!(distance >= 0.0f)) return false;
-  const Vector3 local = transform.InverseTransformPoint(ray.GetPoint(distance));
+  return TryPlanePointToCanvasPoint(ray.GetPoint(distance), canvasPoint);
+}
+
+bool Canvas::TryPlanePointToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const {
+  // A canvas of no size (or a scale that is not a number) has no point to hit.
+  if (!(unitsPerPixel > 0.0f)) return false;
+  const Vector3 local = GetTransform().InverseTransformPoint(world);
   // Nor has one whose transform is scaled to nothing.
   const Vector2 point = Vector2(local) / unitsPerPixel + PivotPoint();
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
@@ -100,6 +107,19 @@ Matrix4x4 Canvas::CanvasToWorldMatrix() const {
   return GetTransform().LocalToWorldMatrix() * toLocal;
 }
 
+bool Canvas::TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const {
+  if (renderMode == CanvasRenderMode::WorldSpace)
+    return TryPlanePointToCanvasPoint(world, canvasPoint);
+  const Camera* camera = WorldCamera();
+  if (!camera) return false;
+  const Vector3 screen = camera->WorldToScreenPoint(world);
+  if (!(screen.z > 0.0f)) return false;
+  const Vector2 point = ScreenToCanvasPoint(Vector2{screen.x, screen.y});
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+  canvasPoint = point;
+  return true;
+}
+
 void Canvas::SyncTransforms() {
   if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
     const Camera* camera = WorldCamera();
@@ -109,15 +129,20 @@ void Canvas::SyncTransforms() {
   }
   // Top-down, so that every parent sits where the layout wants it before its children's
   // local positions are worked out.
-  CanvasTree::Visit(*this, [this](SceneObject& object, const Rect& rect, RectTransform* element) {
-    if (!element) return true;
-    const Vector2 pivotPoint = Vector2{rect.x, rect.y} + rect.Size() * element->Pivot();
-    Vector3 world;
-    if (!TryCanvasToWorldPoint(pivotPoint, world)) return false;
-    const Transform* parent = object.GetTransform().Parent();
-    element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
-    return true;
-  });
+  CanvasTree::Walk(
+      *this,
+      [this](SceneObject& object, const Rect& layout,
+             RectTransform* element) -> std::optional<Rect> {
+        if (!element) return layout;
+        const Vector2 pivotPoint = Vector2{layout.x, layout.y} + layout.Size() * element->Pivot();
+        Vector3 world;
+        if (!TryCanvasToWorldPoint(pivotPoint, world)) return std::nullopt;
+        const Transform* parent = object.GetTransform().Parent();
+        element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
+        const Rect shown = element->ShownRect(layout, *this);
+        if (RectCollider* collider = element->FittedCollider()) collider->Fit(*this, shown);
+        return shown;
+      });
 }
 
 void Canvas::OnEnable() {

@@ -70,6 +70,10 @@ class Canvas : public Behaviour {
   // World-space canvases: the matrix taking a canvas point (x, y, 0, 1) to the world, for
   // drawing; it places points as TryCanvasToWorldPoint does.
   Matrix4x4 CanvasToWorldMatrix() const;
+  // The canvas point at which a world point is seen (in world space: straight across the
+  // canvas plane); false (and `canvasPoint` untouched) without a camera, for a point at or
+  // behind the camera's eye, or on a world-space canvas of no scale.
+  bool TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const;
 
   // Places every element's transform on the canvas plane where its layout changed.
   void SyncTransforms();
@@ -87,6 +91,8 @@ class Canvas : public Behaviour {
   Vector2 PivotPoint() const;
   Vector3 CanvasToLocalPoint(const Vector2& canvasPoint) const;
   bool TryWorldRayToCanvasPoint(const Vector2& pixels, Vector2& canvasPoint) const;
+  // World space: the canvas point of a world point, seen straight across the canvas plane.
+  bool TryPlanePointToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const;
 
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
   float unitsPerPixel = 0.01f;

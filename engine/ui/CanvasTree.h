@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -10,40 +12,57 @@ namespace Engine {
 class Canvas;
 
 // Walks a canvas's elements in drawing order — a parent before its children, siblings in
-// order — calling visit(SceneObject&, const Rect& rect, RectTransform* element) with each
-// object's rectangle in canvas units (an object without a RectTransform has its parent's).
-// `visit` returns whether to go on into the object's children. Inactive subtrees and nested
-// canvases (walked on their own) are left out. Hit tests, layout and drawing all walk this
-// way, so what is drawn is what takes the pointer.
+// order. Inactive subtrees and nested canvases (walked on their own) are left out. Hit
+// tests, layout and drawing all walk this way, so what is drawn is what takes the pointer.
 class CanvasTree {
  public:
+  // Calls visit(SceneObject&, const Rect& rect, RectTransform* element) with each object's
+  // shown rectangle in canvas units (RectTransform::ShownRect; an object without a
+  // RectTransform has its parent's). `visit` returns whether to go on into the children.
   template <class F>
   static void Visit(Canvas& canvas, F&& visit);
 
+  // The walk that lays the canvas out: calls place(SceneObject&, const Rect& layout,
+  // RectTransform* element) with each object's layout rectangle; `place` returns the
+  // rectangle its children lie in, or nothing to leave them out.
+  template <class F>
+  static void Walk(Canvas& canvas, F&& place);
+
  private:
   template <class F>
-  static void VisitNode(Transform& transform, const Rect& parentRect, F& visit);
+  static void WalkNode(Transform& transform, const Rect& parentRect, F& place);
   static bool IsNestedCanvas(const SceneObject& object);
   static Transform& TransformOf(Canvas& canvas);
 };
 
 template <class F>
 void CanvasTree::Visit(Canvas& canvas, F&& visit) {
-  VisitNode(TransformOf(canvas), Rect{}, visit);
+  Walk(canvas,
+       [&](SceneObject& object, const Rect& layout, RectTransform* element) -> std::optional<Rect> {
+         const Rect rect = element ? element->ShownRect(layout, canvas) : layout;
+         if (!visit(object, rect, element)) return std::nullopt;
+         return rect;
+       });
 }
 
 template <class F>
-void CanvasTree::VisitNode(Transform& transform, const Rect& parentRect, F& visit) {
+void CanvasTree::Walk(Canvas& canvas, F&& place) {
+  WalkNode(TransformOf(canvas), Rect{}, place);
+}
+
+template <class F>
+void CanvasTree::WalkNode(Transform& transform, const Rect& parentRect, F& place) {
   SceneObject& object = transform.GetSceneObject();
   RectTransform* element = object.GetComponent<RectTransform>();
-  const Rect rect = element ? element->CanvasRectIn(parentRect) : parentRect;
-  if (!visit(object, rect, element)) return;
+  const std::optional<Rect> rect =
+      place(object, element ? element->CanvasRectIn(parentRect) : parentRect, element);
+  if (!rect) return;
   // By index: the walk runs every frame and must not allocate; a visit changes no children.
   for (int i = 0; i < transform.ChildCount(); ++i) {
     Transform& child = transform.GetChild(i);
     const SceneObject& childObject = child.GetSceneObject();
     if (childObject.ActiveInHierarchy() && !IsNestedCanvas(childObject))
-      VisitNode(child, rect, visit);
+      WalkNode(child, *rect, place);
   }
 }
 

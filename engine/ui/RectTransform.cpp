@@ -3,6 +3,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectCollider.h"
 
 namespace Engine {
 
@@ -46,6 +47,26 @@ Canvas* RectTransform::GetCanvas() const {
 bool RectTransform::TryGetWorldPosition(Vector3& world) const {
   const Canvas* canvas = GetCanvas();
   return canvas && canvas->TryCanvasToWorldPoint(PivotPoint(), world);
+}
+
+Rect RectTransform::ShownRect(const Rect& layout, const Canvas& canvas) const {
+  const Transform& transform = GetTransform();
+  const Vector3 local = transform.LocalPosition();
+  if (!placed_ || local == lastPlaced_ || GetComponent<Canvas>()) return layout;
+  const Transform* parent = transform.Parent();
+  Vector2 now;
+  Vector2 laid;
+  if (!canvas.TryWorldToCanvasPoint(parent ? parent->TransformPoint(local) : local, now) ||
+      !canvas.TryWorldToCanvasPoint(parent ? parent->TransformPoint(lastPlaced_) : lastPlaced_,
+                                    laid)) {
+    return layout;  // moved out of the camera's sight: no better place to show it
+  }
+  const Vector2 moved = now - laid;
+  return Rect{layout.x + moved.x, layout.y + moved.y, layout.width, layout.height};
+}
+
+RectCollider* RectTransform::FittedCollider() const {
+  return fitted_.Get();
 }
 
 void RectTransform::FollowLayout(const Vector3& local) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
 
 namespace Engine {
 
 class Canvas;
+class RectCollider;
 template <class T>
 class ClassBuilder;
 
@@ -19,11 +21,12 @@ class ClassBuilder;
 //   pivot point = anchor box corner + anchor box size * pivot + anchoredPosition
 //   rect        = the rectangle of that size with its pivot (fractions of it) at the pivot point
 //
-// The layout is the source of truth for hit tests. The Transform follows it: the canvas
-// moves the Transform onto the pivot point's place on the canvas plane, but only when that
-// place changes, so code that moves the Transform itself (a picture following the finger, a
-// tween) keeps control of it until the layout or the canvas changes. Transform scale and
-// rotation do not change the rectangle.
+// The Transform follows the layout: the canvas moves the Transform onto the pivot point's
+// place on the canvas plane, but only when that place changes, so code that moves the
+// Transform itself (a picture following the finger, a tween) keeps control of it until the
+// layout or the canvas changes. The element is then drawn and hit where code put it: its
+// shown rectangle is the layout's, moved as far as the Transform was moved, and its children
+// lie in the shown one. Transform scale and rotation do not change the rectangle.
 class RectTransform final : public Component {
  public:
   using Super = Component;
@@ -49,11 +52,19 @@ class RectTransform final : public Component {
   Canvas* GetCanvas() const;
   // The pivot point's place on the canvas plane; false when there is no canvas or camera.
   bool TryGetWorldPosition(Vector3& world) const;
+  // The rectangle the element is drawn and hit in, in canvas units: `layout` (its rectangle
+  // from CanvasRectIn) moved by as far as code has moved the Transform from where `canvas`
+  // last placed it. The layout's own while the Transform is there, and always for the
+  // canvas's own object, which the others are measured from.
+  Rect ShownRect(const Rect& layout, const Canvas& canvas) const;
+  // The collider sized to this element, while one is enabled on its object.
+  RectCollider* FittedCollider() const;
 
   static void Reflect(ClassBuilder<RectTransform>& c);
 
  private:
   friend class Canvas;
+  friend class RectCollider;
   // Puts the Transform at `local` unless the layout asked for that place already.
   void FollowLayout(const Vector3& local);
 
@@ -64,6 +75,7 @@ class RectTransform final : public Component {
   Vector2 sizeDelta{100.0f, 100.0f};
   Vector3 lastPlaced_{0.0f, 0.0f, 0.0f};
   bool placed_ = false;
+  Ref<RectCollider> fitted_;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderMode.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
   RegisterClass<TextField>();
   RegisterClass<Button>();
   RegisterClass<TypewriterEffect>();
+  RegisterClass<RectCollider>();
 }
 
 }  // namespace Engine

@@ -4,6 +4,9 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/ContentStore.h"
+#include "engine/content/ReadContext.h"
+#include "engine/content/TreeReader.h"
 #include "engine/core/Screen.h"
 
 namespace Testing {
@@ -63,6 +66,20 @@ Engine::SceneObject& TestWorld::FromJson(const std::string& treeJson) {
     throw std::runtime_error(problems.empty() ? "the tree destroyed itself while waking"
                                               : Describe(problems));
   }
+  return *root;
+}
+
+Engine::SceneObject& TestWorld::TemplateFromJson(const std::string& treeJson) {
+  Engine::ContentProblems problems;
+  Engine::ReadContext context("test.json", problems);
+  Engine::SceneObject* root = Engine::TreeReader::Read(world, world.TemplateStore(),
+                                                       nlohmann::json::parse(treeJson), context);
+  if (root) {
+    const Engine::Ref<Engine::SceneObject> kept(root);
+    context.ResolveAll(Engine::FileResolver(world, {kept}));
+  }
+  if (!root || !problems.empty()) throw std::runtime_error(Describe(problems));
+  world.Service<Engine::ContentStore>().AddTemplate(root->Name(), *root);
   return *root;
 }
 

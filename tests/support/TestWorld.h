@@ -36,6 +36,9 @@ class TestWorld : public ::testing::Test {
   // Builds an object tree from content JSON in the active scene, wakes it, and returns its
   // root; std::runtime_error listing the problems when the JSON is not valid content.
   Engine::SceneObject& FromJson(const std::string& treeJson);
+  // Adds an object template from content JSON, named by its root, as the content loader
+  // does; it never wakes. std::runtime_error listing the problems when the JSON is not valid.
+  Engine::SceneObject& TemplateFromJson(const std::string& treeJson);
   // Adds a data asset from content JSON ({"type": "IntValue", "name": "Score"}) and enables it.
   Engine::Asset& AssetFromJson(const std::string& assetJson);
 

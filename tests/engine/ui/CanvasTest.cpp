@@ -39,6 +39,12 @@ class CanvasTest : public Testing::UiFixture {
     return label.GetTransform().TransformPoint({0.5f, 0.25f, 0.0f});
   }
 
+  // Counts the clicks of the label's row in `clicks`.
+  void CountClicks(Engine::SceneObject& label) {
+    Row(label).GetSceneObject().GetComponent<Engine::Button>()->OnClick().AddListener(
+        clicks.Handler());
+  }
+
   void Click(Vector2 at) {
     world.GetInput().SetPointerPosition(at);
     world.GetInput().PressPrimary();
@@ -46,6 +52,8 @@ class CanvasTest : public Testing::UiFixture {
     world.GetInput().ReleasePrimary();
     Step();
   }
+
+  Testing::ClickCounter clicks;
 };
 
 TEST_F(CanvasTest, AWorldSpaceRowKeepsItsPlaceWhenTheCameraMoves) {
@@ -77,9 +85,7 @@ TEST_F(CanvasTest, AWorldSpaceRowKeepsItsPlaceWhenTheCameraMoves) {
 
 TEST_F(CanvasTest, APointerOverAWorldSpaceButtonReachesItThroughTheMainCamera) {
   Engine::SceneObject& label = LabelCanvas("WorldSpace");
-  Testing::ClickCounter clicks;
-  Row(label).GetSceneObject().GetComponent<Engine::Button>()->OnClick().AddListener(
-      clicks.Handler());
+  CountClicks(label);
   Step();
   const Vector3 onRow = camera->WorldToScreenPoint(RowPlace(label));
   const Vector3 beside = camera->WorldToScreenPoint(label.GetTransform().Position());
@@ -116,6 +122,21 @@ TEST_F(CanvasTest, TheDrawingMatrixPlacesCanvasPointsWhereTheCanvasDoes) {
     Testing::ExpectNear(Vector3(toWorld * Engine::Vector4(point, 0.0f, 1.0f)), placed);
   }
   Testing::ExpectNear(Vector3(toWorld * Engine::Vector4(150, 75, 0, 1)), RowPlace(label));
+}
+
+TEST_F(CanvasTest, ARowMovedByCodeOnAWorldSpaceCanvasIsHitWhereItIs) {
+  Engine::SceneObject& label = LabelCanvas("WorldSpace");
+  CountClicks(label);
+  Step();
+  const Vector3 laid = camera->WorldToScreenPoint(RowPlace(label));
+  const Vector3 movedTo = label.GetTransform().TransformPoint({-0.5f, -0.25f, 0.0f});
+  Row(label).SetPosition(movedTo);
+  Step();
+  Click({laid.x, laid.y});
+  EXPECT_EQ(clicks.count, 0);
+  const Vector3 moved = camera->WorldToScreenPoint(movedTo);
+  Click({moved.x, moved.y});
+  EXPECT_EQ(clicks.count, 1);
 }
 
 }  // namespace

@@ -144,6 +144,37 @@ TEST_F(UiInputTest, AGraphicOfAChildClicksTheButtonAboveIt) {
   EXPECT_EQ(clicksA.count, 1);
 }
 
+TEST_F(UiInputTest, AnElementMovedByCodeIsHitWhereItIsAndTakesItsChildrenAlong) {
+  // A, with a 50 x 50 icon in its middle, moved by code from the middle to the lower left.
+  Engine::Image& icon = Element("Icon", a->GetSceneObject(), {0, 0}, {50, 50})
+                            .GetSceneObject()
+                            .AddComponent<Engine::Image>();
+  a->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+  Step();                              // laid out
+  const Vector2 onIconLaid{262, 480};  // left of B
+  EXPECT_TRUE(OverUi(onIconLaid));
+  const Vector2 movedTo{100, 200};
+  Engine::Vector3 place;
+  ASSERT_TRUE(canvas->TryCanvasToWorldPoint(canvas->ScreenToCanvasPoint(movedTo), place));
+  a->GetTransform().SetPosition(place);
+  Step();
+
+  EXPECT_FALSE(OverUi(onIconLaid));  // its layout place is free
+  EXPECT_EQ(world.FindService<Engine::UiInput>()->Raycast(movedTo), &icon);
+  Press(movedTo);
+  Release(movedTo);
+  EXPECT_EQ(clicksA.count, 1);
+  // The icon stays in its place on A: the layout does not pull it back to A's old place.
+  EXPECT_NEAR(glm::distance(icon.GetTransform().Position(), a->GetTransform().Position()), 0.0f,
+              1e-3f);
+
+  // A change of A's layout takes it back, and the pointer with it.
+  a->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({-10, 0});
+  Step();
+  EXPECT_FALSE(OverUi(movedTo));
+  EXPECT_TRUE(OverUi(onIconLaid));
+}
+
 TEST(UiInputWithoutCanvasTest, NothingIsUnderThePointer) {
   Engine::World world;
   EXPECT_FALSE(Engine::UiInput::IsPointerOverUi(world));

@@ -1,0 +1,3 @@
+#include "game/ui/IngamePanel.h"
+
+#include "engine/content/ClassBuilder.h"

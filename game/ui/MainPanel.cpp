@@ -1,0 +1,3 @@
+#include "game/ui/MainPanel.h"
+
+#include "engine/content/ClassBuilder.h"

@@ -1,0 +1,29 @@
+#include "game/ui/MixPotionOverlay.h"
+
+#include "base/events/CentralBus.h"
+#include "engine/content/ClassBuilder.h"
+#include "game/Events.h"
+
+void MixPotionOverlay::Reflect(Engine::ClassBuilder<MixPotionOverlay>& c) {
+  c.Field("mixButton", &MixPotionOverlay::mixButton)
+      .Method("ShowMixButton", &MixPotionOverlay::ShowMixButton)
+      .Method("MixButtonClickedHandler", &MixPotionOverlay::MixButtonClickedHandler);
+}
+
+void MixPotionOverlay::Show() {
+  BasePanel::Show();
+  SetMixButtonVisible(false);
+}
+
+void MixPotionOverlay::ShowMixButton() {
+  SetMixButtonVisible(true);
+}
+
+void MixPotionOverlay::MixButtonClickedHandler() {
+  Tavik::Events::CentralBus::Raise(Tavik::Events::FillStarted{});
+  SetMixButtonVisible(false);
+}
+
+void MixPotionOverlay::SetMixButtonVisible(bool visible) {
+  mixButton->GetSceneObject().SetActive(visible);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/ui/BasePanel.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+// The overlay shown while the potion is mixed. Its mix button appears only when the level
+// says every ingredient is in, and goes again when it is pressed or the overlay reopens, so
+// one press starts one filling.
+class MixPotionOverlay final : public Tavik::Base::BasePanel {
+ public:
+  using Super = Tavik::Base::BasePanel;
+  // Shows the overlay without the mix button.
+  void Show() override;
+  void ShowMixButton();
+  // Bound in content to the mix button's click: announces that the filling starts, then
+  // hides the button.
+  void MixButtonClickedHandler();
+
+  static void Reflect(Engine::ClassBuilder<MixPotionOverlay>& c);
+
+ private:
+  void SetMixButtonVisible(bool visible);
+
+  Engine::Ref<Engine::Button> mixButton;
+};

@@ -1,0 +1,3 @@
+#include "game/ui/OrderOverlayInstanceBase.h"
+
+#include "engine/content/ClassBuilder.h"

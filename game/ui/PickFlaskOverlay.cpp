@@ -1,0 +1,3 @@
+#include "game/ui/PickFlaskOverlay.h"
+
+#include "engine/content/ClassBuilder.h"

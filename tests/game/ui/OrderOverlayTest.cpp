@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/World.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/TypewriterEffect.h"
+#include "game/customers/OrderData.h"
+#include "game/ui/OrderOverlay.h"
+#include "tests/game/ui/ScreensWorld.h"
+#include "tests/support/CaseName.h"
+
+namespace {
+
+// An order of a kind the overlay has no instance for.
+class ForeignOrder final : public OrderData {
+ public:
+  using Super = OrderData;
+};
+
+constexpr const char* kAsk = "Something hot, please!";
+
+// Orders given to StartNewOrder one after the other ("" for none), and which instance shows
+// the last: "Symbols", "Text" or "" (nothing).
+struct OrderCase {
+  const char* name;
+  std::vector<std::string> orders;
+  std::string shown;
+};
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The order overlay with its two instances: the text one types at 20 letters a second into
+// its line, between a down and an up arrow. Orders: "Fire" (text), "Runes" (symbols) and
+// "Odd" (neither).
+class OrderOverlayTest : public Testing::ScreensWorld,
+                         public ::testing::WithParamInterface<OrderCase> {
+ protected:
+  OrderOverlayTest() {
+    Engine::RegisterClass<ForeignOrder>();
+    AssetFromJson(std::string(R"({"type": "OrderDataText", "name": "Fire", "ask": ")") + kAsk +
+                  R"("})");
+    AssetFromJson(R"({"type": "OrderDataSymbols", "name": "Runes"})");
+    AssetFromJson(R"({"type": "ForeignOrder", "name": "Odd"})");
+    const std::string at = "Ui/OrderOverlay/Text/";
+    Ui(ScreenJson("OrderOverlay",
+                  R"("symbols": {"object": "Ui/OrderOverlay/Symbols"},
+                     "text": {"object": "Ui/OrderOverlay/Text"})",
+                  R"({"name": "Symbols", "components": [{"type": "RectTransform"},
+                      {"type": "OrderOverlaySymbols"}],
+                    "children": [{"name": "Flame", "components": [{"type": "Image"}]}]},
+                   {"name": "Text", "components": [{"type": "RectTransform"},
+                      {"type": "OrderOverlayText", "askText": {"object": ")" +
+                      at + R"(Ask"},
+                       "typewriter": {"object": ")" +
+                      at + R"(Ask"}, "arrowDown": {"object": ")" + at +
+                      R"(Down"}, "arrowUp": {"object": ")" + at + R"(Up"}}],
+                    "children": [
+                      {"name": "Ask", "components": [{"type": "TextField"},
+                        {"type": "TypewriterEffect", "charactersPerSecond": 20}]},
+                      {"name": "Down", "components": [{"type": "Image"}]},
+                      {"name": "Up", "components": [{"type": "Image"}]}]})"));
+    overlay = &Screen<OrderOverlay>();
+  }
+
+  Engine::Ref<OrderData> Order(const std::string& name) {
+    return name.empty() ? Engine::Ref<OrderData>()
+                        : Engine::Ref<OrderData>(dynamic_cast<OrderData*>(world.FindAsset(name)));
+  }
+  bool Shown(const std::string& path) { return Find("OrderOverlay/" + path).ActiveInHierarchy(); }
+  // Which instance is shown: "Symbols", "Text", or "" for none (or both, which is wrong too).
+  std::string ShownInstance() {
+    if (Shown("Symbols") == Shown("Text")) return Shown("Symbols") ? "both" : "";
+    return Shown("Symbols") ? "Symbols" : "Text";
+  }
+  Engine::TextField& Line() {
+    return *Find("OrderOverlay/Text/Ask").GetComponent<Engine::TextField>();
+  }
+
+  OrderOverlay* overlay = nullptr;
+};
+
+TEST_P(OrderOverlayTest, ShowsTheLastOrderThroughTheInstanceOfItsKind) {
+  const OrderCase& c = GetParam();
+  for (const std::string& order : c.orders) {
+    overlay->StartNewOrder(Order(order));
+    Step();
+  }
+  EXPECT_EQ(ShownInstance(), c.shown);
+
+  if (c.shown == "Text") {
+    // Typed from the first letter again, at the typewriter's rate, pointing down.
+    EXPECT_EQ(Line().VisibleText(), "");
+    StepFor(0.5 - kFrame);
+    EXPECT_EQ(Line().VisibleText(), "Something ");
+    ASSERT_TRUE(StepUntil([&] { return Line().VisibleText() == kAsk; }, 2.0));
+    EXPECT_TRUE(Shown("Text/Down"));
+    EXPECT_FALSE(Shown("Text/Up"));
+  }
+
+  overlay->HideOrder();
+  EXPECT_EQ(ShownInstance(), "");
+  overlay->ShowAfterFlaskPick();
+  Step();
+  EXPECT_EQ(ShownInstance(), c.shown);
+  if (c.shown == "Text") {
+    // Pointing up at the customer now; the line stays as it was.
+    EXPECT_FALSE(Shown("Text/Down"));
+    EXPECT_TRUE(Shown("Text/Up"));
+    EXPECT_EQ(Line().VisibleText(), kAsk);
+  }
+  if (c.shown == "Symbols") {
+    EXPECT_TRUE(Shown("Symbols/Flame"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, OrderOverlayTest,
+    ::testing::Values(OrderCase{"text", {"Fire"}, "Text"},
+                      OrderCase{"text_after_symbols", {"Runes", "Fire"}, "Text"},
+                      OrderCase{"symbols", {"Runes"}, "Symbols"},
+                      OrderCase{"symbols_after_text", {"Fire", "Runes"}, "Symbols"},
+                      // The earlier instance is shown again, with the earlier order.
+                      OrderCase{"neither_kind_after_text", {"Fire", "Odd"}, "Text"},
+                      OrderCase{"none_after_symbols", {"Runes", ""}, "Symbols"},
+                      // Nothing was chosen yet: nothing is shown.
+                      OrderCase{"none_first", {""}, ""},
+                      OrderCase{"neither_kind_first", {"Odd"}, ""}),
+    Testing::CaseName());
+
+}  // namespace
