@@ -13,6 +13,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace {
 
@@ -26,14 +27,14 @@ class Listening : public Engine::Behaviour {
 
 void Fill(Engine::World& world, Engine::Scene& scene, int64_t objects) {
   for (int64_t i = 0; i < objects; ++i)
-    world.CreateSceneObjectIn(scene, "o").AddComponent<Listening>();
+    Engine::WorldInternals::CreateSceneObjectIn(world, scene, "o").AddComponent<Listening>();
 }
 
 // A running scene of `objects` roots, woken and past its first frame.
 Engine::Scene& RunningScene(Engine::World& world, int64_t objects) {
-  Engine::Scene& scene = world.CreateStagingScene("Scene");
+  Engine::Scene& scene = Engine::WorldInternals::CreateStagingScene(world, "Scene");
   Fill(world, scene, objects);
-  world.StartScene(scene, false);
+  Engine::WorldInternals::StartScene(world, scene, false);
   world.Step(1.0f / 60.0f);
   return scene;
 }
@@ -50,7 +51,7 @@ void DestroyScene(benchmark::State& state) {
     state.PauseTiming();
     Engine::Scene& scene = RunningScene(world, state.range(0));
     state.ResumeTiming();
-    world.DestroyScene(scene);
+    Engine::WorldInternals::DestroyScene(world, scene);
   }
   CountPerObject(state);
 }
@@ -67,7 +68,7 @@ void DestroyTree(benchmark::State& state) {
       world.CreateSceneObject("o", &root.GetTransform()).AddComponent<Listening>();
     world.Step(1.0f / 60.0f);
     state.ResumeTiming();
-    world.DestroySceneObjectNow(root);
+    Engine::WorldInternals::DestroySceneObjectNow(world, root);
   }
   CountPerObject(state);
 }
@@ -79,9 +80,9 @@ void SingleModeStart(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     RunningScene(world, state.range(0));
-    Engine::Scene& next = world.CreateStagingScene("Next");
+    Engine::Scene& next = Engine::WorldInternals::CreateStagingScene(world, "Next");
     state.ResumeTiming();
-    world.StartScene(next, true);
+    Engine::WorldInternals::StartScene(world, next, true);
   }
   CountPerObject(state);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace fs = std::filesystem;
 
@@ -135,7 +136,8 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
   std::vector<PendingTree> trees;
   for (const SourceFile& file : templateFiles) {
     auto context = std::make_unique<ReadContext>(file.name, problems);
-    SceneObject* root = TreeReader::Read(world, world.TemplateStore(), file.json, *context);
+    SceneObject* root =
+        TreeReader::Read(world, WorldInternals::TemplateStore(world), file.json, *context);
     if (!root) continue;
     if (world.Service<ContentStore>().FindTemplate(root->Name())) {
       ReadContext::Scope scope(*context, "name");
@@ -154,7 +156,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
       context->Error("expected a scene {\"objects\": [...]}, got " + Describe(file.json));
       continue;
     }
-    Scene& prototype = world.CreateStagingScene(file.stem);
+    Scene& prototype = WorldInternals::CreateStagingScene(world, file.stem);
     world.Service<ContentStore>().AddScene(file.stem, prototype);
     PendingTree tree{{}, std::move(context)};
     ReadContext::Scope scope(*tree.context, "objects");
@@ -183,7 +185,7 @@ SceneObject* ContentLoader::LoadTree(World& world, const nlohmann::json& tree,
                                      const std::string& file, ContentProblems& problems) {
   const size_t before = problems.size();
   ReadContext context(file, problems);
-  SceneObject* root = TreeReader::Read(world, world.Workshop(), tree, context);
+  SceneObject* root = TreeReader::Read(world, WorldInternals::Workshop(world), tree, context);
   if (!root) return nullptr;
   const Ref<SceneObject> kept(root);
   context.ResolveAll(FileResolver(world, {kept}));
@@ -191,7 +193,7 @@ SceneObject* ContentLoader::LoadTree(World& world, const nlohmann::json& tree,
     Object::DestroyNow(*root);
     return nullptr;
   }
-  world.MoveToScene(*root, world.ActiveScene());
+  WorldInternals::MoveToScene(world, *root, world.ActiveScene());
   return kept.Get();
 }
 

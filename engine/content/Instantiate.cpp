@@ -2,6 +2,7 @@
 
 #include "engine/content/TreeCopier.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -35,7 +36,7 @@ SceneObject& CopyAndPlace(SceneObject& root, const Placement& where, TreeCopier&
   if (where.parent) {
     transform.SetParent(where.parent, false);
   } else {
-    world.MoveToScene(*result, world.ActiveScene());
+    WorldInternals::MoveToScene(world, *result, world.ActiveScene());
   }
   return result.Value();  // waking may have destroyed it
 }
@@ -43,20 +44,20 @@ SceneObject& CopyAndPlace(SceneObject& root, const Placement& where, TreeCopier&
 }  // namespace
 
 SceneObject& Instantiate(SceneObject& original, Transform* parent) {
-  TreeCopier copier(original.GetWorld(), original.GetWorld().Workshop());
+  TreeCopier copier(original.GetWorld(), WorldInternals::Workshop(original.GetWorld()));
   return CopyAndPlace(original, Placement{parent, nullptr, nullptr}, copier);
 }
 
 SceneObject& Instantiate(SceneObject& original, Transform* parent, const Vector3& position,
                          const Quaternion& rotation) {
-  TreeCopier copier(original.GetWorld(), original.GetWorld().Workshop());
+  TreeCopier copier(original.GetWorld(), WorldInternals::Workshop(original.GetWorld()));
   return CopyAndPlace(original, Placement{parent, &position, &rotation}, copier);
 }
 
 Component& InstantiateComponent(Component& original, Transform* parent, const Vector3* position,
                                 const Quaternion* rotation) {
   SceneObject& object = original.GetSceneObject();
-  TreeCopier copier(object.GetWorld(), object.GetWorld().Workshop());
+  TreeCopier copier(object.GetWorld(), WorldInternals::Workshop(object.GetWorld()));
   CopyAndPlace(object, Placement{parent, position, rotation}, copier);
   return Ref<Component>(static_cast<Component*>(copier.CopyOf(original))).Value();
 }

@@ -2,12 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
 SceneLoad::SceneLoad(World& world, Scene& prototype, bool single, size_t objectsPerFrame)
     : world_(world),
-      staging_(world.CreateStagingScene(prototype.Name())),
+      staging_(WorldInternals::CreateStagingScene(world, prototype.Name())),
       name_(prototype.Name()),
       copier_(world, staging_),
       single_(single),
@@ -20,7 +21,7 @@ SceneLoad::SceneLoad(World& world, Scene& prototype, bool single, size_t objects
 SceneLoad::~SceneLoad() {
   if (World* world = World::CurrentOrNull(); world == &world_ && !done_) {
     world_.RemoveService(FramePhase::Loading, *this);
-    world_.DestroyScene(staging_);
+    WorldInternals::DestroyScene(world_, staging_);
   }
 }
 
@@ -40,7 +41,7 @@ void SceneLoad::Finish() {
   copier_.CopyFields();
   done_ = true;
   world_.RemoveService(FramePhase::Loading, *this);
-  world_.StartScene(staging_, single_);
+  WorldInternals::StartScene(world_, staging_, single_);
 }
 
 }  // namespace Engine

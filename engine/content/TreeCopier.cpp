@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -25,8 +26,8 @@ bool TreeCopier::MakeObjects(size_t budget) {
 void TreeCopier::MakeOne(const Pending& pending) {
   SceneObject& original = pending.original.Value();
   SceneObject* parent = pending.parentCopy.Get();
-  SceneObject& copy = world_.CreateSceneObjectIn(into_, original.Name(),
-                                                 parent ? &parent->GetTransform() : nullptr);
+  SceneObject& copy = WorldInternals::CreateSceneObjectIn(
+      world_, into_, original.Name(), parent ? &parent->GetTransform() : nullptr);
   copy.SetLayer(original.Layer());
   copy.SetActive(original.ActiveSelf());
   const Transform& from = original.GetTransform();

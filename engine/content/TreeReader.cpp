@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -25,7 +26,7 @@ SceneObject* TreeReader::Read(World& world, Scene& scene, const nlohmann::json& 
     ReadContext::Scope scope(context, "name");
     FieldCodec<std::string>::Read(name, tree["name"], context);
   }
-  SceneObject& object = world.CreateSceneObjectIn(scene, name, parent);
+  SceneObject& object = WorldInternals::CreateSceneObjectIn(world, scene, name, parent);
   for (auto it = tree.begin(); it != tree.end(); ++it) {
     if (std::find(kTreeKeys.begin(), kTreeKeys.end(), it.key()) == kTreeKeys.end()) {
       ReadContext::Scope scope(context, it.key());

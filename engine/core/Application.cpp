@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -38,11 +39,11 @@ void Application::SetPersistentDataPath(std::string path) {
 }
 
 void Application::NotifyPaused(bool paused) {
-  World::Current().Runner().NotifyPaused(paused);
+  WorldInternals::Runner(World::Current()).NotifyPaused(paused);
 }
 
 void Application::NotifyQuitting() {
-  World::Current().Runner().NotifyQuitting();
+  WorldInternals::Runner(World::Current()).NotifyQuitting();
 }
 
 void Application::Quit() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -12,7 +13,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  GetSceneObject().GetWorld().Runner().Sync(*this);
+  WorldInternals::Runner(GetSceneObject().GetWorld()).Sync(*this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -24,15 +25,15 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
   if (retired_ || !GetSceneObject().ActiveInHierarchy()) {
     throw std::logic_error("Behaviour::StartRoutine(): \"" + Name() + "\" is not active");
   }
-  return GetSceneObject().GetWorld().Routines().Start(std::move(routine), *this);
+  return WorldInternals::Routines(GetSceneObject().GetWorld()).Start(std::move(routine), *this);
 }
 
 void Behaviour::StopRoutine(RoutineHandle routine) {
-  GetSceneObject().GetWorld().Routines().Stop(routine);
+  WorldInternals::Routines(GetSceneObject().GetWorld()).Stop(routine);
 }
 
 void Behaviour::StopAllRoutines() {
-  GetSceneObject().GetWorld().Routines().StopAllFor(*this);
+  WorldInternals::Routines(GetSceneObject().GetWorld()).StopAllFor(*this);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -12,7 +13,7 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
   const Ref<Behaviour> alive(behaviour);
   SceneObject& object = behaviour.GetSceneObject();
   if (!object.ActiveInHierarchy()) {
-    object.GetWorld().Routines().StopAllFor(behaviour);
+    WorldInternals::Routines(object.GetWorld()).StopAllFor(behaviour);
     if (behaviour.live_) {
       behaviour.live_ = false;
       GuardedCall([&] { behaviour.OnDisable(); });
@@ -103,7 +104,7 @@ void BehaviourRunner::Retire(Behaviour& behaviour) {
     GuardedCall([&] { behaviour.OnDisable(); });
   }
   if (behaviour.woken_) GuardedCall([&] { behaviour.OnDestroy(); });
-  behaviour.GetSceneObject().GetWorld().Routines().StopAllFor(behaviour);
+  WorldInternals::Routines(behaviour.GetSceneObject().GetWorld()).StopAllFor(behaviour);
   for (List& list : lists_)
     list.Remove(behaviour);
 }

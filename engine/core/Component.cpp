@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -16,7 +17,7 @@ void Component::SetName(std::string name) {
 }
 
 void Component::DestroyImmediately() {
-  owner_->GetWorld().DestroyComponentNow(*this);
+  WorldInternals::DestroyComponentNow(owner_->GetWorld(), *this);
 }
 World* Component::OwningWorld() const {
   return &owner_->GetWorld();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectTable.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ void Object::Destroy(Object& object) {
   if (object.destroyPending_) return;
   if (World* world = object.OwningWorld()) {
     object.destroyPending_ = true;
-    world->DestroyLater(object);
+    WorldInternals::DestroyLater(*world, object);
   } else {
     object.DestroyImmediately();
   }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -71,7 +72,8 @@ Component& SceneObject::AddComponentAsListed(std::unique_ptr<Component> componen
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) world_->Runner().Sync(*behaviour);
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&added))
+    WorldInternals::Runner(*world_).Sync(*behaviour);
   return added;
 }
 
@@ -93,7 +95,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index t
   component->owner_ = this;
   Component* added = component.get();
   components_.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(added)) world_->Runner().Sync(*behaviour);
+  if (auto* behaviour = dynamic_cast<Behaviour*>(added))
+    WorldInternals::Runner(*world_).Sync(*behaviour);
 }
 
 void SceneObject::RemoveComponent(Component& component) {
@@ -127,7 +130,7 @@ void SceneObject::ComputeActive(std::vector<SceneObject*>& changed) {
 void SceneObject::RefreshHierarchy() {
   std::vector<SceneObject*> changed;
   ComputeActive(changed);
-  if (!changed.empty()) world_->Runner().SyncObjects(changed);
+  if (!changed.empty()) WorldInternals::Runner(*world_).SyncObjects(changed);
 }
 
 void SceneObject::SetSceneRecursive(Scene& scene) {
@@ -137,11 +140,11 @@ void SceneObject::SetSceneRecursive(Scene& scene) {
 }
 
 void SceneObject::DestroyImmediately() {
-  world_->DestroySceneObjectNow(*this);
+  WorldInternals::DestroySceneObjectNow(*world_, *this);
 }
 
 void SceneObject::KeepAcrossSceneLoadsImpl() {
-  World::RefuseIfDying(*this, "Object::KeepAcrossSceneLoads()");
+  WorldInternals::RefuseIfDying(*this, "Object::KeepAcrossSceneLoads()");
   // Only whole trees move between scenes: keeping a child keeps its top object.
   SceneObject& top = transform_->Root().GetSceneObject();
   Scene& persistent = world_->PersistentScene();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Engine {
 
@@ -88,8 +89,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     throw std::logic_error("Transform::SetParent(): \"" + Name() + "\" cannot go below itself");
   }
   // A tree being destroyed has heard its last notifications: nothing leaves or joins it.
-  World::RefuseIfDying(GetSceneObject(), "Transform::SetParent()");
-  if (parent) World::RefuseIfDying(parent->GetSceneObject(), "Transform::SetParent()");
+  WorldInternals::RefuseIfDying(GetSceneObject(), "Transform::SetParent()");
+  if (parent) WorldInternals::RefuseIfDying(parent->GetSceneObject(), "Transform::SetParent()");
   const Vector3 position = Position();
   const Quaternion rotation = Rotation();
   const Vector3 scale = LossyScale();

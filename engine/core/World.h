@@ -28,6 +28,8 @@ class Transform;
 
 // Owns the scenes and their objects, the loaded assets and the services, and runs frames.
 // Exactly one world is current at a time; the static facades (Time, Input, ...) reach it.
+// Its public part is what game code uses; the engine's loaders and services reach the rest
+// (staging scenes, the workshop, immediate destroys, the runner) through WorldInternals.
 class World {
  public:
   World();
@@ -45,29 +47,11 @@ class World {
 
   // A new scene object at the top of the active scene, or as the last child of `parent`.
   SceneObject& CreateSceneObject(std::string name, Transform* parent = nullptr);
-  // The same in a given scene; objects of a scene that is not running do not wake.
-  SceneObject& CreateSceneObjectIn(Scene& scene, std::string name, Transform* parent = nullptr);
 
   // The scene new objects go to: the last loaded scene, or an empty one made at start.
   Scene& ActiveScene();
-  Scene& TemplateStore() { return *templates_; }
   Scene& PersistentScene() { return *persistent_; }
   const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return loaded_; }
-  // Makes a scene that does not run until StartScene; nothing in it wakes before.
-  Scene& CreateStagingScene(std::string name);
-  // Runs a staged scene: every object in it becomes active, then wakes, in hierarchy order.
-  // With `single`, every scene loaded before is destroyed first (objects kept across scene
-  // loads survive); objects made meanwhile join the new scene.
-  void StartScene(Scene& scene, bool single);
-  void DestroyScene(Scene& scene);
-  // Moves a tree to the top of another scene; it wakes if that scene is running.
-  // std::logic_error for a tree that is being destroyed.
-  void MoveToScene(SceneObject& root, Scene& scene);
-  // std::logic_error("<operation>: ...") when the object's destruction has begun: it has
-  // heard its last notifications and can no longer move.
-  static void RefuseIfDying(const SceneObject& object, const char* operation);
-  // Where instances are put together before they join a scene.
-  Scene& Workshop();
 
   // Assets live as long as the world; their names are unique.
   Asset& AddAsset(std::unique_ptr<Asset> asset);
@@ -92,13 +76,6 @@ class World {
   void AddService(FramePhase phase, FrameService& service);
   void RemoveService(FramePhase phase, FrameService& service);
 
-  // Destroys at the end of the current frame.
-  void DestroyLater(Object& object);
-  void DestroySceneObjectNow(SceneObject& object);
-  void DestroyComponentNow(Component& component);
-
-  BehaviourRunner& Runner() { return runner_; }
-  RoutineScheduler& Routines() { return routines_; }
   TimeState& GetTime() { return time_; }
   InputState& GetInput() { return input_; }
   // The state the static facades Random, Screen and Application read.
@@ -107,6 +84,33 @@ class World {
   ApplicationSettings& AppSettings() { return application_; }
 
  private:
+  // The plumbing of loaders and services, reached through WorldInternals.
+  friend class WorldInternals;
+  // The same in a given scene; objects of a scene that is not running do not wake.
+  SceneObject& CreateSceneObjectIn(Scene& scene, std::string name, Transform* parent = nullptr);
+  Scene& TemplateStore() { return *templates_; }
+  // Makes a scene that does not run until StartScene; nothing in it wakes before.
+  Scene& CreateStagingScene(std::string name);
+  // Runs a staged scene: every object in it becomes active, then wakes, in hierarchy order.
+  // With `single`, every scene loaded before is destroyed first (objects kept across scene
+  // loads survive); objects made meanwhile join the new scene.
+  void StartScene(Scene& scene, bool single);
+  void DestroyScene(Scene& scene);
+  // Moves a tree to the top of another scene; it wakes if that scene is running.
+  // std::logic_error for a tree that is being destroyed.
+  void MoveToScene(SceneObject& root, Scene& scene);
+  // std::logic_error("<operation>: ...") when the object's destruction has begun: it has
+  // heard its last notifications and can no longer move.
+  static void RefuseIfDying(const SceneObject& object, const char* operation);
+  // Where instances are put together before they join a scene.
+  Scene& Workshop();
+  // Destroys at the end of the current frame.
+  void DestroyLater(Object& object);
+  void DestroySceneObjectNow(SceneObject& object);
+  void DestroyComponentNow(Component& component);
+  BehaviourRunner& Runner() { return runner_; }
+  RoutineScheduler& Routines() { return routines_; }
+
   // Adds a frame of `seconds` to `summed`, sets `clock` to the sum in ticks and `delta` to
   // the frame's share of it.
   static void AdvanceClock(double& summed, Ticks& clock, Ticks& delta, double seconds);

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleService.h"
 
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -48,7 +49,8 @@ void ParticleService::ReportHits(ParticleSystem& system) {
     for (size_t c = 0; target && c < target->Components().size(); ++c) {
       auto* behaviour = dynamic_cast<Behaviour*>(target->Components()[c].get());
       if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-      target->GetWorld().Runner().DeliverParticleHit(*behaviour, system.GetSceneObject());
+      WorldInternals::Runner(target->GetWorld())
+          .DeliverParticleHit(*behaviour, system.GetSceneObject());
       if (!alive) return;
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/core/BehaviourRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -77,7 +78,7 @@ void TriggerPairs::NotifySide(Collider& self, Collider& other, bool entered) {
     Collider* stillThere = otherRef.Get();
     if (!stillThere) return;
     if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-    BehaviourRunner& runner = behaviour->GetSceneObject().GetWorld().Runner();
+    BehaviourRunner& runner = WorldInternals::Runner(behaviour->GetSceneObject().GetWorld());
     if (entered) {
       runner.DeliverTriggerEntered(*behaviour, *stillThere);
     } else {

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/platform/SdlKeyMap.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/gl/GlBackend.h"
@@ -119,7 +120,7 @@ void GameWindow::HandleWindowEvent(int event) {
 void GameWindow::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  world_.Runner().NotifyPaused(paused);
+  WorldInternals::Runner(world_).NotifyPaused(paused);
 }
 
 void GameWindow::Present() {

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/render/RenderService.h"
 
 namespace Engine {
@@ -50,7 +51,7 @@ Camera* Camera::Main() {
   if (Camera* registered = service ? service->MainCamera() : nullptr) return registered;
   // While a scene wakes, its cameras further on are active but have not enabled (and so
   // joined the service) yet; they count already, as everything else in the scene does.
-  if (!world->Runner().IsWaking()) return nullptr;
+  if (!WorldInternals::Runner(*world).IsWaking()) return nullptr;
   for (Camera* camera : world->FindAll<Camera>()) {
     if (camera->Enabled() && camera->IsMain()) return camera;
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace Engine {
@@ -139,7 +140,7 @@ bool Tween::Completion::await_ready() const {
 
 void Tween::Completion::await_suspend(Routine::Handle routine) const {
   World& world = World::Current();
-  const RoutineWakeup wakeup = world.Routines().MakeWakeup(routine.promise().self);
+  const RoutineWakeup wakeup = WorldInternals::Routines(world).MakeWakeup(routine.promise().self);
   const Tween awaited(runner, tween);
   if (TweenRunner* owner = awaited.Runner()) {
     owner->AddWaiter(awaited, wakeup);

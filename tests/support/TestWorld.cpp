@@ -8,6 +8,7 @@
 #include "engine/content/ReadContext.h"
 #include "engine/content/TreeReader.h"
 #include "engine/core/Screen.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Testing {
 
@@ -43,12 +44,13 @@ Engine::SceneObject& TestWorld::Create(const std::string& name, Engine::SceneObj
 }
 
 Engine::Scene& TestWorld::Staged(const std::string& name) {
-  return world.CreateStagingScene(name);
+  return Engine::WorldInternals::CreateStagingScene(world, name);
 }
 
 Engine::SceneObject& TestWorld::CreateIn(Engine::Scene& scene, const std::string& name,
                                          Engine::SceneObject* parent) {
-  return world.CreateSceneObjectIn(scene, name, parent ? &parent->GetTransform() : nullptr);
+  return Engine::WorldInternals::CreateSceneObjectIn(world, scene, name,
+                                                     parent ? &parent->GetTransform() : nullptr);
 }
 
 static std::string Describe(const Engine::ContentProblems& problems) {
@@ -72,8 +74,9 @@ Engine::SceneObject& TestWorld::FromJson(const std::string& treeJson) {
 Engine::SceneObject& TestWorld::TemplateFromJson(const std::string& treeJson) {
   Engine::ContentProblems problems;
   Engine::ReadContext context("test.json", problems);
-  Engine::SceneObject* root = Engine::TreeReader::Read(world, world.TemplateStore(),
-                                                       nlohmann::json::parse(treeJson), context);
+  Engine::SceneObject* root =
+      Engine::TreeReader::Read(world, Engine::WorldInternals::TemplateStore(world),
+                               nlohmann::json::parse(treeJson), context);
   if (root) {
     const Engine::Ref<Engine::SceneObject> kept(root);
     context.ResolveAll(Engine::FileResolver(world, {kept}));

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace Testing {
 
@@ -29,7 +30,8 @@ class TestWorld : public ::testing::Test {
 
   Engine::SceneObject& Create(const std::string& name, Engine::SceneObject* parent = nullptr);
   // A scene that does not run yet: objects made in it with CreateIn sleep until
-  // world.StartScene(scene, single) starts it, as a scene being loaded does.
+  // Engine::WorldInternals::StartScene(world, scene, single) starts it, as a scene being loaded
+  // does.
   Engine::Scene& Staged(const std::string& name = "Staged");
   Engine::SceneObject& CreateIn(Engine::Scene& scene, const std::string& name,
                                 Engine::SceneObject* parent = nullptr);

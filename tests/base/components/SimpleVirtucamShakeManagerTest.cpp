@@ -9,6 +9,7 @@
 #include "base/components/CameraSystemTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/camera/ImpulseManager.h"
+#include "engine/core/WorldInternals.h"
 #include "tests/support/TestWorld.h"
 
 namespace Tavik::Base {
@@ -77,7 +78,8 @@ TEST_F(SimpleVirtucamShakeManagerTest, FindsTheMainCameraOnALaterRootOfItsScene)
   Engine::SceneObject& view = CreateIn(scene, "Main Camera");
   view.GetTransform().SetPosition({1, 2, 3});
   view.AddComponent<Engine::Camera>();
-  world.StartScene(scene, true);  // the fixture's own camera goes with the old scene
+  Engine::WorldInternals::StartScene(world, scene,
+                                     true);  // the fixture's own camera goes with the old scene
 
   manager.Shake("Small");
 

@@ -8,6 +8,7 @@
 #include "base/BaseTypes.h"
 #include "base/core/LazySingleton.h"
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/WorldInternals.h"
 #include "tests/support/TestWorld.h"
 
 namespace Tavik::Base {
@@ -150,7 +151,7 @@ TEST_F(SingletonTest, ReadBeforeItWokeChoosesTheComponentWhoseOnAwakeRunsLater) 
   Engine::Scene& scene = Staged<Keeper>({"Keeper"});
   Keeper* keeper = On<Keeper>(scene, "Keeper");
   const EarlyReader<Keeper>& reader = *On<EarlyReader<Keeper>>(scene, "Reader");
-  world.StartScene(scene, false);
+  Engine::WorldInternals::StartScene(world, scene, false);
 
   EXPECT_EQ(reader.found, keeper);
   EXPECT_EQ(reader.awakeCountAtRead, 0);
@@ -164,7 +165,7 @@ TEST_F(SingletonTest, TwoCandidatesAtTheFirstReadAreLoggedAndTheFirstIsTaken) {
   Keeper* alpha = On<Keeper>(scene, "Alpha");
   const Ref<Keeper> beta(On<Keeper>(scene, "Beta"));
   const EarlyReader<Keeper>& reader = *On<EarlyReader<Keeper>>(scene, "Reader");
-  world.StartScene(scene, false);
+  Engine::WorldInternals::StartScene(world, scene, false);
 
   EXPECT_EQ(reader.found, alpha);
   EXPECT_EQ(logs.Messages(LogLevel::Error),
@@ -218,7 +219,7 @@ TEST_F(SingletonTest, LazyInstanceFoundBeforeItWokeIsKeptAndNothingIsMade) {
   LazyKeeper* placed = On<LazyKeeper>(scene, "Placed");
   placed->configured = 7;
   const EarlyReader<LazyKeeper>& reader = *On<EarlyReader<LazyKeeper>>(scene, "Reader");
-  world.StartScene(scene, false);
+  Engine::WorldInternals::StartScene(world, scene, false);
 
   EXPECT_EQ(reader.found, placed);
   EXPECT_EQ(LazyKeeper::Instance()->configured, 7) << "the scene's own instance was lost";

@@ -8,6 +8,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/TestWorld.h"
@@ -64,7 +65,8 @@ class UiManagerTest : public Testing::TestWorld {
 
   template <class T>
   void AddTemplate(const std::string& name) {
-    Engine::SceneObject& root = world.CreateSceneObjectIn(world.TemplateStore(), name);
+    Engine::SceneObject& root = Engine::WorldInternals::CreateSceneObjectIn(
+        world, Engine::WorldInternals::TemplateStore(world), name);
     root.AddComponent<T>();
     world.Service<Engine::ContentStore>().AddTemplate(name, root);
   }

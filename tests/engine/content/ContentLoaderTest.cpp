@@ -8,6 +8,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/TreeReader.h"
+#include "engine/core/WorldInternals.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/support/TestWorld.h"
 
@@ -180,7 +181,7 @@ class InstantiateTest : public ContentLoaderTest {
   Engine::SceneObject& MakeTemplate() {
     Engine::ContentProblems problems;
     Engine::SceneObject* root =
-        Engine::TreeReader::Read(world, world.TemplateStore(),
+        Engine::TreeReader::Read(world, Engine::WorldInternals::TemplateStore(world),
                                  nlohmann::json::parse(R"({"name": "Flask", "position": [5, 5, 5],
           "components": [{"type": "Probe", "size": 3, "partner": {"object": "Liquid"},
                           "recipe": {"asset": "Soup"}, "crowd": [{"object": "Liquid"}, {"object": "Flask"}],
@@ -222,8 +223,9 @@ TEST_F(InstantiateTest, CopyPointsInsideReferencesAtTheCopyAndKeepsOthers) {
 }
 
 TEST_F(InstantiateTest, CopyPointsReferencesBehindAccessorsAtTheCopy) {
-  Engine::SceneObject* original = Engine::TreeReader::Read(
-      world, world.TemplateStore(), nlohmann::json::parse(kKeeperTree), context_);
+  Engine::SceneObject* original =
+      Engine::TreeReader::Read(world, Engine::WorldInternals::TemplateStore(world),
+                               nlohmann::json::parse(kKeeperTree), context_);
   context_.ResolveAll(Engine::FileResolver(world, {Engine::Ref<Engine::SceneObject>(original)}));
   ASSERT_TRUE(problems_.empty());
   Keeper& copy = Engine::Instantiate(*original->GetComponent<Keeper>(), nullptr,

@@ -7,6 +7,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/NullReferenceError.h"
+#include "engine/core/WorldInternals.h"
 #include "tests/support/MathExpectations.h"
 #include "tests/support/TestWorld.h"
 
@@ -42,7 +43,8 @@ class PlacedInstanceTest : public Testing::TestWorld {
 
   // A template with a probe, its local scale 2.
   SceneObject& Template() {
-    SceneObject& original = world.CreateSceneObjectIn(world.TemplateStore(), "Pop");
+    SceneObject& original = Engine::WorldInternals::CreateSceneObjectIn(
+        world, Engine::WorldInternals::TemplateStore(world), "Pop");
     original.GetTransform().SetLocalScale({2, 2, 2});
     original.AddComponent<WakeProbe>();
     return original;

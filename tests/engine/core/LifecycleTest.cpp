@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/WorldInternals.h"
 #include "tests/engine/core/RecordingBehaviour.h"
 
 namespace {
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                 const size_t found = t.world.FindAll<RecordingBehaviour>().size();
                 t.Mark("finds " + std::to_string(found));
               });
-              t.world.StartScene(scene, false);
+              Engine::WorldInternals::StartScene(t.world, scene, false);
             },
             {"a:Wake", "-- finds 3", "a:OnEnable", "b:Wake", "b:OnEnable", "c:Wake", "c:OnEnable"}},
 
@@ -402,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                         t.RecordedIn(scene, "a", &p);
                         RecordingBehaviour& b = t.Record(t.CreateIn(scene, "b", &p));
                         t.Once("a:Wake", [&b] { b.SetEnabled(false); });
-                        t.world.StartScene(scene, false);
+                        Engine::WorldInternals::StartScene(t.world, scene, false);
                         t.Mark("started");
                         t.Step();
                       },
@@ -416,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                         RecordingBehaviour& b = t.Record(t.CreateIn(scene, "b"));
                         b.SetEnabled(false);
                         t.Once("a:Wake", [&b] { b.SetEnabled(true); });
-                        t.world.StartScene(scene, false);
+                        Engine::WorldInternals::StartScene(t.world, scene, false);
                       },
                       {"a:Wake", "a:OnEnable", "b:Wake", "b:OnEnable"}},
 
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                         t.RecordedIn(scene, "a");
                         SceneObject& b = t.RecordedIn(scene, "b");
                         t.Once("a:Wake", [&b] { b.SetActive(false); });
-                        t.world.StartScene(scene, false);
+                        Engine::WorldInternals::StartScene(t.world, scene, false);
                       },
                       {"a:Wake", "a:OnEnable"}},
 
@@ -440,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
                           const bool joins = &t.Recorded("trail").GetScene() == &scene;
                           t.Mark(joins ? "trail in the new scene" : "trail elsewhere");
                         });
-                        t.world.StartScene(scene, true);
+                        Engine::WorldInternals::StartScene(t.world, scene, true);
                       },
                       {"old:Wake", "old:OnEnable", "old:OnDisable", "old:OnDestroy",
                        "-- trail in the new scene", "new:Wake", "new:OnEnable", "trail:Wake",
@@ -466,8 +467,10 @@ INSTANTIATE_TEST_SUITE_P(
                         Engine::Scene& scene = t.Staged();
                         SceneObject& a = t.RecordedIn(scene, "a");
                         t.RecordedIn(scene, "b");
-                        t.world.StartScene(scene, false);
-                        t.Once("a:OnDestroy", [&t, &scene] { t.world.DestroyScene(scene); });
+                        Engine::WorldInternals::StartScene(t.world, scene, false);
+                        t.Once("a:OnDestroy", [&t, &scene] {
+                          Engine::WorldInternals::DestroyScene(t.world, scene);
+                        });
                         Engine::Object::DestroyNow(a);
                         t.Mark(std::to_string(t.world.LoadedScenes().size()) + " scene left");
                       },
@@ -534,7 +537,7 @@ TEST_F(HookListTest, OnlyBehavioursThatImplementAHookAreInItsListAndStayThere) {
   auto& stepper = static_cast<Stepper&>(Create("stepper").AddComponent(
       std::unique_ptr<Engine::Component>(static_cast<Stepper*>(made.release()))));
   counters.push_back(&stepper);
-  const Engine::BehaviourRunner& runner = world.Runner();
+  const Engine::BehaviourRunner& runner = Engine::WorldInternals::Runner(world);
   EXPECT_EQ(runner.HookListSize(Behaviour::kUpdate), 5u);
   EXPECT_EQ(runner.HookListSize(Behaviour::kPhysicsStep), 1u);
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldInternals.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -84,7 +85,7 @@ class RoutineTest : public Testing::TestWorld {
  protected:
   RoutineTest() : host(Create("host").AddComponent<Host>()) {}
   // Routines hold references to the probes: end them while the probes still exist.
-  ~RoutineTest() override { world.Routines().StopAll(); }
+  ~RoutineTest() override { Engine::WorldInternals::Routines(world).StopAll(); }
 
   Probe& NewProbe() { return probes.emplace_back(); }
 
@@ -97,14 +98,14 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitAndEndsAfterItsLastStep) {
   const RoutineHandle handle = host.StartRoutine(WaitOnce(NextFrame(), p));
   EXPECT_EQ(p.notes, std::vector<std::string>{"started"});
   EXPECT_TRUE(p.alive);
-  EXPECT_TRUE(world.Routines().IsRunning(handle));
+  EXPECT_TRUE(Engine::WorldInternals::Routines(world).IsRunning(handle));
 
   Step();
 
   EXPECT_EQ(p.notes, (std::vector<std::string>{"started", "resumed"}));
   EXPECT_FALSE(p.alive);
-  EXPECT_FALSE(world.Routines().IsRunning(handle));
-  EXPECT_EQ(world.Routines().RunningCount(), 0u);
+  EXPECT_FALSE(Engine::WorldInternals::Routines(world).IsRunning(handle));
+  EXPECT_EQ(Engine::WorldInternals::Routines(world).RunningCount(), 0u);
 }
 
 struct TimedWaitCase {
@@ -320,7 +321,7 @@ TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
     fresh.Step(kFrame);
 
     EXPECT_EQ(p.alive, !c.ends);
-    EXPECT_EQ(fresh.Routines().RunningCount(), c.ends ? 0u : 1u);
+    EXPECT_EQ(Engine::WorldInternals::Routines(fresh).RunningCount(), c.ends ? 0u : 1u);
     for (int i = 0; i < 60; ++i)
       fresh.Step(kFrame);
     EXPECT_EQ(p.notes.size(), c.ends ? 1u : 2u);
@@ -366,7 +367,7 @@ TEST_F(RoutineTest, StartRoutineOnAnInactiveObjectThrows) {
   EXPECT_THROW(host.StartRoutine(WaitOnce(NextFrame(), p)), std::logic_error);
   EXPECT_THROW(below.StartRoutine(WaitOnce(NextFrame(), p)), std::logic_error);
   EXPECT_TRUE(p.notes.empty());
-  EXPECT_EQ(world.Routines().RunningCount(), 0u);
+  EXPECT_EQ(Engine::WorldInternals::Routines(world).RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, StartRoutineOnABehaviourBeingDestroyedThrows) {
@@ -381,7 +382,7 @@ TEST_F(RoutineTest, StartRoutineOnABehaviourBeingDestroyedThrows) {
 
   EXPECT_EQ(logs.Messages(Engine::LogLevel::Exception),
             std::vector<std::string>{"Behaviour::StartRoutine(): \"dying\" is not active"});
-  EXPECT_EQ(world.Routines().RunningCount(), 0u);
+  EXPECT_EQ(Engine::WorldInternals::Routines(world).RunningCount(), 0u);
   EXPECT_TRUE(p.notes.empty());
 }
 

@@ -8,16 +8,17 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/Routine.h"
-#include "engine/core/Ticks.h"
-#include "engine/core/Time.h"
 #include "engine/animation/AnimationTypes.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/animation/TimelinePlayer.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/camera/CameraBlender.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Ticks.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldInternals.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
 #include "engine/ui/UiTypes.h"
@@ -159,7 +160,7 @@ class TimerReachTest : public Testing::TestWorld, public ::testing::WithParamInt
     Engine::RegisterCameraTypes();
     Engine::RegisterUiTypes();
   }
-  ~TimerReachTest() override { world.Routines().StopAll(); }
+  ~TimerReachTest() override { Engine::WorldInternals::Routines(world).StopAll(); }
 
   // Starts the timer and returns a test of whether it has reached t.
   std::function<bool()> Start(Timer timer, int milliseconds) {

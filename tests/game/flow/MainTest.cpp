@@ -8,6 +8,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/NullReferenceError.h"
+#include "engine/core/WorldInternals.h"
 #include "game/GameTypes.h"
 #include "game/flow/MixingInput.h"
 #include "game/flow/PickFlaskInput.h"
@@ -29,7 +30,8 @@ class MainTest : public Testing::TestWorld {
 
   template <class T>
   T& AddTemplate(const std::string& name) {
-    Engine::SceneObject& root = world.CreateSceneObjectIn(world.TemplateStore(), name);
+    Engine::SceneObject& root = Engine::WorldInternals::CreateSceneObjectIn(
+        world, Engine::WorldInternals::TemplateStore(world), name);
     world.Service<Engine::ContentStore>().AddTemplate(name, root);
     return root.AddComponent<T>();
   }
