@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Fields.h"
 #include "engine/content/TreeReader.h"
@@ -174,7 +173,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
 
   if (problems.empty()) {
     // Textures read their picture files when enabled, relative to this folder.
-    ContentFolder::Set(folder);
+    world.Service<ContentStore>().SetFolder(folder);
     for (PendingAsset& asset : assets)
       asset.asset->OnEnable();
   }

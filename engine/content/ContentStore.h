@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,10 @@ class ContentStore : public WorldService {
   SceneObject* FindTemplate(const std::string& name) const;
   void AddScene(const std::string& name, Scene& prototype);
   Scene* FindScene(const std::string& name) const;
+  // Where files that content names (pictures) are looked up: the folder the content was
+  // loaded from (ContentLoader::LoadFolder), the working directory until then.
+  const std::filesystem::path& Folder() const { return folder_; }
+  void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
   // Keeps a running background load alive until the next load starts.
   void KeepLoad(std::shared_ptr<SceneLoad> load);
 
@@ -32,6 +37,7 @@ class ContentStore : public WorldService {
   std::unordered_map<std::string, Ref<SceneObject>> templates_;
   std::unordered_map<std::string, Scene*> scenes_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::filesystem::path folder_ = ".";
 };
 
 }  // namespace Engine

@@ -13,6 +13,11 @@ class Asset : public Object {
 
  protected:
   void DestroyImmediately() override;
+  World* OwningWorld() const override { return world_; }
+
+ private:
+  friend class World;
+  World* world_ = nullptr;  // set when the world takes it
 };
 
 }  // namespace Engine

@@ -257,6 +257,7 @@ Asset& World::AddAsset(std::unique_ptr<Asset> asset) {
                                 "\"");
   }
   Asset& added = *asset;
+  added.world_ = this;
   assetsByName_[added.Name()] = &added;
   assets_.push_back(std::move(asset));
   return added;

@@ -6,8 +6,9 @@
 #include <stdexcept>
 
 #include "engine/content/ClassBuilder.h"
-#include "engine/content/ContentFolder.h"
+#include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #if defined(__clang__)
 #pragma clang diagnostic push
@@ -79,7 +80,11 @@ std::filesystem::path Texture2D::ResolveFile() const {
       (!relative.empty() && *relative.begin() == "..")) {
     throw std::runtime_error("the file \"" + file_ + "\" is not inside the content folder");
   }
-  return ContentFolder::Get() / relative;
+  // Relative to the content its world loaded; a texture of no world looks in the working
+  // directory.
+  const World* world = OwningWorld();
+  const ContentStore* content = world ? world->FindService<ContentStore>() : nullptr;
+  return content ? content->Folder() / relative : relative;
 }
 
 void Texture2D::LoadPng(const std::filesystem::path& path) {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include <vector>
-#include "engine/content/ContentFolder.h"
+#include "engine/content/ContentStore.h"
 
 #include "engine/render/RenderModelTypes.h"
 #include "engine/render/Sprite.h"
@@ -52,12 +52,9 @@ class TextureTest : public Testing::TestWorld {
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "textures");
-    Engine::ContentFolder::Set(folder_);
+    world.Service<Engine::ContentStore>().SetFolder(folder_);
   }
-  ~TextureTest() override {
-    Engine::ContentFolder::Set(".");
-    std::filesystem::remove_all(folder_);
-  }
+  ~TextureTest() override { std::filesystem::remove_all(folder_); }
 
   // A 2 x 3 PNG whose top row (as the file stores it) is red and the rest blue, except a
   // half-transparent green pixel at the file's bottom right.
