@@ -9,6 +9,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiInput.h"
 #include "tests/engine/render/gl/GlFixture.h"
+#include "tests/support/UiElement.h"
 
 namespace Engine {
 namespace {
@@ -27,14 +28,7 @@ class GlUiPassTest : public Testing::GlFixture {
 
   // An element with its lower-left corner at (x, y) in pixels.
   SceneObject& Element(const std::string& name, float x, float y, float width, float height) {
-    SceneObject& object = Create(name, &canvas->GetSceneObject());
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    return object;
+    return Testing::PlaceElement(Create(name, &canvas->GetSceneObject()), x, y, width, height);
   }
 
   Image& Filled(FillMethod method, int origin, float amount) {

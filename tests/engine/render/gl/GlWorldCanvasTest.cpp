@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "tests/engine/render/gl/GlFixture.h"
+#include "tests/support/UiElement.h"
 
 namespace Engine {
 namespace {
@@ -35,14 +36,7 @@ class GlWorldCanvasTest : public Testing::GlFixture {
 
   // An element with its lower-left corner at (x, y) in canvas units.
   SceneObject& Element(float x, float y, float width, float height) {
-    SceneObject& object = Create("Element", &canvas->GetSceneObject());
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    return object;
+    return Testing::PlaceElement(Create("Element", &canvas->GetSceneObject()), x, y, width, height);
   }
 
   // The 60 x 40 red image at (10, 20).
