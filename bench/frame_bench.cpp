@@ -4,6 +4,9 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderService.h"
 
 namespace {
 
@@ -60,5 +63,28 @@ void FrameWithSleepingRoutines(benchmark::State& state) {
     world.Step(kFrame);
 }
 BENCHMARK(FrameWithSleepingRoutines)->Arg(0)->Arg(kRoutines);
+
+// One frame of a scene of state.range(0) objects, each with a mesh renderer when
+// state.range(1) is 1, seen by one camera and drawn to the null backend. The scene of 0
+// objects is the floor: objects without per-frame work should cost (next to) nothing over
+// it, and a renderer about what one behaviour's update dispatch costs.
+void FrameOfScene(benchmark::State& state) {
+  Engine::World world;
+  world.Service<Engine::RenderService>();
+  world.CreateSceneObject("camera").AddComponent<Engine::Camera>();
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    Engine::SceneObject& object = world.CreateSceneObject("object");
+    if (state.range(1)) object.AddComponent<Engine::MeshRenderer>();
+  }
+  WarmUp(world);
+  for (auto _ : state)
+    world.Step(kFrame);
+  if (state.range(0) > 0) {
+    state.counters["per_object"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  }
+}
+BENCHMARK(FrameOfScene)->ArgsProduct({{0, 100, 1000, 10000}, {0, 1}});
 
 }  // namespace
