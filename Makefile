@@ -9,8 +9,11 @@ ARGS ?=
 deps:
 	./scripts/deps.sh
 
+# The benchmarks are built only for `make bench`, which keeps `make test` lean.
+BENCH ?= OFF
+
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOTION_BENCH=$(BENCH)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,7 +25,8 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+bench:
+	$(MAKE) build BENCH=ON
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
 clean:
