@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/components/CameraSystem.h"
+#include "base/core/ClassName.h"
 #include "engine/camera/CameraBlender.h"
 #include "engine/camera/VirtualCameraBase.h"
+#include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Time.h"
@@ -21,30 +24,81 @@
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/MixPotionOverlay.h"
+#include "game/ui/OrderOverlay.h"
 #include "tests/game/ui/ScreensWorld.h"
 #include "tests/support/TempDataDir.h"
 
 namespace Testing {
+
+// A change the watcher saw, with the game time it was first seen at.
+struct Sighting {
+  std::string what;
+  double time;
+};
+
+// Notes, after every frame's update, routines, tweens and animation, the camera the camera
+// system shows and the screens on show, each time one of them changes.
+class ShopWatcher : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+
+  std::vector<std::string> Cameras() const { return Names(cameras); }
+  const std::vector<Sighting>& CameraSightings() const { return cameras; }
+  std::vector<std::string> Screens() const { return Names(screens); }
+
+  const Tavik::Base::CameraSystem* system = nullptr;
+
+ protected:
+  void AfterUpdate() override {
+    if (!system) return;  // the shop is not open yet
+    Tavik::Base::UiManager& ui = *Tavik::Base::UiManager::Instance();
+    NoteChange(cameras, system->GetCurrentCameraName());
+    std::string shown = ui.GetCurrentPanel() ? ClassName(*ui.GetCurrentPanel()) : "";
+    if (ui.IsOverlayActive<CustomerOverlay>()) shown += "+CustomerOverlay";
+    if (ui.IsOverlayActive<OrderOverlay>()) shown += "+OrderOverlay";
+    NoteChange(screens, shown);
+  }
+
+ private:
+  static std::string ClassName(const Tavik::Base::BasePanel& panel) {
+    return Tavik::Base::ClassName(typeid(panel));
+  }
+  static void NoteChange(std::vector<Sighting>& seen, const std::string& now) {
+    if (seen.empty() || seen.back().what != now) seen.push_back({now, Engine::Time::Now()});
+  }
+  static std::vector<std::string> Names(const std::vector<Sighting>& seen) {
+    std::vector<std::string> names;
+    for (const Sighting& s : seen)
+      names.push_back(s.what);
+    return names;
+  }
+  std::vector<Sighting> cameras;
+  std::vector<Sighting> screens;
+};
 
 // One phase as the phase value announced it, with the frame and game time it came in.
 struct PhaseNote {
   GameState phase;
   int64_t frame;
   double time;
+  double unscaledTime;
 };
 
 // The shop of the test content (tests/game/flow/content): Main with the level mode and its
 // four cameras, the save-game manager, the UI with every screen, and two levels: level 1 with
 // three knights and three flasks, level 2 with one knight and two flasks. Each level has
-// eight herbs (X of strength 1, Y of strength 2, in turns), a cauldron and flasks of size 2.
-// The main camera looks along +z from the origin, as every virtual camera does, so the
-// shop's objects stay where the pointer finds them. It is driven through the pointer only.
+// eight herbs (X of strength 30, Y of strength 40, in turns; the label grows 1 bar, or strength
+// 100, a second), a cauldron and flasks of size 2. The main camera looks along +z from the origin,
+// as every virtual camera does, so the shop's objects stay where the pointer finds them. It is
+// driven through the pointer only.
 class ShopWorld : public ScreensWorld {
  protected:
   static constexpr float kStep = 0.02f;
 
   ShopWorld() {
     camera->GetSceneObject().AddComponent<Engine::CameraBlender>();
+    Engine::RegisterClass<ShopWatcher>();
+    watcher = &Create("Watcher").AddComponent<ShopWatcher>();
     const char* source = std::getenv("POTION_SOURCE_DIR");
     const std::string folder = std::string(source ? source : ".") + "/tests/game/flow/content";
     for (const Engine::ContentProblem& problem : Engine::ContentLoader::LoadFolder(world, folder))
@@ -56,6 +110,11 @@ class ShopWorld : public ScreensWorld {
   void Open(int level = 1) {
     if (!Engine::Scenes::Load("Shop", false)) throw std::logic_error("no shop scene");
     ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
+    watcher->system = Main::Instance()
+                          ->GetTransform()
+                          .Find("LevelMode/Cameras")
+                          ->GetSceneObject()
+                          .GetComponent<Tavik::Base::CameraSystem>();
     for (int done = 1; done < level; ++done)
       SaveGameManager::Instance()->OnLevelDone();
     Step(1, kStep);
@@ -89,7 +148,7 @@ class ShopWorld : public ScreensWorld {
       if (note->phase == phase) return *note;
     }
     ADD_FAILURE() << "phase " << static_cast<int>(phase) << " never came";
-    return {phase, -1, -1};
+    return {phase, -1, -1, -1};
   }
 
   // Where the pointer finds a point of the shop, in pixels.
@@ -104,10 +163,12 @@ class ShopWorld : public ScreensWorld {
     ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder));
     Tap(Button<CustomerOverlay>("TakeOrder"));
   }
-  // Picks a flask up from the counter by tapping it.
+  // Picks a flask up from the counter by tapping it, and waits until the label over the
+  // cauldron counts what goes in.
   void PickFlask(const std::string& flask) {
     ASSERT_EQ(Phase().Value(), GameState::PickFlask);
     TapShop(flask);
+    ASSERT_TRUE(StepUntil([&] { return Part("Label/Counter").ActiveInHierarchy(); }, 2, kStep));
   }
   // Holds the herb above the cauldron for a few frames, lets it go there and waits until the
   // cauldron has taken it.
@@ -117,8 +178,8 @@ class ShopWorld : public ScreensWorld {
     PointAt(PixelsAt(kAboveCauldron));
     Step(5, kStep);
     Release(PixelsAt(kAboveCauldron));
-    ASSERT_TRUE(StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2,
-                          kStep))
+    ASSERT_TRUE(
+        StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, kStep))
         << herb << " did not go in";
   }
   // Presses mix once the button is offered.
@@ -137,12 +198,14 @@ class ShopWorld : public ScreensWorld {
 
   static constexpr Engine::Vector3 kAboveCauldron{0, 0.5f, 6};
 
+  ShopWatcher* watcher = nullptr;
   TempDataDir data;
   std::vector<PhaseNote> notes;
 
  private:
   void Note(GameState phase) {
-    notes.push_back({phase, Engine::Time::FrameCount(), Engine::Time::Now()});
+    notes.push_back(
+        {phase, Engine::Time::FrameCount(), Engine::Time::Now(), Engine::Time::UnscaledNow()});
   }
 };
 
