@@ -37,7 +37,7 @@ struct Sighting {
 };
 
 // Notes, after every frame's update, routines, tweens and animation, the camera the camera
-// system shows and the screens on show, each time one of them changes.
+// system switched to and the screens on show, each time one of them changes.
 class ShopWatcher : public Engine::Behaviour {
  public:
   using Super = Engine::Behaviour;
@@ -52,7 +52,7 @@ class ShopWatcher : public Engine::Behaviour {
   void AfterUpdate() override {
     if (!system) return;  // the shop is not open yet
     Tavik::Base::UiManager& ui = *Tavik::Base::UiManager::Instance();
-    NoteChange(cameras, system->GetCurrentCameraName());
+    NoteChange(cameras, ActiveCamera());
     std::string shown = ui.GetCurrentPanel() ? ClassName(*ui.GetCurrentPanel()) : "";
     if (ui.IsOverlayActive<CustomerOverlay>()) shown += "+CustomerOverlay";
     if (ui.IsOverlayActive<OrderOverlay>()) shown += "+OrderOverlay";
@@ -60,6 +60,13 @@ class ShopWatcher : public Engine::Behaviour {
   }
 
  private:
+  // The camera the system switched to (the blender follows it at the end of the frame).
+  std::string ActiveCamera() const {
+    for (const Engine::Ref<Engine::VirtualCameraBase>& camera : system->GetCameras()) {
+      if (camera->GetSceneObject().ActiveSelf()) return camera->Name();
+    }
+    return "";
+  }
   static std::string ClassName(const Tavik::Base::BasePanel& panel) {
     return Tavik::Base::ClassName(typeid(panel));
   }
