@@ -299,4 +299,11 @@ TEST_F(LevelFlowTest, ALevelWithoutACustomerIsReportedByName) {
   logs.Clear();
 }
 
+TEST_F(LevelFlowTest, EnteringTheModeAdaptsEveryCameraToThePortraitScreenOnce) {
+  Open(2);
+  ASSERT_EQ(watcher->system->GetCameras().size(), 4u);
+  for (const Engine::Ref<Engine::VirtualCameraBase>& camera : watcher->system->GetCameras())
+    EXPECT_NEAR(camera->Lens().fieldOfView, 78.8f, 0.1f) << camera->Name() << " on 540 x 960";
+}
+
 }  // namespace
