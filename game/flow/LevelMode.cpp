@@ -58,6 +58,13 @@ void LevelMode::OnEnter() {
   }
 }
 
+// The mode lives as long as the game; a world torn down with it leaves nothing on the bus.
+void LevelMode::OnDestroy() {
+  Bus::Unsubscribe(
+      Engine::Callback<CameraTransitionEvent&>(this, &LevelMode::CameraTransitionHandler), 0);
+  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &LevelMode::FlaskPickedHandler), 0);
+}
+
 void LevelMode::SetupLevel() {
   SetPhase(GameState::Start);
   Screens().ShowPanel<IngamePanel>();

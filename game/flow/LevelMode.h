@@ -42,6 +42,9 @@ class LevelMode : public Tavik::Base::GameMode {
 
   static void Reflect(Engine::ClassBuilder<LevelMode>& c);
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void SetupLevel();
   void Restart();
