@@ -1,6 +1,7 @@
 #include "game/flow/Level.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "base/events/CameraTransitionEvent.h"
