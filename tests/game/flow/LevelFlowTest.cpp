@@ -14,6 +14,7 @@
 #include "game/GameState.h"
 #include "game/brewing/Flask.h"
 #include "game/label/WorldLabel.h"
+#include "game/ui/IngamePanel.h"
 #include "tests/game/flow/ShopWorld.h"
 #include "tests/support/MathExpectations.h"
 
@@ -234,9 +235,8 @@ TEST_F(LevelFlowTest, RetryBuildsTheSameLevelAfreshOncePerTap) {
     Step(1, kStep);  // the new level's first frame
     EXPECT_EQ(notes.size(), before + 2) << "Start once, then the first customer";
     EXPECT_EQ(Phase().Value(), GameState::CustomerEnter);
-    EXPECT_EQ(
-        Tavik::Base::ClassName(typeid(*Tavik::Base::UiManager::Instance()->GetCurrentPanel())),
-        "IngamePanel");
+    IngamePanel* panel = nullptr;
+    EXPECT_TRUE(Tavik::Base::UiManager::Instance()->TryGetCurrentPanel(panel));
     EXPECT_EQ(Mode().GetComponentsInChildren<Level>().size(), 1u);
     EXPECT_TRUE(Part("Entrance/Knight1").ActiveSelf()) << "the first customer walks in";
     EXPECT_TRUE(Part("Flask1").GetTransform().Parent() == &CurrentLevel().GetTransform())
