@@ -25,9 +25,13 @@
 #include "game/customers/OrderDataText.h"
 #include "game/flow/GameplayVars.h"
 #include "game/flow/LabelVars.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelGenerator.h"
+#include "game/flow/LevelMode.h"
 #include "game/flow/Main.h"
 #include "game/flow/MixingInput.h"
 #include "game/flow/PickFlaskInput.h"
+#include "game/flow/TestVariables.h"
 #include "game/flow/Variables.h"
 #include "game/label/Label.h"
 #include "game/label/LabelContent.h"
@@ -79,6 +83,7 @@ void RegisterGameTypes() {
   Engine::RegisterClass<GameplayVars>();
   Engine::RegisterClass<LabelVars>();
   Engine::RegisterClass<Variables>();
+  Engine::RegisterClass<TestVariables>();
   Engine::RegisterClass<Main>();
   Engine::RegisterClass<LabelContent>();
   Engine::RegisterClass<Label>();
@@ -100,4 +105,8 @@ void RegisterGameTypes() {
   Engine::RegisterClass<CurrencyExplosion>();
   Engine::RegisterClass<CurrencyCounter>();
   Engine::RegisterClass<CurrencyCounterOverlay>();
+  Engine::RegisterClass<Level>();
+  Engine::RegisterClass<Tavik::Base::TestVariable<Engine::Ref<Level>>>();
+  Engine::RegisterClass<LevelGenerator>();
+  Engine::RegisterClass<LevelMode>();
 }

@@ -3,14 +3,19 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Application.h"
 #include "game/Required.h"
+#include "game/flow/LevelMode.h"
 
 void Main::Reflect(Engine::ClassBuilder<Main>& c) {
-  c.Field("variables", &Main::variables);
+  c.Field("variables", &Main::variables).Field("testVariables", &Main::testVariables);
 }
 
 void Main::OnAwake() {
   Engine::Application::SetTargetFrameRate(kTargetFrameRate);
   gameController = GetComponent<Tavik::Base::GameModeController>();
+}
+
+void Main::FirstFrame() {
+  GameController().GoTo<LevelMode>();
 }
 
 const ::Variables& Main::Variables() const {

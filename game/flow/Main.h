@@ -3,6 +3,7 @@
 #include "base/components/GameModeController.h"
 #include "base/core/Singleton.h"
 #include "engine/core/Ref.h"
+#include "game/flow/TestVariables.h"
 #include "game/flow/Variables.h"
 
 namespace Engine {
@@ -11,7 +12,8 @@ class ClassBuilder;
 }  // namespace Engine
 
 // The main scene's entry: fixes the frame rate and finds the game-mode controller on its own
-// object when it wakes, and carries the configuration everything else reads through
+// object when it wakes, enters the level mode on its first frame (every mode of the scene is
+// registered by then), and carries the configuration everything else reads through
 // Main::Instance()->Variables().
 class Main : public Tavik::Base::Singleton<Main> {
  public:
@@ -23,13 +25,17 @@ class Main : public Tavik::Base::Singleton<Main> {
   // The controller on Main's own object, found when it woke; NullReferenceError naming this
   // object when there is none.
   Tavik::Base::GameModeController& GameController() const;
+  // The test asset set in content, or nullptr; nothing reads it.
+  const ::TestVariables* TestVariables() const { return testVariables.Get(); }
 
   static void Reflect(Engine::ClassBuilder<Main>& c);
 
  protected:
   void OnAwake() override;
+  void FirstFrame() override;
 
  private:
   Engine::Ref<::Variables> variables;
+  Engine::Ref<::TestVariables> testVariables;
   Engine::Ref<Tavik::Base::GameModeController> gameController;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/components/GameModeController.h"
 #include "engine/content/ContentStore.h"
@@ -73,6 +74,17 @@ TEST_F(MainTest, WhatMainLacksIsANamedErrorWhenItIsRead) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
   }
+}
+
+TEST_F(MainTest, AFirstFrameWithoutAControllerIsReportedByName) {
+  FromJson(
+      R"({"name": "Entry", "components": [{"type": "Main", "variables": {"asset": "Config"}}]})");
+  Step();
+  const std::vector<std::string> errors = logs.Messages(Engine::LogLevel::Exception);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(R"(Main on "Entry": no GameModeController on its object)"),
+            std::string::npos)
+      << errors[0];
 }
 
 }  // namespace

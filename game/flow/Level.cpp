@@ -1,0 +1,282 @@
+#include "game/flow/Level.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "base/events/CameraTransitionEvent.h"
+#include "base/events/CentralBus.h"
+#include "base/extensions/TransformExtensions.h"
+#include "engine/content/ClassBuilder.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenPath.h"
+#include "engine/tween/TweenRunner.h"
+#include "game/Events.h"
+#include "game/GameStateValue.h"
+#include "game/Required.h"
+#include "game/brewing/ActiveFlaskAnimator.h"
+#include "game/brewing/Flask.h"
+#include "game/brewing/Ingredient.h"
+#include "game/customers/Customer.h"
+#include "game/flow/Main.h"
+#include "game/flow/Screens.h"
+#include "game/label/WorldLabel.h"
+#include "game/ui/MixPotionOverlay.h"
+#include "game/ui/OrderOverlay.h"
+
+namespace {
+
+using Bus = Tavik::Events::CentralBus;
+using Tavik::Events::FillStarted;
+using Tavik::Events::FlaskPicked;
+using Tavik::Events::MixingStarted;
+using Tavik::Events::PickFlaskStarted;
+
+// The unscaled time from the order to the take-order button.
+constexpr float kTakeOrderDelay = 1.2f;
+
+void RaiseCameraBlend(const char* camera) {
+  Tavik::Events::CameraTransitionEvent transition;
+  transition.camera = camera;
+  transition.transition = Tavik::Events::CameraTransitionEvent::Transition::Blend;
+  Bus::Raise(transition);
+}
+
+}  // namespace
+
+void Level::Reflect(Engine::ClassBuilder<Level>& c) {
+  c.Field("currentCustomerGuide", &Level::currentCustomerGuide)
+      .Field("nextCustomerIntween", &Level::nextCustomerIntween)
+      .Field("gameState", &Level::gameState)
+      .Method("NextCustomerInShopHandler", &Level::NextCustomerInShopHandler)
+      .Method("CauldronDetectedIngredientHandler", &Level::CauldronDetectedIngredientHandler)
+      .Method("CauldronLostDetectionIngredientHandler",
+              &Level::CauldronLostDetectionIngredientHandler)
+      .Method("IngredientAddedHandler", &Level::IngredientAddedHandler);
+}
+
+void Level::FirstFrame() {
+  WorldLabel& found = Required(GetComponentInChildren<WorldLabel>(), *this, "no active WorldLabel");
+  label = &found;
+  found.GetSceneObject().SetActive(false);
+  activeFlaskAnimator = &Required(GetComponentInChildren<ActiveFlaskAnimator>(), *this,
+                                  "no active ActiveFlaskAnimator");
+  for (Customer* customer : GetComponentsInChildren<Customer>())
+    customers.emplace_back(customer);
+  // A template without a customer is a content fault; say which template it is.
+  if (customers.empty()) throw std::out_of_range("Level on \"" + Name() + "\": no active Customer");
+  for (const Engine::Ref<Customer>& customer : customers)
+    customer->GetSceneObject().SetActive(false);
+  NextCustomerEnter();
+}
+
+void Level::NextCustomerEnter() {
+  nextCustomer = customers.front();
+  nextCustomer->GetSceneObject().SetActive(true);
+  Engine::Transform& entrance = nextCustomerIntween->GetTransform();
+  nextCustomer->GetTransform().SetParent(&entrance, true);
+  Tavik::Base::TransformExtensions::SetPositionAndRotation(nextCustomer->GetTransform(), entrance);
+  nextCustomerIntween->SetEnabled(true);
+  SetPhase(GameState::CustomerEnter);
+}
+
+void Level::NextCustomerInShopHandler() {
+  nextCustomerIntween->SetEnabled(false);
+  StartCustomerFlow(*nextCustomer);
+}
+
+void Level::StartCustomerFlow(Customer& customer) {
+  Bus::Subscribe(Engine::Callback<PickFlaskStarted&>(this, &Level::PickFlaskStartedHandler), 0);
+  Bus::Subscribe(Engine::Callback<FlaskPicked&>(this, &Level::FlaskPickedHandler), 0);
+  Bus::Subscribe(Engine::Callback<MixingStarted&>(this, &Level::MixingStartedHandler), 0);
+  currentCustomer = &customer;
+  customer.GetTransform().SetParent(&GetTransform(), true);
+  Tavik::Base::TransformExtensions::SetPositionAndRotation(customer.GetTransform(),
+                                                           *currentCustomerGuide);
+  customer.Order();
+  potionData = PotionData();
+  ingredientsAdded.clear();
+  Required(Screens().ShowOverlay<OrderOverlay>(), *this, "no OrderOverlay")
+      .StartNewOrder(customer.GetOrder());
+  Engine::TweenRunner::Current()
+      .DelayedCall(kTakeOrderDelay, [this] { SetPhase(GameState::TakeOrder); })
+      .SetTarget(*this);
+}
+
+void Level::PickFlaskStartedHandler(PickFlaskStarted& /*data*/) {
+  Bus::Unsubscribe(Engine::Callback<PickFlaskStarted&>(this, &Level::PickFlaskStartedHandler), 0);
+  SetNewInput(Required(Gameplay().pickFlaskInput, *this, "no pickFlaskInput template"));
+}
+
+void Level::FlaskPickedHandler(FlaskPicked& data) {
+  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &Level::FlaskPickedHandler), 0);
+  SetPhase(GameState::FillFlask);
+  currentFlask = data.flask;
+  ClearInput();
+  activeFlaskAnimator->SetFlask(*currentFlask);
+  PlayPickSequence(*currentFlask);
+}
+
+// The flask settles into its holder, the world label comes up, the flask's own label goes
+// and the holder carries the flask over; then the label shows the empty count.
+void Level::PlayPickSequence(Flask& flask) {
+  Engine::TweenRunner& tweens = Engine::TweenRunner::Current();
+  Engine::Transform& pose = flask.GetTransform();
+  const Engine::Ref<Flask> picked(&flask);
+  tweens.Sequence()
+      .Append(tweens.RotateLocal(pose, {0, 0, 0}, 0.3f))
+      .Join(tweens.MoveLocal(pose, {0, 0, 0}, 0.3f))
+      .Join(tweens.Scale(pose, 1.0f, 0.3f))
+      .AppendInterval(0.2f)
+      .AppendCallback([this] {
+        label->GetSceneObject().SetActive(true);
+        label->Clear();
+      })
+      .AppendInterval(0.2f)
+      .AppendCallback([this, picked] {
+        picked->SetLabeActive(false);
+        activeFlaskAnimator->PickFromCounter();
+      })
+      .AppendInterval(0.82f)
+      .AppendCallback([this, picked] { label->SetContentCount(0, picked->Size()); })
+      .SetTarget(*this);
+}
+
+void Level::MixingStartedHandler(MixingStarted& /*data*/) {
+  Bus::Unsubscribe(Engine::Callback<MixingStarted&>(this, &Level::MixingStartedHandler), 0);
+  SetNewInput(Required(Gameplay().mixingInput, *this, "no mixingInput template"));
+}
+
+const GameplayVars& Level::Gameplay() const {
+  return Required(Main::Instance(), *this, "no Main").Variables().gameplay;
+}
+
+void Level::SetNewInput(const Engine::Component& input) {
+  ClearInput();
+  currentInput = &Engine::Instantiate(input.GetSceneObject(), &GetTransform(),
+                                      Engine::Vector3{0, 0, 0}, Engine::IdentityRotation());
+}
+
+void Level::ClearInput() {
+  if (Engine::SceneObject* input = currentInput.Get()) Engine::Object::Destroy(*input);
+  currentInput = nullptr;
+}
+
+void Level::CauldronDetectedIngredientHandler(Engine::Ref<Ingredient> ingredient) {
+  label->ShowIndication(potionData, ingredient);
+}
+
+void Level::CauldronLostDetectionIngredientHandler(Engine::Ref<Ingredient> ingredient) {
+  if (std::find(ingredientsAdded.begin(), ingredientsAdded.end(), ingredient) ==
+      ingredientsAdded.end())
+    label->ShowIndication(potionData, nullptr);
+}
+
+void Level::IngredientAddedHandler(Engine::Ref<Ingredient> ingredient) {
+  potionData.AddIngredient(*ingredient);
+  label->FillToPotion(potionData);
+  ingredientsAdded.push_back(ingredient);
+  // The true count, also past the flask's size ("4/3").
+  label->SetContentCount(static_cast<int32_t>(ingredientsAdded.size()), currentFlask->Size());
+}
+
+// At least the flask's size: one more ingredient falling in while the label still fills
+// must not keep the mix button away for good.
+bool Level::AllIngredientsIn() const {
+  return static_cast<int32_t>(ingredientsAdded.size()) >= currentFlask->Size() &&
+         !label->IsFilling();
+}
+
+void Level::Update() {
+  if (gameState->Value() != GameState::MixPotion || !AllIngredientsIn()) return;
+  SetPhase(GameState::AllIngredientsAdded);
+  Required(Screens().GetCurrentPanelAs<MixPotionOverlay>(), *this, "no MixPotionOverlay shown")
+      .ShowMixButton();
+  Bus::Subscribe(Engine::Callback<FillStarted&>(this, &Level::FillStartedHandler), 0);
+}
+
+void Level::FillStartedHandler(FillStarted& /*data*/) {
+  Screens().HideOverlay<OrderOverlay>();
+  Bus::Unsubscribe(Engine::Callback<FillStarted&>(this, &Level::FillStartedHandler), 0);
+  StartRoutine(FillAndPresentFlaskCo());
+}
+
+Engine::Routine Level::FillAndPresentFlaskCo() {
+  Engine::TweenRunner& tweens = Engine::TweenRunner::Current();
+  Engine::Transform& flaskPose = currentFlask->GetTransform();
+  label->HideContentCount();
+  activeFlaskAnimator->FillInCauldron();
+  co_await Engine::WaitForSeconds(1.2);
+
+  // A potion without any effect has nothing to show: the flask keeps the label it has.
+  if (const Engine::Ref<MagicType> effect = potionData.GetActiveEffect())
+    currentFlask->SetLabel(effect);
+  currentFlask->SetLiquid(1);
+  activeFlaskAnimator->Present();
+  co_await Engine::WaitForSeconds(0.8);
+
+  label->FoldOnToFlask();
+  co_await Engine::WaitForSeconds(0.8);
+
+  label->GetSceneObject().SetActive(false);
+  currentFlask->SetLabeActive(true);
+  activeFlaskAnimator->PutLabelBackOn();
+  RaiseCameraBlend("CustomerCam");
+  currentCustomer->Catch();
+  flaskPose.SetParent(&GetTransform(), true);
+  tweens.Sequence()
+      .Append(tweens.MoveLocal(flaskPose, {0, 3, 0}, 0.4f))
+      .Join(tweens.Rotate(flaskPose, {3, 0, 0}, 0.4f))
+      .Join(tweens.Scale(flaskPose, Engine::Vector3{1.1f, 1.1f, 1.1f}, 0.4f))
+      .SetTarget(*this);
+  co_await Engine::WaitForSeconds(0.8);
+
+  activeFlaskAnimator->Restart();
+  flaskPose.SetParent(
+      &Required(currentCustomer->FlaskInHandHat(), *currentCustomer, "no flaskInHandHat set"),
+      true);
+  const Engine::Tween handOver = tweens.Sequence()
+                                     .Append(tweens.MoveLocal(flaskPose, {0, 0, 0}, 0.5f))
+                                     .Join(tweens.Scale(flaskPose, Engine::Vector3{1, 1, 1}, 0.5f))
+                                     .Join(tweens.Rotate(flaskPose, {0, 0, 0}, 0.5f))
+                                     .AppendInterval(0.6f)
+                                     .SetTarget(*this);
+  co_await handOver.WaitForCompletion();
+
+  RaiseCameraBlend("DrinkCam");
+  currentCustomer->Drink();
+  currentFlask->Drink(0.4f, 0.36f);
+  co_await Engine::WaitForSeconds(1.8);
+
+  co_await StartRoutine(currentCustomer->ReactCo());
+  GetNextCustomer();
+}
+
+void Level::GetNextCustomer() {
+  if (customers.size() > 1) {
+    // The served customer stays in the shop as its reaction left it.
+    customers.erase(customers.begin());
+    NextCustomerEnter();
+  } else if (!Engine::Application::IsEditor()) {
+    SetPhase(GameState::GameOver);
+  }
+}
+
+void Level::SetPhase(GameState state) const {
+  Required(gameState, *this, "no gameState set").SetValue(state);
+}
+
+void Level::UnsubscribeSteps() {
+  Bus::Unsubscribe(Engine::Callback<PickFlaskStarted&>(this, &Level::PickFlaskStartedHandler), 0);
+  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &Level::FlaskPickedHandler), 0);
+  Bus::Unsubscribe(Engine::Callback<MixingStarted&>(this, &Level::MixingStartedHandler), 0);
+  Bus::Unsubscribe(Engine::Callback<FillStarted&>(this, &Level::FillStartedHandler), 0);
+}
+
+// A level destroyed in the middle of a customer leaves nothing on the bus behind it.
+void Level::OnDestroy() {
+  UnsubscribeSteps();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/GameState.h"
+#include "game/brewing/PotionData.h"
+
+class ActiveFlaskAnimator;
+class Customer;
+class Flask;
+class GameStateValue;
+struct GameplayVars;
+class Ingredient;
+class WorldLabel;
+
+namespace Engine {
+class SceneObject;
+class Transform;
+class TweenPath;
+template <class T>
+class ClassBuilder;
+}  // namespace Engine
+
+namespace Tavik::Events {
+struct FillStarted;
+struct FlaskPicked;
+struct MixingStarted;
+struct PickFlaskStarted;
+}  // namespace Tavik::Events
+
+// The root of a level template. From its first frame it serves the customers that were
+// active below it, one after the other in hierarchy order: the customer walks in, orders,
+// the player picks a flask and brews (the level mode handles the buttons), and the level
+// fills, labels and hands over the flask; the customer drinks and reacts, and the next one
+// walks in. After the last one the phase is GameOver (not in the editor).
+//
+// Each of a customer's four step handlers on the bus is subscribed once and takes itself off
+// when its step has happened, so between customers the level holds no subscription.
+class Level : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+
+  // Bound in content to the completion of the entrance path.
+  void NextCustomerInShopHandler();
+  // Bound in content to the cauldron's three ingredient events.
+  void CauldronDetectedIngredientHandler(Engine::Ref<Ingredient> ingredient);
+  void CauldronLostDetectionIngredientHandler(Engine::Ref<Ingredient> ingredient);
+  void IngredientAddedHandler(Engine::Ref<Ingredient> ingredient);
+  // Calls the next customer in, or ends the game after the last.
+  void GetNextCustomer();
+
+  // What the current customer's brew holds so far; empty at the start of each customer.
+  const PotionData& Potion() const { return potionData; }
+  const std::vector<Engine::Ref<Ingredient>>& IngredientsAdded() const { return ingredientsAdded; }
+  // The input set-up of the current step, or nullptr.
+  Engine::SceneObject* CurrentInput() const { return currentInput.Get(); }
+
+  static void Reflect(Engine::ClassBuilder<Level>& c);
+
+ protected:
+  void FirstFrame() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void NextCustomerEnter();
+  void StartCustomerFlow(Customer& customer);
+  void PickFlaskStartedHandler(Tavik::Events::PickFlaskStarted& data);
+  void FlaskPickedHandler(Tavik::Events::FlaskPicked& data);
+  void MixingStartedHandler(Tavik::Events::MixingStarted& data);
+  void FillStartedHandler(Tavik::Events::FillStarted& data);
+  // Replaces the current input set-up with an instance of `input`'s object, below the level.
+  void SetNewInput(const Engine::Component& input);
+  void ClearInput();
+  const GameplayVars& Gameplay() const;
+  void PlayPickSequence(Flask& flask);
+  Engine::Routine FillAndPresentFlaskCo();
+  // Takes every step handler off the bus; taking off one that is not on does nothing.
+  void UnsubscribeSteps();
+  bool AllIngredientsIn() const;
+  void SetPhase(GameState state) const;
+
+  // Set in content.
+  Engine::Ref<Engine::Transform> currentCustomerGuide;  // the pose at the counter
+  Engine::Ref<Engine::TweenPath> nextCustomerIntween;   // the entrance path
+  Engine::Ref<GameStateValue> gameState;
+
+  // Found on the first frame.
+  Engine::Ref<ActiveFlaskAnimator> activeFlaskAnimator;
+  Engine::Ref<WorldLabel> label;
+  std::vector<Engine::Ref<Customer>> customers;  // the queue; [0] enters or is served
+
+  Engine::Ref<Engine::SceneObject> currentInput;  // owned: destroyed when replaced
+  PotionData potionData;
+  Engine::Ref<Flask> currentFlask;
+  Engine::Ref<Customer> currentCustomer;
+  Engine::Ref<Customer> nextCustomer;
+  std::vector<Engine::Ref<Ingredient>> ingredientsAdded;
+};

@@ -1,0 +1,23 @@
+#include "game/flow/LevelGenerator.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/ClassBuilder.h"
+#include "game/flow/Level.h"
+
+void LevelGenerator::Reflect(Engine::ClassBuilder<LevelGenerator>& c) {
+  c.Field("testLevel", &LevelGenerator::testLevel).Field("levels", &LevelGenerator::levels);
+}
+
+Level& LevelGenerator::GetLevelFab(int32_t levelNr) const {
+  if (levels.empty())
+    throw std::out_of_range("LevelGenerator \"" + Name() + "\": no level templates");
+  const size_t index = levelNr < 2 ? 0 : static_cast<size_t>(levelNr - 1) % levels.size();
+  Level* level = levels[index].Get();
+  if (!level) {
+    throw std::out_of_range("LevelGenerator \"" + Name() + "\": entry " + std::to_string(index) +
+                            " names no level");
+  }
+  return *level;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/core/TestVariable.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Ref.h"
+
+class Level;
+
+namespace Engine {
+template <class T>
+class ClassBuilder;
+}  // namespace Engine
+
+// The list of level templates, in playing order. Content:
+// {"type": "LevelGenerator", "levels": [{"template": "FirstLevel"}, ...]}.
+class LevelGenerator : public Engine::Asset {
+ public:
+  using Super = Engine::Asset;
+
+  // The template for a level number counted from 1: numbers below 2 give the first, and the
+  // list repeats from its start after the last level. std::out_of_range naming this asset
+  // when the list is empty or the chosen entry names no level.
+  Level& GetLevelFab(int32_t levelNr) const;
+
+  static void Reflect(Engine::ClassBuilder<LevelGenerator>& c);
+
+ private:
+  Tavik::Base::TestVariable<Engine::Ref<Level>> testLevel;  // kept in content, not consulted
+  std::vector<Engine::Ref<Level>> levels;
+};

@@ -1,0 +1,164 @@
+#include "game/flow/LevelMode.h"
+
+#include <cmath>
+
+#include "base/components/CameraSystem.h"
+#include "base/events/CameraTransitionEvent.h"
+#include "base/events/CentralBus.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/content/ClassBuilder.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "game/Events.h"
+#include "game/GameStateValue.h"
+#include "game/Required.h"
+#include "game/SaveGameManager.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelGenerator.h"
+#include "game/flow/Screens.h"
+#include "game/ui/CustomerOverlay.h"
+#include "game/ui/GameOverPanel.h"
+#include "game/ui/HandOverlay.h"
+#include "game/ui/IngamePanel.h"
+#include "game/ui/MixPotionOverlay.h"
+#include "game/ui/OrderOverlay.h"
+#include "game/ui/PickFlaskOverlay.h"
+
+namespace {
+
+using Bus = Tavik::Events::CentralBus;
+using Tavik::Events::CameraTransitionEvent;
+using Tavik::Events::FlaskPicked;
+
+// The aspect (width / height) whose horizontal view every camera keeps.
+constexpr float kDesignAspect = 0.8f;
+constexpr float kDegrees = 57.29577951308232f;
+
+OrderOverlay& Order(const Engine::Object& owner) {
+  return Required(Screens().GetOverlay<OrderOverlay>(), owner, "no OrderOverlay shown");
+}
+
+}  // namespace
+
+void LevelMode::Reflect(Engine::ClassBuilder<LevelMode>& c) {
+  c.Field("levelGenerator", &LevelMode::levelGenerator)
+      .Field("gameState", &LevelMode::gameState)
+      .Method("GameStateChangedHandler", &LevelMode::GameStateChangedHandler);
+}
+
+void LevelMode::OnEnter() {
+  Super::OnEnter();
+  cameraSystem = GetComponentInChildren<Tavik::Base::CameraSystem>();
+  Bus::Subscribe(
+      Engine::Callback<CameraTransitionEvent&>(this, &LevelMode::CameraTransitionHandler), 0);
+  SetupLevel();
+  for (const Engine::Ref<Engine::VirtualCameraBase>& camera : Cameras().GetCameras()) {
+    if (auto* plain = dynamic_cast<Engine::VirtualCamera*>(camera.Get())) SetFov(*plain);
+  }
+}
+
+// The mode lives as long as the game; a world torn down with it leaves nothing on the bus.
+void LevelMode::OnDestroy() {
+  Bus::Unsubscribe(
+      Engine::Callback<CameraTransitionEvent&>(this, &LevelMode::CameraTransitionHandler), 0);
+  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &LevelMode::FlaskPickedHandler), 0);
+}
+
+void LevelMode::SetupLevel() {
+  SetPhase(GameState::Start);
+  Screens().ShowPanel<IngamePanel>();
+  const SaveGameManager& save = Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
+  Level& fab = Required(levelGenerator, *this, "no levelGenerator set").GetLevelFab(save.Level());
+  level = &Engine::Instantiate(fab, &GetTransform(), Engine::Vector3{0, 0, 0},
+                               Engine::IdentityRotation());
+}
+
+void LevelMode::Restart() {
+  if (Level* old = level.Get()) Engine::Object::Destroy(old->GetSceneObject());
+  SetupLevel();
+}
+
+void LevelMode::TakeOrderClickedHandler() {
+  Tavik::Base::UiManager& ui = Screens();
+  ui.HideOverlay<CustomerOverlay>();
+  Cameras().BlendTo("PickFlaskCam");
+  SetPhase(GameState::PickFlask);
+  Order(*this).HideOrder();
+  ui.ShowPanel<PickFlaskOverlay>();
+  // No raise runs here, so the level's handler creates the pick input before the next line;
+  // the level's own FlaskPicked handler was subscribed earlier and so runs before this one.
+  Bus::Raise(Tavik::Events::PickFlaskStarted{});
+  Bus::Subscribe(Engine::Callback<FlaskPicked&>(this, &LevelMode::FlaskPickedHandler), 0);
+}
+
+void LevelMode::FlaskPickedHandler(FlaskPicked& /*data*/) {
+  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &LevelMode::FlaskPickedHandler), 0);
+  SetPhase(GameState::MixPotion);
+  Cameras().BlendTo("MixPotionCam");
+  Screens().ShowPanel<MixPotionOverlay>();
+  Order(*this).ShowAfterFlaskPick();
+  // Raised inside the FlaskPicked raise: the bus runs it once every pick handler has run.
+  Bus::Raise(Tavik::Events::MixingStarted{});
+}
+
+void LevelMode::GameStateChangedHandler(GameState state) {
+  Tavik::Base::UiManager& ui = Screens();
+  switch (state) {
+    case GameState::CustomerEnter: {
+      CameraTransitionEvent transition;
+      transition.camera = "CustomerCam";
+      transition.transition = CameraTransitionEvent::Transition::Blend;
+      Bus::Raise(transition);
+      break;
+    }
+    case GameState::TakeOrder: {
+      ui.ShowPanel<IngamePanel>();
+      CustomerOverlay& customer =
+          Required(ui.ShowOverlay<CustomerOverlay>(), *this, "no CustomerOverlay");
+      ui.PushOverlayToFront<HandOverlay>();
+      AddUniqueAutoEventListener(customer.TakeOrderClicked(),
+                                 Engine::Callback<>(this, &LevelMode::TakeOrderClickedHandler));
+      break;
+    }
+    case GameState::GameOver: {
+      GameOverPanel& panel = Required(ui.ShowPanel<GameOverPanel>(), *this, "no GameOverPanel");
+      AddUniqueAutoEventListener(panel.OnRetryClicked(),
+                                 Engine::Callback<>(this, &LevelMode::Restart));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+Level* LevelMode::CurrentLevel() const {
+  return level.Get();
+}
+
+void LevelMode::CameraTransitionHandler(CameraTransitionEvent& data) {
+  Cameras().StartTransition(data);
+}
+
+float LevelMode::AdaptedFieldOfView(float verticalFov, float aspect) {
+  const float horizontal =
+      2.0f * std::atan(std::tan(verticalFov / kDegrees / 2.0f) * kDesignAspect);
+  return 2.0f * std::atan(std::tan(horizontal / 2.0f) / aspect) * kDegrees;
+}
+
+void LevelMode::SetFov(Engine::VirtualCamera& camera) {
+  if (Engine::Screen::Width() <= 0 || Engine::Screen::Height() <= 0) return;  // no screen yet
+  const float aspect =
+      static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
+  Engine::LensSettings lens = camera.Lens();
+  lens.fieldOfView = AdaptedFieldOfView(lens.fieldOfView, aspect);
+  camera.SetLens(lens);
+}
+
+void LevelMode::SetPhase(GameState state) const {
+  Required(gameState, *this, "no gameState set").SetValue(state);
+}
+
+Tavik::Base::CameraSystem& LevelMode::Cameras() const {
+  return Required(cameraSystem, *this, "no CameraSystem among its children");
+}

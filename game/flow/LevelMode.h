@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/components/GameMode.h"
+#include "engine/core/Ref.h"
+#include "game/GameState.h"
+
+class GameStateValue;
+class Level;
+class LevelGenerator;
+
+namespace Engine {
+class VirtualCamera;
+template <class T>
+class ClassBuilder;
+}  // namespace Engine
+
+namespace Tavik::Base {
+class CameraSystem;
+}  // namespace Tavik::Base
+
+namespace Tavik::Events {
+struct CameraTransitionEvent;
+struct FlaskPicked;
+}  // namespace Tavik::Events
+
+// The game's one mode: entering it sets up the level of the saved level number, and from
+// then on it turns the level's phases into screens and camera moves, and handles the steps
+// that start from a button (take the order, retry) and the mode's half of the flask pick.
+class LevelMode : public Tavik::Base::GameMode {
+ public:
+  using Super = Tavik::Base::GameMode;
+
+  void OnEnter() override;
+  // Bound in content to a listener of the phase value: called with every new phase.
+  void GameStateChangedHandler(GameState state);
+
+  // The level set up last, or nullptr.
+  Level* CurrentLevel() const;
+  // The vertical field of view (degrees) that keeps the horizontal view a camera of
+  // `verticalFov` has at the aspect 0.8 on a screen of aspect `aspect` (width / height).
+  static float AdaptedFieldOfView(float verticalFov, float aspect);
+
+  static void Reflect(Engine::ClassBuilder<LevelMode>& c);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void SetupLevel();
+  void Restart();
+  void TakeOrderClickedHandler();
+  void FlaskPickedHandler(Tavik::Events::FlaskPicked& data);
+  void CameraTransitionHandler(Tavik::Events::CameraTransitionEvent& data);
+  static void SetFov(Engine::VirtualCamera& camera);
+  void SetPhase(GameState state) const;
+  Tavik::Base::CameraSystem& Cameras() const;
+
+  Engine::Ref<LevelGenerator> levelGenerator;  // set in content
+  Engine::Ref<GameStateValue> gameState;       // set in content; shared with the level
+  Engine::Ref<Level> level;
+  Engine::Ref<Tavik::Base::CameraSystem> cameraSystem;  // found on entering
+};

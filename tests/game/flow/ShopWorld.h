@@ -1,0 +1,219 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/components/CameraSystem.h"
+#include "base/core/ClassName.h"
+#include "engine/camera/CameraBlender.h"
+#include "engine/camera/VirtualCameraBase.h"
+#include "engine/content/ClassBuilder.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/GameState.h"
+#include "game/GameStateValue.h"
+#include "game/SaveGameManager.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelMode.h"
+#include "game/flow/Main.h"
+#include "game/ui/CustomerOverlay.h"
+#include "game/ui/GameOverPanel.h"
+#include "game/ui/MixPotionOverlay.h"
+#include "game/ui/OrderOverlay.h"
+#include "tests/game/ui/ScreensWorld.h"
+#include "tests/support/TempDataDir.h"
+
+namespace Testing {
+
+// A change the watcher saw, with the game time it was first seen at.
+struct Sighting {
+  std::string what;
+  double time;
+};
+
+// Notes, after every frame's update, routines, tweens and animation, the camera the camera
+// system switched to and the screens on show, each time one of them changes.
+class ShopWatcher : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+
+  std::vector<std::string> Cameras() const { return Names(cameras); }
+  const std::vector<Sighting>& CameraSightings() const { return cameras; }
+  std::vector<std::string> Screens() const { return Names(screens); }
+
+  const Tavik::Base::CameraSystem* system = nullptr;
+
+ protected:
+  void AfterUpdate() override {
+    if (!system) return;  // the shop is not open yet
+    Tavik::Base::UiManager& ui = *Tavik::Base::UiManager::Instance();
+    NoteChange(cameras, ActiveCamera());
+    std::string shown = ui.GetCurrentPanel() ? ClassName(*ui.GetCurrentPanel()) : "";
+    if (ui.IsOverlayActive<CustomerOverlay>()) shown += "+CustomerOverlay";
+    if (ui.IsOverlayActive<OrderOverlay>()) shown += "+OrderOverlay";
+    NoteChange(screens, shown);
+  }
+
+ private:
+  // The camera the system switched to (the blender follows it at the end of the frame).
+  std::string ActiveCamera() const {
+    for (const Engine::Ref<Engine::VirtualCameraBase>& camera : system->GetCameras()) {
+      if (camera->GetSceneObject().ActiveSelf()) return camera->Name();
+    }
+    return "";
+  }
+  static std::string ClassName(const Tavik::Base::BasePanel& panel) {
+    return Tavik::Base::ClassName(typeid(panel));
+  }
+  static void NoteChange(std::vector<Sighting>& seen, const std::string& now) {
+    if (seen.empty() || seen.back().what != now) seen.push_back({now, Engine::Time::Now()});
+  }
+  static std::vector<std::string> Names(const std::vector<Sighting>& seen) {
+    std::vector<std::string> names;
+    for (const Sighting& s : seen)
+      names.push_back(s.what);
+    return names;
+  }
+  std::vector<Sighting> cameras;
+  std::vector<Sighting> screens;
+};
+
+// One phase as the phase value announced it, with the frame and game time it came in.
+struct PhaseNote {
+  GameState phase;
+  int64_t frame;
+  double time;
+  double unscaledTime;
+};
+
+// The shop of the test content (tests/game/flow/content): Main with the level mode and its
+// four cameras, the save-game manager, the UI with every screen, and two levels: level 1 with
+// three knights and three flasks, level 2 with one knight and two flasks. Each level has
+// eight herbs (X of strength 30, Y of strength 40, in turns; the label grows 1 bar, or strength
+// 100, a second), a cauldron and flasks of size 2. The main camera looks along +z from the origin,
+// as every virtual camera does, so the shop's objects stay where the pointer finds them. It is
+// driven through the pointer only.
+class ShopWorld : public ScreensWorld {
+ protected:
+  static constexpr float kStep = 0.02f;
+
+  ShopWorld() {
+    camera->GetSceneObject().AddComponent<Engine::CameraBlender>();
+    Engine::RegisterClass<ShopWatcher>();
+    watcher = &Create("Watcher").AddComponent<ShopWatcher>();
+    const char* source = std::getenv("POTION_SOURCE_DIR");
+    const std::string folder = std::string(source ? source : ".") + "/tests/game/flow/content";
+    for (const Engine::ContentProblem& problem : Engine::ContentLoader::LoadFolder(world, folder))
+      ADD_FAILURE() << problem.ToString();
+    Phase().AddListener(Engine::Callback<GameState>(this, &ShopWorld::Note));
+  }
+
+  // Opens the shop on this saved level and runs Main's first frame.
+  void Open(int level = 1) {
+    if (!Engine::Scenes::Load("Shop", false)) throw std::logic_error("no shop scene");
+    ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
+    watcher->system = Main::Instance()
+                          ->GetTransform()
+                          .Find("LevelMode/Cameras")
+                          ->GetSceneObject()
+                          .GetComponent<Tavik::Base::CameraSystem>();
+    for (int done = 1; done < level; ++done)
+      SaveGameManager::Instance()->OnLevelDone();
+    Step(1, kStep);
+  }
+
+  GameStateValue& Phase() { return dynamic_cast<GameStateValue&>(*world.FindAsset("GameState")); }
+  LevelMode& Mode() const { return Main::Instance()->GameController().GetGameMode<LevelMode>(); }
+  Level& CurrentLevel() const { return *Mode().CurrentLevel(); }
+  Engine::SceneObject& Part(const std::string& path) const {
+    Engine::Transform* found = CurrentLevel().GetTransform().Find(path);
+    if (!found) throw std::logic_error("nothing at " + path);
+    return found->GetSceneObject();
+  }
+  template <class T>
+  Engine::SceneObject& Button(const std::string& name) const {
+    return Screen<T>().GetTransform().Find(name)->GetSceneObject();
+  }
+
+  bool StepUntilPhase(GameState phase, double maxSeconds = 10) {
+    return StepUntil([&] { return Phase().Value() == phase; }, maxSeconds, kStep);
+  }
+  std::vector<GameState> PhasesSeen() const {
+    std::vector<GameState> phases;
+    for (const PhaseNote& note : notes)
+      phases.push_back(note.phase);
+    return phases;
+  }
+  // When `phase` was last announced; a failure when it never was.
+  PhaseNote Last(GameState phase) const {
+    for (auto note = notes.rbegin(); note != notes.rend(); ++note) {
+      if (note->phase == phase) return *note;
+    }
+    ADD_FAILURE() << "phase " << static_cast<int>(phase) << " never came";
+    return {phase, -1, -1, -1};
+  }
+
+  // Where the pointer finds a point of the shop, in pixels.
+  Engine::Vector2 PixelsAt(const Engine::Vector3& point) const {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(point);
+    return {screen.x, screen.y};
+  }
+  void TapShop(const std::string& path) { Tap(PixelsAt(Part(path).GetTransform().Position())); }
+
+  // Takes the order: waits for the button and taps it.
+  void TakeOrder() {
+    ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder));
+    Tap(Button<CustomerOverlay>("TakeOrder"));
+  }
+  // Picks a flask up from the counter by tapping it, and waits until the label over the
+  // cauldron counts what goes in.
+  void PickFlask(const std::string& flask) {
+    ASSERT_EQ(Phase().Value(), GameState::PickFlask);
+    TapShop(flask);
+    ASSERT_TRUE(StepUntil([&] { return Part("Label/Counter").ActiveInHierarchy(); }, 2, kStep));
+  }
+  // Holds the herb above the cauldron for a few frames, lets it go there and waits until the
+  // cauldron has taken it.
+  void DropIn(const std::string& herb) {
+    const size_t before = CurrentLevel().IngredientsAdded().size();
+    Press(PixelsAt(Part(herb).GetTransform().Position()));
+    PointAt(PixelsAt(kAboveCauldron));
+    Step(5, kStep);
+    Release(PixelsAt(kAboveCauldron));
+    ASSERT_TRUE(
+        StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, kStep))
+        << herb << " did not go in";
+  }
+  // Presses mix once the button is offered.
+  void Mix() {
+    ASSERT_TRUE(StepUntilPhase(GameState::AllIngredientsAdded));
+    Tap(Button<MixPotionOverlay>("Mix"));
+  }
+  // Serves the customer at the counter with this flask and these two herbs, up to the mix.
+  void Serve(const std::string& flask, const std::string& first, const std::string& second) {
+    TakeOrder();
+    PickFlask(flask);
+    DropIn(first);
+    DropIn(second);
+    Mix();
+  }
+
+  static constexpr Engine::Vector3 kAboveCauldron{0, 0.5f, 6};
+
+  ShopWatcher* watcher = nullptr;
+  TempDataDir data;
+  std::vector<PhaseNote> notes;
+
+ private:
+  void Note(GameState phase) {
+    notes.push_back(
+        {phase, Engine::Time::FrameCount(), Engine::Time::Now(), Engine::Time::UnscaledNow()});
+  }
+};
+
+}  // namespace Testing
