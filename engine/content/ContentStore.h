@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/LoadWork.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
 
@@ -27,11 +29,15 @@ class ContentStore : public WorldService {
   Scene* FindScene(const std::string& name) const;
   // Keeps a running background load alive until the next load starts.
   void KeepLoad(std::shared_ptr<SceneLoad> load);
+  // The work a background load of this world does per frame, in LoadWork units (at least 1).
+  uint64_t LoadBudget() const { return loadBudget_; }
+  void SetLoadBudget(uint64_t units) { loadBudget_ = units < 1 ? 1 : units; }
 
  private:
   std::unordered_map<std::string, Ref<SceneObject>> templates_;
   std::unordered_map<std::string, Scene*> scenes_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
+  uint64_t loadBudget_ = LoadWork::kDefaultBudget;
 };
 
 }  // namespace Engine
