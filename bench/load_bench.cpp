@@ -4,14 +4,18 @@
 //
 // Counters: "frames" taken; "per_object" the time of the whole load (every frame and the
 // start) per object; "max_work" the dearest frame's work as a share of the budget (at
-// most 1 plus one object's share); "allocs" heap allocations per object; "ns_per_unit"
-// the time per unit of LoadWork, which should be about the same for every shape if the
-// weights are right: Bare (objects only), Empty (one component without fields) and Fields
-// (one component with eight fields, one a reference to the parent's component).
+// most 1 plus one object's share); "allocs" heap allocations per object. Over the frames
+// that only spend the budget (all but the last, which also starts the scene and wakes it):
+// "max_frame_ms" the dearest one's time and "ns_per_unit" the time per unit of LoadWork,
+// about the same for every shape when the weights are right; "last_frame_ms" the frame
+// that finishes and starts the scene. Shapes: Bare (objects only), OneEmpty (one
+// behaviour with only the inherited field) and OneWithFields (one behaviour with eight
+// fields more, one a reference to the root's behaviour).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "bench/AllocationCounter.h"
@@ -52,6 +56,21 @@ class Filled : public Engine::Behaviour {
   }
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The frames that only spent the budget, timed one by one.
+struct WorkFrames {
+  double ns = 0;
+  double maxNs = 0;
+  uint64_t work = 0;
+  void Add(double frameNs, uint64_t frameWork) {
+    ns += frameNs;
+    maxNs = std::max(maxNs, frameNs);
+    work += frameWork;
+  }
+  double NsPerUnit() const { return work ? ns / static_cast<double>(work) : 0.0; }
+};
+
 enum class Shape { Bare, Empty, Fields };
 
 void AddComponent(Engine::SceneObject& object, Shape shape, Engine::SceneObject* root) {
@@ -82,17 +101,25 @@ void LoadInBackground(benchmark::State& state, Shape shape) {
   const uint64_t budget = world.Service<Engine::ContentStore>().LoadBudget();
   int64_t frames = 0;
   uint64_t maxWork = 0;
-  uint64_t totalWork = 0;
   long long allocations = 0;
+  WorkFrames workFrames;
+  double startNs = 0;
   for (auto _ : state) {
     const long long before = Bench::AllocationCount();
     std::shared_ptr<Engine::SceneLoad> load = Engine::Scenes::LoadInBackground("Big", true);
-    for (frames = 0; !load->IsDone(); ++frames) {
+    for (frames = 0; !load->IsDone();) {
+      const auto start = Clock::now();
       world.Step(1.0f / 60.0f);
+      ++frames;
+      const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
       maxWork = std::max(maxWork, load->LastFrameWork());
+      if (load->IsDone()) {  // the last frame also starts the scene: not budgeted work
+        startNs = ns;
+        break;
+      }
+      workFrames.Add(ns, load->LastFrameWork());
     }
     allocations = Bench::AllocationCount() - before;
-    totalWork = load->TotalWork();
     state.PauseTiming();
     load.reset();
     world.DestroyScene(world.ActiveScene());  // the next load starts from the same world
@@ -104,9 +131,9 @@ void LoadInBackground(benchmark::State& state, Shape shape) {
   state.counters["allocs"] = static_cast<double>(allocations) / objects;
   state.counters["per_object"] = benchmark::Counter(
       objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["ns_per_unit"] = benchmark::Counter(
-      static_cast<double>(totalWork),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_unit"] = workFrames.NsPerUnit();
+  state.counters["max_frame_ms"] = workFrames.maxNs / 1e6;
+  state.counters["last_frame_ms"] = startNs / 1e6;
 }
 
 void Bare(benchmark::State& state) {

@@ -6,11 +6,12 @@
 namespace Engine {
 
 LoadWork::Split LoadWork::Of(const SceneObject& object) {
-  Split work{kObject, 0};
+  Split work{kObject, kObjectCopy};
   const auto& components = object.Components();
   // The first component is the transform, placed with the object.
   for (size_t i = 1; i < components.size(); ++i) {
     work.make += kComponent;
+    work.copy += kComponentCopy;
     if (const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*components[i])))
       work.copy += kField * static_cast<uint32_t>(type->Fields().size());
   }

@@ -12,15 +12,18 @@ class SceneObject;
 // step (bench/load_bench), one unit being about the copy of one plain field.
 class LoadWork {
  public:
-  // An object made with its transform, named, placed and mapped to its original.
-  static constexpr uint32_t kObject = 24;
-  // A component made and added.
-  static constexpr uint32_t kComponent = 8;
-  // A field copied, what it names pointed at the copy.
+  // Making an object with its transform, named, placed and mapped to its original.
+  static constexpr uint32_t kObject = 16;
+  // Making a component and adding it.
+  static constexpr uint32_t kComponent = 24;
+  // Visiting an object to copy its fields, and finding each component's class there.
+  static constexpr uint32_t kObjectCopy = 1;
+  static constexpr uint32_t kComponentCopy = 4;
+  // Copying one field, what it names pointed at the copy.
   static constexpr uint32_t kField = 1;
-  // What a background load spends per frame unless its world says otherwise: about a
+  // What a background load spends per frame unless its world says otherwise: under a
   // millisecond on a desktop core, a few on a phone's.
-  static constexpr uint64_t kDefaultBudget = 40000;
+  static constexpr uint64_t kDefaultBudget = 30000;
 
   struct Split {
     uint32_t make = 0;  // the object and its components

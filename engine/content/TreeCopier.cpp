@@ -21,10 +21,12 @@ void TreeCopier::Add(SceneObject& original) {
     const LoadWork::Split work = LoadWork::Of(object);
     items_.push_back(Item{Ref<SceneObject>(object), nullptr, parent, work});
     totalWork_ += work.make + work.copy;
+    mappings_ += 1 + object.Components().size();  // the object and each component
     largestObjectWork_ = std::max<uint64_t>(largestObjectWork_, std::max(work.make, work.copy));
     for (int i = transform->ChildCount(); i-- > 0;)
       walk_.emplace_back(&transform->GetChild(i), items_.size() - 1);
   }
+  context_.Reserve(mappings_);
 }
 
 bool TreeCopier::Fits(uint64_t cost, uint64_t spent, uint64_t budget) const {

@@ -63,6 +63,7 @@ class TreeCopier {
   uint64_t totalWork_ = 0;
   uint64_t workDone_ = 0;
   uint64_t largestObjectWork_ = 0;
+  size_t mappings_ = 0;
   std::vector<Ref<SceneObject>> roots_;
   CopyContext context_;
 };

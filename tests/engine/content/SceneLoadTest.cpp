@@ -23,10 +23,14 @@ class Weight : public Engine::Behaviour {
   }
 };
 
-constexpr uint64_t kBare = Engine::LoadWork::kObject;
-// An object with three Weights: made for 48 units, its fields copied for 12.
+using Engine::LoadWork;
+constexpr uint64_t kBare = LoadWork::kObject + LoadWork::kObjectCopy;
+// An object with three Weights.
 constexpr uint64_t kHeavy =
-    Engine::LoadWork::kObject + 3 * (Engine::LoadWork::kComponent + 4 * Engine::LoadWork::kField);
+    LoadWork::kObject + LoadWork::kObjectCopy +
+    3 * (LoadWork::kComponent + LoadWork::kComponentCopy + 4 * LoadWork::kField);
+// Four bare objects made per frame.
+constexpr uint64_t kFourBare = 4 * LoadWork::kObject;
 
 struct Spread {
   const char* name;
@@ -84,13 +88,13 @@ TEST_P(SceneLoadTest, SpreadsByWorkAndNoFrameExceedsTheBudgetByMoreThanOneObject
 INSTANTIATE_TEST_SUITE_P(
     Loads, SceneLoadTest,
     ::testing::Values(
-        // Bare objects have no fields to copy: four made per frame, the scene starts with
-        // the last.
-        Spread{"TwelveBare", 0, 12, 4 * kBare, 3},
-        // As many heavy objects at the same budget: two made per frame, then the fields.
-        Spread{"TwelveHeavy", 12, 0, 4 * kBare, 8},
-        // A heavy object and bare ones share the first frame by what they cost.
-        Spread{"Mixed", 1, 4, 4 * kBare, 2},
+        // Four bare objects made per frame, then one frame visits them all.
+        Spread{"TwelveBare", 0, 12, kFourBare, 4},
+        // As many heavy objects at the same budget: one made per frame, then two have
+        // their fields copied per frame.
+        Spread{"TwelveHeavy", 12, 0, kFourBare, 18},
+        // A heavy object and bare ones share frames by what they cost.
+        Spread{"Mixed", 1, 4, kFourBare, 3},
         // An object dearer than the whole budget still goes, one per frame.
         Spread{"BudgetBelowOneObject", 2, 0, 1, 4}),
     [](const auto& info) { return std::string(info.param.name); });
