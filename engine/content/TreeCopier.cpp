@@ -35,18 +35,21 @@ bool TreeCopier::Fits(uint64_t cost, uint64_t spent, uint64_t budget) const {
 
 uint64_t TreeCopier::Work(uint64_t budget) {
   uint64_t spent = 0;
-  // Fields are copied only once every object exists, so references find their copies.
-  for (; made_ < items_.size() && Fits(items_[made_].work.make, spent, budget); ++made_) {
-    MakeOne(items_[made_]);
-    spent += items_[made_].work.make;
+  // Fields are copied only once every object exists, so references find their copies. An
+  // item counts as done before its step runs, so one that throws is not tried again.
+  while (made_ < items_.size() && Fits(items_[made_].work.make, spent, budget)) {
+    Item& item = items_[made_++];
+    spent += item.work.make;
+    workDone_ += item.work.make;
+    MakeOne(item);
   }
-  if (made_ == items_.size()) {
-    for (; copied_ < items_.size() && Fits(items_[copied_].work.copy, spent, budget); ++copied_) {
-      CopyOne(items_[copied_]);
-      spent += items_[copied_].work.copy;
-    }
+  while (made_ == items_.size() && copied_ < items_.size() &&
+         Fits(items_[copied_].work.copy, spent, budget)) {
+    const Item& item = items_[copied_++];
+    spent += item.work.copy;
+    workDone_ += item.work.copy;
+    CopyOne(item);
   }
-  workDone_ += spent;
   return spent;
 }
 
@@ -80,6 +83,8 @@ void TreeCopier::MakeOne(Item& item) {
 }
 
 void TreeCopier::CopyOne(const Item& item) {
+  // An object whose making failed has nothing to copy into; that failure was reported.
+  if (!item.copy) return;
   const SceneObject& original = item.original.Value();
   SceneObject& copy = item.copy.Value();
   for (size_t i = 1; i < original.Components().size(); ++i) {
