@@ -12,7 +12,8 @@ LoadWork::Split LoadWork::Of(const SceneObject& object) {
   for (size_t i = 1; i < components.size(); ++i) {
     work.make += kComponent;
     work.copy += kComponentCopy;
-    if (const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*components[i])))
+    const Component& component = *components[i];
+    if (const TypeInfo* type = TypeRegistry::Instance().Find(typeid(component)))
       work.copy += kField * static_cast<uint32_t>(type->Fields().size());
   }
   return work;

@@ -85,19 +85,18 @@ TEST_P(SceneLoadTest, SpreadsByWorkAndNoFrameExceedsTheBudgetByMoreThanOneObject
   EXPECT_EQ(world.FindAll<Weight>().size(), static_cast<size_t>(3 * c.heavy));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loads, SceneLoadTest,
-    ::testing::Values(
-        // Four bare objects made per frame, then one frame visits them all.
-        Spread{"TwelveBare", 0, 12, kFourBare, 4},
-        // As many heavy objects at the same budget: one made per frame, then two have
-        // their fields copied per frame.
-        Spread{"TwelveHeavy", 12, 0, kFourBare, 18},
-        // A heavy object and bare ones share frames by what they cost.
-        Spread{"Mixed", 1, 4, kFourBare, 3},
-        // An object dearer than the whole budget still goes, one per frame.
-        Spread{"BudgetBelowOneObject", 2, 0, 1, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loads, SceneLoadTest,
+                         ::testing::Values(
+                             // Four bare objects made per frame, then one frame visits them all.
+                             Spread{"TwelveBare", 0, 12, kFourBare, 4},
+                             // As many heavy objects at the same budget: one made per frame, then
+                             // two have their fields copied per frame.
+                             Spread{"TwelveHeavy", 12, 0, kFourBare, 18},
+                             // A heavy object and bare ones share frames by what they cost.
+                             Spread{"Mixed", 1, 4, kFourBare, 3},
+                             // An object dearer than the whole budget still goes, one per frame.
+                             Spread{"BudgetBelowOneObject", 2, 0, 1, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoadTest, CopiesTreesInOrderWithReferencesToTheCopies) {
   Engine::Scene& scene = Staged("Next");
