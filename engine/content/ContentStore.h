@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/LoadWork.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
 
@@ -32,12 +34,16 @@ class ContentStore : public WorldService {
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
   // Keeps a running background load alive until the next load starts.
   void KeepLoad(std::shared_ptr<SceneLoad> load);
+  // The work a background load of this world does per frame, in LoadWork units (at least 1).
+  uint64_t LoadBudget() const { return loadBudget_; }
+  void SetLoadBudget(uint64_t units) { loadBudget_ = units < 1 ? 1 : units; }
 
  private:
   std::unordered_map<std::string, Ref<SceneObject>> templates_;
   std::unordered_map<std::string, Scene*> scenes_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::filesystem::path folder_ = ".";
+  uint64_t loadBudget_ = LoadWork::kDefaultBudget;
 };
 
 }  // namespace Engine

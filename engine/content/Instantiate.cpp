@@ -19,8 +19,7 @@ struct Placement {
 SceneObject& CopyAndPlace(SceneObject& root, const Placement& where, TreeCopier& copier) {
   World& world = root.GetWorld();
   copier.Add(root);
-  copier.MakeObjects(copier.Total());
-  copier.CopyFields();
+  copier.Finish();
   const Ref<SceneObject> result = copier.Roots().front();
   Transform& transform = result->GetTransform();
   if (where.position) {

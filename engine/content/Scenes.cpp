@@ -6,12 +6,6 @@
 
 namespace Engine {
 
-static size_t objectsPerFrame = 32;
-
-void Scenes::SetObjectsPerFrame(size_t count) {
-  objectsPerFrame = count < 1 ? 1 : count;
-}
-
 bool Scenes::Exists(const std::string& name) {
   return World::Current().Service<ContentStore>().FindScene(name) != nullptr;
 }
@@ -23,7 +17,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name, boo
     Log::Error("Scene \"" + name + "\" does not exist in the content");
     return nullptr;
   }
-  auto load = std::make_shared<SceneLoad>(world, *prototype, single, objectsPerFrame);
+  auto load = std::make_shared<SceneLoad>(world, *prototype, single);
   world.Service<ContentStore>().KeepLoad(load);
   return load;
 }

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-// Loads the content's scenes by name into the current world. In single mode the scenes
+// Loads the content's scenes by name into the current world; a background load spends the
+// world's budget per frame (ContentStore::SetLoadBudget). In single mode the scenes
 // loaded before are destroyed when the new one starts (objects kept across scene loads
 // survive); otherwise the new scene is added beside them.
 class Scenes {
@@ -18,8 +19,6 @@ class Scenes {
   // Builds and starts the scene now; false (and an error log) when there is no such scene.
   static bool Load(const std::string& name, bool single = true);
   static bool Exists(const std::string& name);
-  // How many objects a background load makes per frame.
-  static void SetObjectsPerFrame(size_t count);
 };
 
 }  // namespace Engine

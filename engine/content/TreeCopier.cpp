@@ -1,5 +1,6 @@
 #include "engine/content/TreeCopier.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/content/Fields.h"
@@ -11,21 +12,51 @@
 namespace Engine {
 
 void TreeCopier::Add(SceneObject& original) {
-  queue_.push_back(Pending{Ref<SceneObject>(original), nullptr});
-  total_ += original.Hierarchy().size();
-}
-
-bool TreeCopier::MakeObjects(size_t budget) {
-  for (size_t n = 0; n < budget && next_ < queue_.size(); ++n) {
-    const Pending pending = queue_[next_++];
-    MakeOne(pending);
+  // Depth first, children in sibling order right after their parent; the stack holds
+  // siblings in reverse so the first pops first.
+  walk_.emplace_back(&original.GetTransform(), kNoParent);
+  while (!walk_.empty()) {
+    const auto [transform, parent] = walk_.back();
+    walk_.pop_back();
+    SceneObject& object = transform->GetSceneObject();
+    const LoadWork::Split work = LoadWork::Of(object);
+    items_.push_back(Item{Ref<SceneObject>(object), nullptr, parent, work});
+    totalWork_ += work.make + work.copy;
+    mappings_ += 1 + object.Components().size();  // the object and each component
+    largestObjectWork_ = std::max<uint64_t>(largestObjectWork_, std::max(work.make, work.copy));
+    for (int i = transform->ChildCount(); i-- > 0;)
+      walk_.emplace_back(&transform->GetChild(i), items_.size() - 1);
   }
-  return next_ == queue_.size();
+  context_.Reserve(mappings_);
 }
 
-void TreeCopier::MakeOne(const Pending& pending) {
-  SceneObject& original = pending.original.Value();
-  SceneObject* parent = pending.parentCopy.Get();
+bool TreeCopier::Fits(uint64_t cost, uint64_t spent, uint64_t budget) const {
+  return spent == 0 || cost <= budget - std::min(budget, spent);
+}
+
+uint64_t TreeCopier::Work(uint64_t budget) {
+  uint64_t spent = 0;
+  // Fields are copied only once every object exists, so references find their copies. An
+  // item counts as done before its step runs, so one that throws is not tried again.
+  while (made_ < items_.size() && Fits(items_[made_].work.make, spent, budget)) {
+    Item& item = items_[made_++];
+    spent += item.work.make;
+    workDone_ += item.work.make;
+    MakeOne(item);
+  }
+  while (made_ == items_.size() && copied_ < items_.size() &&
+         Fits(items_[copied_].work.copy, spent, budget)) {
+    const Item& item = items_[copied_++];
+    spent += item.work.copy;
+    workDone_ += item.work.copy;
+    CopyOne(item);
+  }
+  return spent;
+}
+
+void TreeCopier::MakeOne(Item& item) {
+  SceneObject& original = item.original.Value();
+  SceneObject* parent = item.parent == kNoParent ? nullptr : &items_[item.parent].copy.Value();
   SceneObject& copy = WorldInternals::CreateSceneObjectIn(
       world_, into_, original.Name(), parent ? &parent->GetTransform() : nullptr);
   copy.SetLayer(original.Layer());
@@ -48,26 +79,20 @@ void TreeCopier::MakeOne(const Pending& pending) {
         std::unique_ptr<Component>(static_cast<Component*>(type->Create().release())));
     context_.Map(component, made);
   }
-  made_.emplace_back(pending.original, Ref<SceneObject>(copy));
+  item.copy = Ref<SceneObject>(copy);
   if (!parent) roots_.emplace_back(copy);
-  // Children next, in sibling order, right after their parent.
-  std::vector<Pending> children;
-  for (Transform* child : from.Children()) {
-    children.push_back(Pending{Ref<SceneObject>(child->GetSceneObject()), Ref<SceneObject>(copy)});
-  }
-  queue_.insert(queue_.begin() + static_cast<long>(next_), children.begin(), children.end());
 }
 
-void TreeCopier::CopyFields() {
-  for (const auto& [originalRef, copyRef] : made_) {
-    SceneObject& original = originalRef.Value();
-    SceneObject& copy = copyRef.Value();
-    for (size_t i = 1; i < original.Components().size(); ++i) {
-      Component& from = *original.Components()[i];
-      Component& to = *copy.Components()[i];
-      const TypeInfo* type = TypeRegistry::Instance().Find(typeid(from));
-      Fields::Copy(*type, type->Cast(to), type->Cast(from), context_);
-    }
+void TreeCopier::CopyOne(const Item& item) {
+  // An object whose making failed has nothing to copy into; that failure was reported.
+  if (!item.copy) return;
+  const SceneObject& original = item.original.Value();
+  SceneObject& copy = item.copy.Value();
+  for (size_t i = 1; i < original.Components().size(); ++i) {
+    Component& from = *original.Components()[i];
+    Component& to = *copy.Components()[i];
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(from));
+    Fields::Copy(*type, type->Cast(to), type->Cast(from), context_);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/content/CopyContext.h"
+#include "engine/content/LoadWork.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -15,37 +17,53 @@ class World;
 
 // Copies object trees into a scene that is not running: every object and component is made
 // anew of the same class, then the registered fields are copied, with references into the
-// copied trees pointed at the copies. Can work in slices, for loading over several frames.
+// copied trees pointed at the copies. Can work in slices of a budget of work (LoadWork), for
+// loading over several frames.
 class TreeCopier {
  public:
   TreeCopier(World& world, Scene& into) : world_(world), into_(into) {}
 
   // Queues a tree; its copy goes to the top of the target scene.
   void Add(SceneObject& original);
-  // Makes up to `budget` more objects; true once every queued object exists.
-  bool MakeObjects(size_t budget);
-  // Copies every field once all objects exist. Call once.
-  void CopyFields();
+  // Goes on making objects, then copying fields, while the work fits `budget`; the first
+  // object of a call goes whatever it costs, so every call progresses. Returns the work
+  // done: never more than the budget unless that one object alone costs more.
+  uint64_t Work(uint64_t budget);
+  // Does all the work left.
+  void Finish() { Work(UINT64_MAX); }
+  bool IsDone() const { return copied_ == items_.size(); }
 
-  size_t Total() const { return total_; }
-  size_t Made() const { return made_.size(); }
+  uint64_t TotalWork() const { return totalWork_; }
+  uint64_t WorkDone() const { return workDone_; }
+  // The cost of the dearest object queued, for checking slices against the budget.
+  uint64_t LargestObjectWork() const { return largestObjectWork_; }
   // The copy of an object or component of the originals (nullptr if not copied).
   Object* CopyOf(const Object& original) const { return context_.Remap(original.Handle()); }
   const std::vector<Ref<SceneObject>>& Roots() const { return roots_; }
 
  private:
-  struct Pending {
+  static constexpr size_t kNoParent = SIZE_MAX;
+  // One object of the originals, in hierarchy order; a parent comes before its children.
+  struct Item {
     Ref<SceneObject> original;
-    Ref<SceneObject> parentCopy;
+    Ref<SceneObject> copy;
+    size_t parent;
+    LoadWork::Split work;
   };
-  void MakeOne(const Pending& pending);
+  bool Fits(uint64_t cost, uint64_t spent, uint64_t budget) const;
+  void MakeOne(Item& item);
+  void CopyOne(const Item& item);
 
   World& world_;
   Scene& into_;
-  std::vector<Pending> queue_;  // in hierarchy order; consumed from next_
-  size_t next_ = 0;
-  size_t total_ = 0;
-  std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> made_;  // original, copy
+  std::vector<Item> items_;
+  std::vector<std::pair<const Transform*, size_t>> walk_;  // reused while queuing a tree
+  size_t made_ = 0;
+  size_t copied_ = 0;
+  uint64_t totalWork_ = 0;
+  uint64_t workDone_ = 0;
+  uint64_t largestObjectWork_ = 0;
+  size_t mappings_ = 0;
   std::vector<Ref<SceneObject>> roots_;
   CopyContext context_;
 };

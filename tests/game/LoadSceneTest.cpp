@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/ContentStore.h"
+#include "engine/content/LoadWork.h"
 #include "engine/content/Scenes.h"
 #include "engine/ui/Image.h"
 #include "game/GameTypes.h"
@@ -20,10 +21,11 @@ class LoadSceneTest : public Testing::TestWorld {
     Engine::Scene& main = Staged("Main");
     for (int i = 0; i < 10; ++i)
       CreateIn(main, "Part");
-    world.Service<Engine::ContentStore>().AddScene("Main", main);
-    Engine::Scenes::SetObjectsPerFrame(2);
+    Engine::ContentStore& content = world.Service<Engine::ContentStore>();
+    content.AddScene("Main", main);
+    // Two of its objects' making a frame.
+    content.SetLoadBudget(2 * Engine::LoadWork::Of(main.Roots().front()->GetSceneObject()).make);
   }
-  ~LoadSceneTest() override { Engine::Scenes::SetObjectsPerFrame(32); }
 };
 
 TEST_F(LoadSceneTest, TheBarFollowsTheLoadEveryFrameUntilTheMainSceneReplacesIt) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/LoadWork.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/TreeReader.h"
 #include "engine/core/WorldInternals.h"
@@ -324,7 +326,10 @@ TEST_F(ContentFolderTest, BackgroundLoadSpreadsOverFramesThenReplacesTheScene) {
   kept.AddComponent<Probe>();
   Engine::Object::KeepAcrossSceneLoads(kept);
 
-  Engine::Scenes::SetObjectsPerFrame(4);
+  // Four objects made per frame; their fields are copied once all ten exist.
+  const Engine::LoadWork::Split probe = Engine::LoadWork::Of(
+      world.Service<Engine::ContentStore>().FindScene("Main")->Roots()[0]->GetSceneObject());
+  world.Service<Engine::ContentStore>().SetLoadBudget(4 * probe.make);
   std::shared_ptr<Engine::SceneLoad> load = Engine::Scenes::LoadInBackground("Main");
   std::vector<float> progress;
   while (!load->IsDone()) {
@@ -333,9 +338,12 @@ TEST_F(ContentFolderTest, BackgroundLoadSpreadsOverFramesThenReplacesTheScene) {
     EXPECT_TRUE(load->IsDone() || world.FindAll<Probe>().size() == 2u)
         << "nothing wakes before the scene starts";
   }
-  Engine::Scenes::SetObjectsPerFrame(32);
-  EXPECT_EQ(progress.size(), 3u);
-  EXPECT_NEAR(progress[0], 4 / 11.0f, 1e-6f);
+  const float whole =
+      10.0f * static_cast<float>(probe.make + probe.copy) + Engine::LoadWork::kObject;
+  ASSERT_GE(progress.size(), 4u) << "the fields take frames of their own";
+  EXPECT_NEAR(progress[0], 4.0f * static_cast<float>(probe.make) / whole, 1e-6f);
+  EXPECT_NEAR(progress[1], 8.0f * static_cast<float>(probe.make) / whole, 1e-6f);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(progress.back(), 1.0f);
   EXPECT_EQ(world.FindAll<Probe>().size(), 11u) << "Loading replaced; the kept object survives";
   EXPECT_TRUE(kept.ActiveInHierarchy());
