@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/GlUpload.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiInput.h"
 
@@ -273,13 +274,7 @@ void GlBackend::DrawLines(const DrawList& frame) {
   }
   const size_t bytes = lineVertices_.size() * sizeof(float);
   state_.BindVertexArray(lineArray_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
-  if (bytes > lineBufferBytes_) {
-    lineBufferBytes_ = std::max(bytes, lineBufferBytes_ * 2);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineBufferBytes_), nullptr,
-                   GL_DYNAMIC_DRAW);
-  }
-  gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineVertices_.data());
+  UploadToArrayBuffer(gl_, lineBuffer_, lineBufferBytes_, lineVertices_.data(), bytes);
   const GlProgram& program = Program(ShaderProgram::Line);
   state_.UseProgram(program.Id());
   gl_.UniformMatrix4fv(program.Locations().viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlUpload.h"
 
 namespace Engine {
 
@@ -97,13 +98,7 @@ void SpriteBatch::Flush() {
   const size_t quads = vertices_.size() / 4;
   EnsureIndices(quads);
   const size_t bytes = vertices_.size() * sizeof(Vertex);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  if (bytes > bufferBytes_) {
-    bufferBytes_ = std::max(bytes, bufferBytes_ * 2);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr,
-                   GL_DYNAMIC_DRAW);
-  }
-  gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  UploadToArrayBuffer(gl_, vertexBuffer_, bufferBytes_, vertices_.data(), bytes);
   gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   state_.CountDraw();
   vertices_.clear();
