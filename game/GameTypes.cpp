@@ -51,7 +51,10 @@
 #include "game/ui/OrderOverlayInstanceBase.h"
 #include "game/ui/OrderOverlaySymbols.h"
 #include "game/ui/OrderOverlayText.h"
+#include "game/ui/PauseController.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/PickFlaskOverlay.h"
+#include "game/ui/ToggleButton.h"
 #include "runner/RunnerTypes.h"
 
 void RegisterGameTypes() {
@@ -102,6 +105,9 @@ void RegisterGameTypes() {
   Engine::RegisterClass<HandOverlay>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
+  Engine::RegisterClass<ToggleButton>();
+  Engine::RegisterClass<PausePanel>();
+  Engine::RegisterClass<PauseController>();
   Engine::RegisterClass<CurrencyExplosion>();
   Engine::RegisterClass<CurrencyCounter>();
   Engine::RegisterClass<CurrencyCounterOverlay>();
