@@ -51,6 +51,7 @@
 #include "game/ui/OrderOverlayInstanceBase.h"
 #include "game/ui/OrderOverlaySymbols.h"
 #include "game/ui/OrderOverlayText.h"
+#include "game/ui/PauseButton.h"
 #include "game/ui/PauseController.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/PickFlaskOverlay.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
   Engine::RegisterClass<ToggleButton>();
   Engine::RegisterClass<PausePanel>();
   Engine::RegisterClass<PauseController>();
+  Engine::RegisterClass<PauseButton>();
   Engine::RegisterClass<CurrencyExplosion>();
   Engine::RegisterClass<CurrencyCounter>();
   Engine::RegisterClass<CurrencyCounterOverlay>();

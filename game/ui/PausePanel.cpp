@@ -2,7 +2,8 @@
 
 #include "base/ui/UiManager.h"
 #include "engine/content/ClassBuilder.h"
-#include "engine/core/Time.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "game/Required.h"
 
 PausePanel* PausePanel::Open(Tavik::Base::UiManager& ui) {
@@ -31,14 +32,15 @@ void PausePanel::Wake() {
 // Being shown is being paused, however the panel comes and goes: shown twice it pauses once,
 // and it never leaves the game stopped behind it.
 void PausePanel::OnEnable() {
-  timeScaleBefore_ = Engine::Time::TimeScale();
-  Engine::Time::SetTimeScale(0.0f);
+  float& scale = GetSceneObject().GetWorld().GetTime().timeScale;
+  timeScaleBefore_ = scale;
+  scale = 0.0f;
   if (ToggleButton* sound = soundToggle.Get()) sound->SetIsOn(settings_.sound);
   if (ToggleButton* vibration = vibrationToggle.Get()) vibration->SetIsOn(settings_.vibration);
 }
 
 void PausePanel::OnDisable() {
-  Engine::Time::SetTimeScale(timeScaleBefore_);
+  GetSceneObject().GetWorld().GetTime().timeScale = timeScaleBefore_;
 }
 
 // A screen the game shows while paused (the order becomes takeable on real time) would

@@ -62,10 +62,7 @@ class PauseTest : public Testing::ScreensWorld {
   PauseTest() {
     Engine::RegisterClass<SecondsCounter>();
     Engine::RegisterClass<SettingProbe>();
-    TemplateFromJson(ScreenJson("IngamePanel", "",
-                                ButtonJson("Pause", 0, 700,
-                                           R"([{"target": "IngamePanel",
-                                                "call": "IngamePanel.PauseClicked"}])")));
+    TemplateFromJson(ScreenJson("IngamePanel", "", PauseButtonJson()));
     TemplateFromJson(ScreenJson("CustomerOverlay",
                                 R"("takeOrderBtn": {"object": "CustomerOverlay/TakeOrder"})",
                                 ButtonJson("TakeOrder", 0, 0)));
@@ -87,8 +84,16 @@ class PauseTest : public Testing::ScreensWorld {
     Step();
   }
 
+  // The in-game panel's pause button, 700 canvas units above the middle.
+  static std::string PauseButtonJson() {
+    std::string button = ButtonJson("Pause", 0, 700);
+    button.insert(button.rfind("]}"), R"(, {"type": "PauseButton"})");
+    return button;
+  }
+
   // A toggle button `y` canvas units above the middle, its label text "<name> on/off" and its
   // changes bound to the probe on the panel.
+
   static std::string Toggle(const std::string& name, float y) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform",
         "anchoredPosition": [0, )" +
