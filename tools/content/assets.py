@@ -58,8 +58,9 @@ MATERIALS = {
     "Moss": ("#6FB83B", "lit", False),
     "Feather": ("#F4F7FF", "lit", False),
     "Crystal": ("#FFD84A", "unlit", False),
-    "Paper": ("#FFFFFF", "label", False),
 }
+
+FLASK_SIZES = (2, 3, 4)
 
 # Each flask's liquid keeps its own colour.
 LIQUIDS = {"PinkPotion": "#F05AA8", "VioletPotion": "#9B5CF0", "AmberPotion": "#F0A030", "TealPotion": "#30C8B8"}
@@ -74,11 +75,14 @@ MAGIC = {
 }
 
 UI_PICTURES = {
-    "Rounded": (pictures.ROUNDED, 64),
+    "Rounded": (pictures.ROUNDED, 128),
+    "ButtonShape": (pictures.wide_rounded(3.44, 0.45), (344, 100)),
+    "BannerShape": (pictures.wide_rounded(5.3, 0.4), (424, 80)),
+    "CardShape": (pictures.wide_rounded(1.18, 0.12), (236, 200)),
+    "Bubble": (pictures.wide_rounded(2.88, 0.22, tail=(0.12, 0.2, 0.08)), (360, 125)),
     "Round": (pictures.ROUND, 64),
     "ArrowDown": (pictures.ARROW_DOWN, 48),
     "ArrowUp": (pictures.ARROW_UP, 48),
-    "Bubble": (pictures.BUBBLE, 64),
     "PauseIcon": (pictures.PAUSE, 48),
     "Hand": (pictures.HAND, 64),
     "FlaskSymbol": (pictures.FLASK_SYMBOL, 64),
@@ -118,7 +122,8 @@ def write_pictures(content):
 
     def picture(name, shade, size, with_sprite=True):
         file = "assets/pictures/" + name + ".png"
-        pictures.write_png(os.path.join(content, file), size, size, shade)
+        width, height = size if isinstance(size, tuple) else (size, size)
+        pictures.write_png(os.path.join(content, file), width, height, shade)
         made.append(texture(name + "Texture", file))
         if with_sprite:
             sprites.append(sprite(name, name + "Texture"))
@@ -127,8 +132,9 @@ def write_pictures(content):
         badge = hex_to_rgb(colour)
         picture(name + "Icon", pictures.icon(pictures.ICONS[shape], badge), 64)
         picture(name + "Label", pictures.label(pictures.ICONS[shape], badge), 64, with_sprite=False)
-    picture("BlankLabel", pictures.layers((pictures.box(0, 0, 1, 1), (0.96, 0.91, 0.78, 1.0))), 8,
-            with_sprite=False)
+    picture("BlankLabel", pictures.size_label(0), 8, with_sprite=False)
+    for size in FLASK_SIZES:
+        picture("EmptyLabel" + str(size), pictures.size_label(size), 64, with_sprite=False)
     for name, (shade, size) in UI_PICTURES.items():
         picture(name, shade, size)
     return made, sprites
@@ -144,9 +150,11 @@ def materials():
         entry = {"type": "Material", "name": name, "shader": shader, "color": colour}
         if transparent:
             entry["transparent"] = True
-        if shader == "label":
-            entry["textures"] = [{"name": "_MainTex", "texture": asset("BlankLabelTexture")}]
         made.append(entry)
+    # Paper for the world label's picture, and for each size of flask until it is filled.
+    for name, picture in [("Paper", "BlankLabel")] + [("Paper" + str(n), "EmptyLabel" + str(n)) for n in FLASK_SIZES]:
+        made.append({"type": "Material", "name": name, "shader": "label",
+                     "textures": [{"name": "_MainTex", "texture": asset(picture + "Texture")}]})
     for name, colour in LIQUIDS.items():
         made.append({"type": "Material", "name": name, "shader": "liquid", "color": colour,
                      "floats": [{"name": "_Fullness", "value": 1}]})
@@ -176,8 +184,8 @@ def shared_animation():
                                                   ("Splashing", "CauldronSplash", "Splash")],
                              back_to="Still"),
         *holder_animation(),
-        clip("LabelOpen", [track("", "LocalScale", [(0, (LABEL_SCALE,) * 3)]), track("", "LocalPosition", [(0, LABEL_POSITION)])]),
-        clip("LabelFold", [track("", "LocalScale", [(0, (LABEL_SCALE,) * 3), (0.7, (LABEL_SCALE / 8,) * 3)],
+        clip("LabelOpen", [track("", "LocalScale", [(0, (1, 1, 1))]), track("", "LocalPosition", [(0, LABEL_POSITION)])]),
+        clip("LabelFold", [track("", "LocalScale", [(0, (1, 1, 1)), (0.7, (0.12, 0.12, 0.12))],
                                  smooth=True),
                            track("", "LocalPosition", [(0, LABEL_POSITION), (0.7, PRESENTED)], smooth=True)]),
         triggered_controller("Fold", [("Open", "LabelOpen", None), ("OnFlask", "LabelFold", "LabelOn")]),
@@ -193,8 +201,8 @@ def shared_animation():
 
 
 # Where the world label hangs over the cauldron, and where the holder presents a filled flask.
-LABEL_POSITION = (-0.85, 2.2, 3.0)
-LABEL_SCALE = 0.0019
+LABEL_POSITION = (-0.85, 2.12, 3.0)
+LABEL_UNITS = 0.0019  # metres a label unit
 PRESENTED = (-0.85, 2.3, 2.0)
 HOLDER_REST = (0.1, 2.1, 2.3)
 BESIDE_CAULDRON = (-0.05, 1.9, 2.3)

@@ -32,8 +32,8 @@ LEVELS = {
 # (name, position, Euler degrees): each frames one step on a portrait screen.
 CAMERAS = [
     ("CustomerCam", (0.2, 2.45, 1.15), (10, 2, 0)),
-    ("PickFlaskCam", (1.3, 2.9, 1.5), (50, 0, 0)),
-    ("MixPotionCam", (-0.85, 3.3, 0.35), (43, 0, 0)),
+    ("PickFlaskCam", (1.3, 2.75, 1.0), (38, 0, 0)),
+    ("MixPotionCam", (-0.85, 3.3, 0.25), (36, 0, 0)),
     ("DrinkCam", (-0.3, 2.25, 1.9), (12, 17, 0)),
 ]
 

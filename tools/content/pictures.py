@@ -68,6 +68,19 @@ def rounded_box(x0, y0, x1, y1, r):
     return inside
 
 
+def wide_rounded(aspect, r, tail=None):
+    """A rounded box filling a picture `aspect` times as wide as it is high, with corners of
+    radius `r` (a fraction of the height) that stay round when the picture is shown at that
+    shape; `tail` (x0, x1, tip) adds a speech bubble's tail along the bottom."""
+    bottom = 0.22 if tail else 0.02
+    body = rounded_box(0.02, bottom, aspect - 0.02, 0.98, r)
+    shapes = [lambda u, v: body(u * aspect, v)]
+    if tail:
+        x0, x1, tip = tail
+        shapes.append(polygon([(x0, bottom + 0.05), (x1, bottom + 0.05), (tip, 0.0)]))
+    return layers((union(*shapes), WHITE))
+
+
 def polygon(points):
     def inside(u, v):
         hit = False
@@ -163,13 +176,22 @@ def label(shape, badge, paper=(0.96, 0.91, 0.78, 1.0)):
     return layers((box(0, 0, 1, 1), paper), (border, INK), (disc(0.5, 0.5, 0.34), badge), (scaled, WHITE))
 
 
+def size_label(count, paper=(0.96, 0.91, 0.78, 1.0)):
+    """An empty flask's label: one dot for each ingredient the flask takes (plain paper for 0)."""
+    if count == 0:
+        return layers((box(0, 0, 1, 1), paper))
+    border = minus(box(0.0, 0.0, 1.0, 1.0), box(0.06, 0.06, 0.94, 0.94))
+    spacing = 0.8 / count
+    dots = union(*[disc(0.1 + spacing * (i + 0.5), 0.5, min(0.12, spacing * 0.38)) for i in range(count)])
+    return layers((box(0, 0, 1, 1), paper), (border, INK), (dots, INK))
+
+
 # Pictures of the screens.
 
 ROUNDED = layers((rounded_box(0.02, 0.02, 0.98, 0.98, 0.3), WHITE))
 ROUND = layers((disc(0.5, 0.5, 0.49), WHITE))
 ARROW_DOWN = layers((union(box(0.38, 0.45, 0.62, 0.95), polygon([(0.12, 0.5), (0.88, 0.5), (0.5, 0.05)])), WHITE))
 ARROW_UP = layers((union(box(0.38, 0.05, 0.62, 0.55), polygon([(0.12, 0.5), (0.88, 0.5), (0.5, 0.95)])), WHITE))
-BUBBLE = layers((union(rounded_box(0.02, 0.2, 0.98, 0.98, 0.2), polygon([(0.2, 0.25), (0.42, 0.25), (0.16, 0.0)])), WHITE))
 PAUSE = layers((box(0.28, 0.22, 0.43, 0.78), WHITE), (box(0.57, 0.22, 0.72, 0.78), WHITE))
 HAND = layers(
     (union(rounded_box(0.3, 0.05, 0.78, 0.55, 0.12), rounded_box(0.4, 0.4, 0.54, 0.95, 0.07),

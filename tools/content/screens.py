@@ -27,7 +27,7 @@ def text(name, rect_, words, size, colour=DARK, alignment="Center", extra=()):
 
 
 def button(name, rect_, colour, words, on_click=(), active=None):
-    return obj(name, [rect_, comp("Image", sprite=asset("Rounded"), color=colour),
+    return obj(name, [rect_, comp("Image", sprite=asset("ButtonShape"), color=colour),
                       comp("Button", onClick=list(on_click))],
                [text("Label", rect((0, 0), (1, 1), size=(0, 0)), words, 64, "#FFFFFF")], active=active)
 
@@ -45,7 +45,7 @@ def top(y, size):
 
 
 def banner(name, rect_, words):
-    return image(name, rect_, "#2A1A10C8", "Rounded", [text("Text", rect((0, 0), (1, 1), size=(-40, 0)),
+    return image(name, rect_, "#2A1A10C8", "BannerShape", [text("Text", rect((0, 0), (1, 1), size=(-40, 0)),
                                                              words, 44, "#FFF4DC")])
 
 
@@ -107,7 +107,7 @@ def mix_potion_overlay():
 def game_over_panel():
     return screen("GameOverPanel", {"retryButton": at("GameOverPanel/Retry")}, [
         image("Dim", FULL, "#1A0F08B8"),
-        image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "Rounded"),
+        image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
         image("Star", rect(pos=(0, 380), size=(220, 220)), picture="Star"),
         text("Title", rect(pos=(0, 200), size=(840, 120)), "Shop closed!", 92),
         text("Words", rect(pos=(0, 60), size=(840, 140)), "Every customer got a potion.\nWhat a day.", 48),
@@ -139,8 +139,8 @@ def loading_scene():
         image("Background", FULL, "#2A1A10"),
         image("Badge", rect(pos=(0, 260), size=(260, 260)), picture="FlaskSymbol"),
         text("Title", rect(pos=(0, 40), size=(1000, 140)), "Potion Shop", 110, "#FFE8B0"),
-        image("Bar", rect(pos=(0, -160), size=(760, 56)), "#5A3A24", "Rounded", [
-            image("Fill", rect((0, 0), (1, 1), size=(-16, -16)), ORANGE, "Rounded", imageType="Filled",
+        image("Bar", rect(pos=(0, -160), size=(760, 56)), "#5A3A24", None, [
+            image("Fill", rect((0, 0), (1, 1), size=(-16, -16)), ORANGE, imageType="Filled",
                   fillMethod="Horizontal", fillAmount=0)]),
         text("Caption", rect(pos=(0, -260), size=(900, 80)), "Warming up the cauldron...", 44, "#E8D5B0"),
     ])]}

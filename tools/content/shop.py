@@ -5,7 +5,7 @@ the door in the back wall; a customer comes from the door to the far side of the
 faces the player.
 """
 
-from assets import HOLDER_REST, LABEL_POSITION, LABEL_SCALE
+from assets import HOLDER_REST, LABEL_POSITION, LABEL_UNITS
 from tree import asset, at, call, comp, obj, rect
 
 FLASK_LAYER = 9
@@ -72,6 +72,7 @@ def room():
             obj("TopFront", [comp("BoxCollider", size=[1.2, 0.1, 0.7])], pos=(-0.85, 1.15, 1.65)),
             obj("TopBack", [comp("BoxCollider", size=[1.2, 0.1, 0.3])], pos=(-0.85, 1.15, 3.35)),
             block("Plinth", "DarkWood", (0, 0.06, 2.4), (5.3, 0.12, 2.1)),
+            *[block("Seam" + str(i), "CounterWood", (0, 1.201, 1.52 + 0.44 * i), (5.5, 0.004, 0.03)) for i in range(5)],
             block("LowShelf", "ShelfWood", (-0.85, 1.26, 1.55), (2.0, 0.12, 0.3), collider=True),
             block("HighShelf", "ShelfWood", (-0.85, 1.44, 1.84), (2.0, 0.12, 0.28), collider=True),
             block("HighShelfFront", "DarkWood", (-0.85, 1.32, 1.7), (2.0, 0.14, 0.02))]),
@@ -94,7 +95,8 @@ def cauldron(level):
                   onSomeDetection=[call(me, "Cauldron.IngredientAboveSomeDetectionHandler")],
                   onNoDetection=[call(me, "Cauldron.IngredientAboveNoDetectionHandler")])
     return obj("Cauldron", [
-        comp("BoxCollider", size=[1.2, 0.8, 1.15], center=[0, RIM + 0.1, 0], isTrigger=True),
+        # Below the lowest point a carried herb reaches, so that only a herb let go falls in.
+        comp("BoxCollider", size=[1.2, 0.6, 1.15], center=[0, RIM, 0], isTrigger=True),
         comp("AnimationController", controller=asset("CauldronAnimator")),
         comp("Cauldron", shine=at(me + "/Shine"), animator=at(me),
              onIngredientDetected=[call(level, "Level.CauldronDetectedIngredientHandler")],
@@ -133,7 +135,7 @@ def flask(level, name, size, pos, liquid):
         part("Glass", "Sphere", "Glass", (0, r * tall, 0), (2 * r, 2 * r * tall, 2 * r)),
         part("Neck", "Cylinder", "Glass", (0, body_top + neck / 2 - 0.02, 0), (0.09 + 0.1 * r, neck, 0.09 + 0.1 * r)),
         part("Cork", "Cylinder", "Cork", (0, body_top + neck, 0), (0.08 + 0.1 * r, 0.07, 0.08 + 0.1 * r)),
-        obj("Label", [comp("SkinnedMeshRenderer", sharedMesh=asset("Quad"), sharedMaterial=asset("Paper")),
+        obj("Label", [comp("SkinnedMeshRenderer", sharedMesh=asset("Quad"), sharedMaterial=asset("Paper" + str(size))),
                       comp("FlaskLabel", labelMesh=at(me + "/Label"))],
             pos=(0, r * tall, -r - 0.012), scale=(label_size, label_size, 1)),
     ], pos=pos, layer=FLASK_LAYER)
@@ -221,7 +223,7 @@ def label(level):
         ])
 
     return obj("Label", [
-        comp("Canvas", renderMode="WorldSpace"),
+        comp("Canvas", renderMode="WorldSpace", unitsPerPixel=LABEL_UNITS),
         rect(size=(380, 460)),
         comp("AnimationController", controller=asset("Fold")),
         comp("WorldLabel", contentCounter=at(me + "/Counter"), animator=at(me), effectLabel=at(me + "/Picture")),
@@ -235,8 +237,8 @@ def label(level):
         obj("Rows", [rect(size=(340, 320)), comp("Label")],
             [row("First", 95), row("Second", -5), row("Third", -105)]),
         obj("Picture", [comp("SkinnedMeshRenderer", sharedMesh=asset("Quad"), sharedMaterial=asset("Paper"))],
-            pos=(0, -185, -2), scale=(70, 70, 1)),
-    ], pos=LABEL_POSITION, rot=(35, 0, 0), scale=LABEL_SCALE)
+            pos=(0, -190 * LABEL_UNITS, -0.004), scale=(70 * LABEL_UNITS, 70 * LABEL_UNITS, 1)),
+    ], pos=LABEL_POSITION, rot=(35, 0, 0))
 
 
 def holder(level):

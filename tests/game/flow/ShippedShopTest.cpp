@@ -18,51 +18,15 @@
 #include "game/brewing/Ingredient.h"
 #include "game/customers/Customer.h"
 #include "game/flow/LevelGenerator.h"
-#include "tests/game/flow/ShopWorld.h"
+#include "tests/game/flow/ShippedShop.h"
 
 // The game as shipped: the content folder with its loading and main scenes, the room, the
 // level templates and the screens, played through the pointer alone.
 
 namespace {
 
+using Testing::ShippedShop;
 using Phases = std::vector<GameState>;
-
-class ShippedShop : public Testing::ShopWorld {
- protected:
-  ShippedShop() : ShopWorld("content", "Main", false) {}
-
-  // Opens the main scene on this saved level; herbs are let go at the cauldron's drop point.
-  void OpenLevel(int level) {
-    Open(level);
-    aboveCauldron = Part("Cauldron").GetTransform().Position();
-  }
-
-  // Serves each customer with the next flask and as many of the next herbs as it takes.
-  void ServeEveryone() {
-    const size_t customers = CurrentLevel().GetComponentsInChildren<Customer>(true).size();
-    int herb = 0;
-    for (size_t i = 0; i < customers; ++i) {
-      ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20)) << "customer " << i;
-      TakeOrder();
-      const std::string flask = "Flask" + std::to_string(i);
-      const int32_t size = Part(flask).GetComponent<Flask>()->Size();
-      PickFlask(flask);
-      for (int32_t n = 0; n < size; ++n)
-        DropIn("Ingredient" + std::to_string(herb++));
-      Mix();
-      ASSERT_TRUE(
-          StepUntil([&] { return Phase().Value() != GameState::AllIngredientsAdded; }, 20, kStep));
-    }
-  }
-
-  static std::vector<std::string> TemplateNames(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(SourcePath("content/templates/" + folder)))
-      names.push_back(entry.path().stem().string());
-    return names;
-  }
-};
 
 TEST_F(ShippedShop, TheLoadingSceneStartsTheMainSceneInItsPlaceWithTheFirstCustomer) {
   ASSERT_TRUE(Engine::Scenes::Load("Loading"));
