@@ -32,8 +32,14 @@ class ShippedShop : public ShopWorld {
       const std::string flask = "Flask" + std::to_string(i);
       const int32_t size = Part(flask).GetComponent<Flask>()->Size();
       PickFlask(flask);
-      for (int32_t n = 0; n < size; ++n)
-        DropIn("Ingredient" + std::to_string(herb++));
+      for (int32_t n = 0; n < size; ++n) {
+        const std::string name = "Ingredient" + std::to_string(herb++);
+        HoldOverCauldron(name);
+        ASSERT_EQ(CurrentLevel().IngredientsAdded().size(), static_cast<size_t>(n))
+            << name << " went in while it was still held";
+        LetGo(name, n);
+      }
+      EXPECT_EQ(CurrentLevel().IngredientsAdded().size(), static_cast<size_t>(size));
       Mix();
       ASSERT_TRUE(
           StepUntil([&] { return Phase().Value() != GameState::AllIngredientsAdded; }, 20, kStep));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
 #include "game/customers/Customer.h"
+#include "game/customers/KnightPoisonReaction.h"
+#include "game/customers/KnightPolyReaction.h"
+#include "game/customers/NastyFireReaction.h"
 #include "game/flow/LevelGenerator.h"
 #include "tests/game/flow/ShippedShop.h"
 
@@ -85,25 +89,33 @@ TEST_P(ShippedLevel, PlaysFromStartToGameOverThroughThePointer) {
   expected.push_back(GameState::GameOver);
   EXPECT_EQ(PhasesSeen(), expected);
   EXPECT_TRUE(Button<GameOverPanel>("Retry").ActiveInHierarchy());
+  // Every customer is left showing its reaction: a poison cloud, a frog, fire.
+  for (const Customer* customer : CurrentLevel().GetComponentsInChildren<Customer>(true)) {
+    const std::string name = customer->GetSceneObject().Name();
+    if (customer->GetComponent<KnightPoisonReaction>()) {
+      EXPECT_TRUE(Part(name + "/Body/Figure/Cloud").ActiveInHierarchy()) << name;
+    } else if (customer->GetComponent<KnightPolyReaction>()) {
+      EXPECT_TRUE(Part(name + "/Frog").ActiveInHierarchy()) << name;
+      EXPECT_FALSE(Part(name + "/Debris/Helmet").GetComponent<Engine::RigidBody>()->IsKinematic())
+          << name;
+    } else {
+      ASSERT_NE(customer->GetComponent<NastyFireReaction>(), nullptr) << name;
+      EXPECT_TRUE(Part(name + "/Body/Figure/Fire").ActiveInHierarchy()) << name;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTemplate, ShippedLevel, ::testing::Values(1, 2, 3));
-
-TEST_F(ShippedShop, TheReactionsShowAPoisonCloudAFrogAndFire) {
-  OpenLevel(3);
-  ServeEveryone();
-  ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 20));
-  EXPECT_TRUE(Part("Customer0/Body/Figure/Fire").ActiveInHierarchy());
-  EXPECT_TRUE(Part("Customer1/Frog").ActiveInHierarchy());
-  EXPECT_FALSE(Part("Customer1/Debris/Helmet").GetComponent<Engine::RigidBody>()->IsKinematic());
-  EXPECT_TRUE(Part("Customer2/Body/Figure/Cloud").ActiveInHierarchy());
-}
 
 // Screen shapes from the tallest phone to a tablet, in pixels (a pixel a point).
 struct Shape {
   int width;
   int height;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.width << "x" << shape.height;
+}
 
 class ShippedScreens : public ShippedShop, public ::testing::WithParamInterface<Shape> {};
 

@@ -197,17 +197,23 @@ class ShopWorld : public ScreensWorld {
     TapShop(flask);
     ASSERT_TRUE(StepUntil([&] { return Part("Label/Counter").ActiveInHierarchy(); }, 2, kStep));
   }
-  // Holds the herb above the cauldron for a few frames, lets it go there and waits until the
-  // cauldron has taken it.
-  void DropIn(const std::string& herb) {
-    const size_t before = CurrentLevel().IngredientsAdded().size();
+  // Picks the herb up and holds it above the cauldron for a few frames.
+  void HoldOverCauldron(const std::string& herb) {
     Press(PixelsAt(Part(herb).GetTransform().Position()));
     PointAt(PixelsAt(aboveCauldron));
     Step(5, kStep);
+  }
+  // Lets the held herb go above the cauldron and waits until the cauldron has taken it.
+  void LetGo(const std::string& herb, size_t before) {
     Release(PixelsAt(aboveCauldron));
     ASSERT_TRUE(
         StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, kStep))
         << herb << " did not go in";
+  }
+  void DropIn(const std::string& herb) {
+    const size_t before = CurrentLevel().IngredientsAdded().size();
+    HoldOverCauldron(herb);
+    LetGo(herb, before);
   }
   // Presses mix once the button is offered.
   void Mix() {
