@@ -16,9 +16,11 @@ CAULDRON_LAYER = 16
 COUNTER_TOP = 1.2
 CUSTOMER_SPOT = (0.35, 0, 4.1)
 DOOR = (0, 0, 11.4)
-# The cauldron's origin is the point to drop ingredients from, at the height they are carried.
-CAULDRON = (-0.85, 2.0, 2.6)
-RIM = -0.58  # the rim's height below it
+# The cauldron's origin is where a herb is aimed. The pointer drags a herb level at the height
+# it was picked up from (the herb itself rides higher), so the origin is at the shelves' height,
+# just above the rim: a herb dragged to where the origin is seen ends up right above the pot.
+CAULDRON = (-0.85, 1.55, 2.6)
+RIM = -0.13  # the rim's height below it
 
 
 def part(name, mesh, material, pos, scale, rot=None, children=()):
@@ -208,8 +210,8 @@ def label(level):
                                activeInPotion=at(path + "/Marker"))], [
             obj("Icon", [rect(pos=(-125, 0), size=(84, 84)),
                          comp("Image", sprite=asset("Slot"), raycastTarget=False)]),
-            obj("Title", [rect(pos=(40, 32), size=(220, 36)),
-                          comp("TextField", fontSize=30, alignment="Left", color="#2A1A10", raycastTarget=False)]),
+            obj("Title", [rect(pos=(40, 30), size=(220, 44)),
+                          comp("TextField", fontSize=40, alignment="Left", color="#2A1A10", raycastTarget=False)]),
             obj("Track", [rect(pos=(40, -10), size=(220, 36)),
                           comp("Image", color="#00000026", raycastTarget=False)]),
             obj("Indication", [rect(pos=(40, -10), size=(220, 36)),
@@ -233,7 +235,7 @@ def label(level):
         obj("Border", [rect(size=(356, 436)), comp("Image", sprite=asset("Rounded"), color="#E3CFA3",
                                                     raycastTarget=False)]),
         obj("Counter", [rect(pos=(0, 180), size=(300, 60)),
-                        comp("TextField", fontSize=44, color="#2A1A10", raycastTarget=False)]),
+                        comp("TextField", fontSize=56, color="#2A1A10", raycastTarget=False)]),
         obj("Rows", [rect(size=(340, 320)), comp("Label")],
             [row("First", 95), row("Second", -5), row("Third", -105)]),
         obj("Picture", [comp("SkinnedMeshRenderer", sharedMesh=asset("Quad"), sharedMaterial=asset("Paper"))],
