@@ -36,11 +36,8 @@ def template(name):
     return {"template": name}
 
 
-def call(target, operation, *args):
-    binding = {"target": target, "call": operation}
-    if args:
-        binding["args"] = list(args)
-    return binding
+def call(target, operation):
+    return {"target": target, "call": operation}
 
 
 def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=None):
@@ -71,16 +68,14 @@ def track(path, prop, keys, smooth=False):
     return made
 
 
-def clip(name, tracks, loop=False, length=None):
+def clip(name, tracks, loop=False):
     made = {"type": "AnimationClip", "name": name, "tracks": list(tracks)}
     if loop:
         made["loop"] = True
-    if length is not None:
-        made["length"] = length
     return made
 
 
-def triggered_controller(name, states, default=None, back_to=None):
+def triggered_controller(name, states, back_to=None):
     """A state machine whose states are each entered by a trigger of their own from any state.
 
     `states` is a list of (state, clip or None, trigger or None); with `back_to`, a state whose
@@ -98,6 +93,4 @@ def triggered_controller(name, states, default=None, back_to=None):
             made["transitions"].append({"fromAnyState": True, "to": state, "trigger": trigger})
         if back_to and trigger and state != back_to:
             made["transitions"].append({"from": state, "to": back_to, "exitTime": True})
-    if default:
-        made["defaultState"] = default
     return made
