@@ -14,7 +14,8 @@ namespace Testing {
 // through the pointer alone.
 class ShippedShop : public ShopWorld {
  protected:
-  ShippedShop() : ShopWorld("content", "Main", false) {}
+  // Played at 20 frames a second: the shipped shop is big enough for frames to cost.
+  ShippedShop() : ShopWorld("content", "Main", false) { frameStep = 0.05f; }
 
   // Opens the main scene on this saved level; herbs are let go at the cauldron's drop point.
   void OpenLevel(int level) {
@@ -41,8 +42,8 @@ class ShippedShop : public ShopWorld {
       }
       EXPECT_EQ(CurrentLevel().IngredientsAdded().size(), static_cast<size_t>(size));
       Mix();
-      ASSERT_TRUE(
-          StepUntil([&] { return Phase().Value() != GameState::AllIngredientsAdded; }, 20, kStep));
+      ASSERT_TRUE(StepUntil([&] { return Phase().Value() != GameState::AllIngredientsAdded; }, 20,
+                            frameStep));
     }
   }
 

@@ -37,8 +37,8 @@ TEST_F(ShippedShop, TheLoadingSceneStartsTheMainSceneInItsPlaceWithTheFirstCusto
   const auto mainAlone = [&] {
     return world.LoadedScenes().size() == 1 && world.LoadedScenes().front()->Name() == "Main";
   };
-  ASSERT_TRUE(StepUntil(mainAlone, 5, kStep));
-  Step(2, kStep);
+  ASSERT_TRUE(StepUntil(mainAlone, 5, frameStep));
+  Step(2, frameStep);
   EXPECT_EQ(Phase().Value(), GameState::CustomerEnter);
   EXPECT_NE(Mode().CurrentLevel(), nullptr);
 }
@@ -125,7 +125,7 @@ TEST_P(ShippedScreens, EveryButtonAndTextIsOnScreenAndEveryButtonIsBigEnoughToTo
   for (const std::string& name : TemplateNames("screens")) {
     Engine::SceneObject& screen = Engine::Instantiate(
         *world.Service<Engine::ContentStore>().FindTemplate(name), &ui->GetTransform());
-    Step(1, kStep);
+    Step(1, frameStep);
     const auto inside = [&](const Engine::SceneObject& element, float minimum) {
       const auto* rect = element.GetComponent<Engine::RectTransform>();
       const Engine::Rect shown = rect->ShownRect(rect->CanvasRect(), UiCanvas());

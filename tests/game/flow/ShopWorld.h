@@ -144,7 +144,7 @@ class ShopWorld : public ScreensWorld {
                           .GetComponent<Tavik::Base::CameraSystem>();
     for (int done = 1; done < level; ++done)
       SaveGameManager::Instance()->OnLevelDone();
-    Step(1, kStep);
+    Step(1, frameStep);
   }
 
   GameStateValue& Phase() { return dynamic_cast<GameStateValue&>(*world.FindAsset("GameState")); }
@@ -161,7 +161,7 @@ class ShopWorld : public ScreensWorld {
   }
 
   bool StepUntilPhase(GameState phase, double maxSeconds = 10) {
-    return StepUntil([&] { return Phase().Value() == phase; }, maxSeconds, kStep);
+    return StepUntil([&] { return Phase().Value() == phase; }, maxSeconds, frameStep);
   }
   std::vector<GameState> PhasesSeen() const {
     std::vector<GameState> phases;
@@ -195,19 +195,19 @@ class ShopWorld : public ScreensWorld {
   void PickFlask(const std::string& flask) {
     ASSERT_EQ(Phase().Value(), GameState::PickFlask);
     TapShop(flask);
-    ASSERT_TRUE(StepUntil([&] { return Part("Label/Counter").ActiveInHierarchy(); }, 2, kStep));
+    ASSERT_TRUE(StepUntil([&] { return Part("Label/Counter").ActiveInHierarchy(); }, 2, frameStep));
   }
   // Picks the herb up and holds it above the cauldron for a few frames.
   void HoldOverCauldron(const std::string& herb) {
     Press(PixelsAt(Part(herb).GetTransform().Position()));
     PointAt(PixelsAt(aboveCauldron));
-    Step(5, kStep);
+    Step(5, frameStep);
   }
   // Lets the held herb go above the cauldron and waits until the cauldron has taken it.
   void LetGo(const std::string& herb, size_t before) {
     Release(PixelsAt(aboveCauldron));
     ASSERT_TRUE(
-        StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, kStep))
+        StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, frameStep))
         << herb << " did not go in";
   }
   void DropIn(const std::string& herb) {
@@ -230,6 +230,8 @@ class ShopWorld : public ScreensWorld {
   }
 
   const std::string scene;
+  // The frame time the helpers step by.
+  float frameStep = kStep;
   // Where a herb is let go to fall into the cauldron.
   Engine::Vector3 aboveCauldron{0, 0.5f, 6};
   ShopWatcher* watcher = nullptr;

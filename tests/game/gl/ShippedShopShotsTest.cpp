@@ -34,7 +34,7 @@ class ShippedShopShots : public Testing::ShippedShop {
     options.shown = false;
     options.framesPerSecond = 0;
     Engine::GameWindow window(world, options);
-    Step(1, kStep);
+    Step(1, frameStep);
     Frame frame{step, {}};
     int width = 0, height = 0;
     window.Backend().ReadPixels(frame.rgba, width, height);
@@ -74,29 +74,29 @@ class ShippedShopShots : public Testing::ShippedShop {
 TEST_F(ShippedShopShots, EveryStepOfACustomerShowsAFullFrameUnlikeTheStepBefore) {
   OpenLevel(3);
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
-  StepFor(1.0, kStep);  // the order typed out
+  StepFor(1.0, frameStep);  // the order typed out
   Keep("1-Customer");
   Tap(Button<CustomerOverlay>("TakeOrder"));
-  StepFor(1.0, kStep);  // the camera over the flasks
+  StepFor(1.0, frameStep);  // the camera over the flasks
   Keep("2-PickFlask");
   PickFlask("Flask0");
   DropIn("Ingredient0");
   // The second herb held over the cauldron: the label shows what it would bring.
   Press(PixelsAt(Part("Ingredient1").GetTransform().Position()));
   PointAt(PixelsAt(aboveCauldron));
-  StepFor(0.5, kStep);
+  StepFor(0.5, frameStep);
   Keep("3-Mix");
   Release(PixelsAt(aboveCauldron));
   Mix();
-  ASSERT_TRUE(StepUntil([&] { return watcher->Cameras().back() == "DrinkCam"; }, 10, kStep));
-  StepFor(3.0, kStep);  // drunk, and on fire
+  ASSERT_TRUE(StepUntil([&] { return watcher->Cameras().back() == "DrinkCam"; }, 10, frameStep));
+  StepFor(3.0, frameStep);  // drunk, and on fire
   Keep("4-Reaction");
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
-  StepFor(0.5, kStep);
+  StepFor(0.5, frameStep);
   Keep("5-SymbolOrder");
   ServeEveryone(1, 2);
   ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 20));
-  StepFor(0.5, kStep);
+  StepFor(0.5, frameStep);
   Keep("6-GameOver");
 
   for (size_t i = 0; i < frames.size(); ++i) {
