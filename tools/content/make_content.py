@@ -66,7 +66,8 @@ def main_scene():
         obj("Camera", [comp("Camera", fieldOfView=60, nearClipPlane=0.1, farClipPlane=60),
                        comp("CameraBlender", defaultBlend={"style": "EaseInOut", "time": 0.8})],
             pos=CAMERAS[0][1], rot=CAMERAS[0][2]),
-        obj("Ui", [comp("Canvas", planeDistance=1), comp("UiManager", uiElements=asset("ShopScreens"))], layer=5),
+        obj("Ui", [comp("Canvas", planeDistance=1), comp("UiManager", uiElements=asset("ShopScreens")),
+                   comp("PauseController", gameState=asset("GameState"))], layer=5),
         shop.room(),
     ]}
 

@@ -33,7 +33,22 @@ def button(name, rect_, colour, words, on_click=(), active=None):
 
 
 def screen(kind, fields=None, children=()):
-    return obj(kind, [FULL, comp(kind, **(fields or {}))], children)
+    """A screen whose root lies over the screen's safe area, clear of notches and home bars."""
+    return obj(kind, [FULL, comp(kind, **(fields or {})), comp("SafeAreaFitter")], children)
+
+
+def backdrop_screen(kind, backdrop, fields=None, children=()):
+    """A screen that dims the whole screen and keeps what it shows inside the safe area."""
+    return obj(kind, [FULL, comp(kind, **(fields or {}))],
+               [backdrop, obj("Safe", [FULL, comp("SafeAreaFitter")], children)])
+
+
+def pause_button():
+    """The top-right round button that opens the pause panel, on every screen shown in play."""
+    return obj("PauseButton", [rect((1, 1), pos=(-95, -80), size=(130, 130)),
+                               comp("Image", sprite=asset("Round"), color=CREAM), comp("Button"),
+                               comp("PauseButton")],
+               [image("Icon", rect(size=(80, 80)), DARK, "PauseIcon")])
 
 
 def bottom(y, size):
@@ -53,9 +68,7 @@ def ingame_panel():
     return screen("IngamePanel", children=[
         image("TopBar", rect((0, 1), (1, 1), pos=(0, -80), size=(0, 160)), "#2A1A10D0"),
         text("Title", rect((0, 1), pos=(320, -80), size=(560, 100)), "Potion Shop", 60, "#FFE8B0", "Left"),
-        obj("PauseButton", [rect((1, 1), pos=(-95, -80), size=(130, 130)),
-                            comp("Image", sprite=asset("Round"), color=CREAM), comp("Button")],
-            [image("Icon", rect(size=(80, 80)), DARK, "PauseIcon")]),
+        pause_button(),
     ])
 
 
@@ -93,6 +106,7 @@ def order_overlay():
 def pick_flask_overlay():
     return screen("PickFlaskOverlay", children=[
         banner("Hint", bottom(200, (960, 180)), "Tap a flask.\nIts size is how many ingredients go in."),
+        pause_button(),
     ])
 
 
@@ -101,17 +115,40 @@ def mix_potion_overlay():
         banner("Hint", bottom(90, (960, 110)), "Drag ingredients into the cauldron"),
         button("Mix", bottom(300, (620, 180)), ORANGE, "Mix!",
                [call("MixPotionOverlay", "MixPotionOverlay.MixButtonClickedHandler")]),
+        pause_button(),
     ])
 
 
 def game_over_panel():
-    return screen("GameOverPanel", {"retryButton": at("GameOverPanel/Retry")}, [
-        image("Dim", FULL, "#1A0F08B8"),
+    return backdrop_screen("GameOverPanel", image("Dim", FULL, "#1A0F08B8"),
+                           {"retryButton": at("GameOverPanel/Safe/Retry")}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
         image("Star", rect(pos=(0, 380), size=(220, 220)), picture="Star"),
         text("Title", rect(pos=(0, 200), size=(840, 120)), "Shop closed!", 92),
         text("Words", rect(pos=(0, 60), size=(840, 140)), "Every customer got a potion.\nWhat a day.", 48),
         button("Retry", rect(pos=(0, -140), size=(620, 180)), GREEN, "Play again"),
+    ])
+
+
+def toggle(name, y, words):
+    label = "PausePanel/Safe/Card/" + name + "/Label"
+    shown = button(name, rect(pos=(0, y), size=(640, 180)), "#5E8FB8", words + ": on")
+    shown["components"].append(comp("ToggleButton", label=at(label), onText=words + ": on",
+                                     offText=words + ": off"))
+    return shown
+
+
+def pause_panel():
+    card = "PausePanel/Safe/Card/"
+    return backdrop_screen("PausePanel", obj("Backdrop", [FULL, comp("Image", color="#1A0F08C8")]),
+                           {"resumeButton": at(card + "Resume"), "soundToggle": at(card + "Sound"),
+                            "vibrationToggle": at(card + "Vibration")}, [
+        image("Card", rect(pos=(0, 0), size=(860, 1060)), CREAM, "CardShape", [
+            text("Title", rect((0.5, 1), pos=(0, -110), size=(760, 140)), "Paused", 96),
+            button("Resume", rect(pos=(0, 170), size=(640, 180)), GREEN, "Resume"),
+            toggle("Sound", -60, "Sound"),
+            toggle("Vibration", -290, "Vibration"),
+        ]),
     ])
 
 
@@ -131,6 +168,7 @@ SCREENS = {
     "MixPotionOverlay": mix_potion_overlay,
     "GameOverPanel": game_over_panel,
     "HandOverlay": hand_overlay,
+    "PausePanel": pause_panel,
 }
 
 
