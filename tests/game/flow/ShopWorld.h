@@ -8,7 +8,6 @@
 
 #include "base/components/CameraSystem.h"
 #include "base/core/ClassName.h"
-#include "engine/camera/CameraBlender.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentLoader.h"
@@ -91,19 +90,21 @@ struct PhaseNote {
   double unscaledTime;
 };
 
-// The shop of the test content (tests/game/flow/content): Main with the level mode and its
+// The shop of the test content (tests/game/flow/content), its scene "Main" as the game's
+// loading scene loads it: the main camera with its blender, Main with the level mode and its
 // four cameras, the save-game manager, the UI with every screen, and two levels: level 1 with
 // three knights and three flasks, level 2 with one knight and two flasks. Each level has
 // eight herbs (X of strength 30, Y of strength 40, in turns; the label grows 1 bar, or strength
-// 100, a second), a cauldron and flasks of size 2. The main camera looks along +z from the origin,
-// as every virtual camera does, so the shop's objects stay where the pointer finds them. It is
-// driven through the pointer only.
+// 100, a second), a cauldron and flasks of size 2. The shop's main camera looks along +z from the
+// origin, as every virtual camera does, so the shop's objects stay where the pointer finds them. It
+// is driven through the pointer only.
 class ShopWorld : public ScreensWorld {
  protected:
   static constexpr float kStep = 0.02f;
 
   ShopWorld() {
-    camera->GetSceneObject().AddComponent<Engine::CameraBlender>();
+    // The shop brings its own main camera.
+    camera->GetSceneObject().SetActive(false);
     Engine::RegisterClass<ShopWatcher>();
     watcher = &Create("Watcher").AddComponent<ShopWatcher>();
     const char* source = std::getenv("POTION_SOURCE_DIR");
@@ -115,7 +116,8 @@ class ShopWorld : public ScreensWorld {
 
   // Opens the shop on this saved level and runs Main's first frame.
   void Open(int level = 1) {
-    if (!Engine::Scenes::Load("Shop", false)) throw std::logic_error("no shop scene");
+    if (!Engine::Scenes::Load("Main", false)) throw std::logic_error("no shop scene");
+    camera = Engine::Camera::Main();
     ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
     watcher->system = Main::Instance()
                           ->GetTransform()
