@@ -83,7 +83,8 @@ void AutoPlayer::NoticePhase(GameState phase, double now) {
     StartMixing(*level);
   } else if (phase == GameState::GameOver) {
     log_.LevelEnded(levelsStarted_, servedInLevel_);
-    if (levelsWanted_ > 0 && ++levelsEnded_ >= levelsWanted_) finished_ = true;
+    ++levelsEnded_;
+    if (levelsWanted_ > 0 && levelsEnded_ >= levelsWanted_) finished_ = true;
   }
 }
 
@@ -112,18 +113,15 @@ void AutoPlayer::Act(double now) {
         TapButton(overlay->TakeOrderButton(), now);
       break;
     case GameState::PickFlask:
-      PickFlask();
+      PickFlask(now);
       break;
     case GameState::MixPotion:
       Brew(*level_, now);
       break;
     case GameState::AllIngredientsAdded:
       if (const MixPotionOverlay* mix = ui->GetCurrentPanelAs<MixPotionOverlay>(); mix && !mixed_) {
-        TapButton(mix->MixButton(), now);
-        if (hand_.Busy()) {
-          mixed_ = true;
-          log_.Mixed(level_->Potion());
-        }
+        mixed_ = TapButton(mix->MixButton(), now);
+        if (mixed_) log_.Mixed(level_->Potion());
       }
       break;
     case GameState::GameOver:
@@ -136,7 +134,7 @@ void AutoPlayer::Act(double now) {
 }
 
 // Taps one of the flasks on the counter that shows on the screen, once the view is still.
-void AutoPlayer::PickFlask() {
+void AutoPlayer::PickFlask(double now) {
   if (!ShopView::ViewSettled()) return;
   std::vector<Flask*> flasks = level_->GetComponentsInChildren<Flask>();
   Engine::Vector2 pixels;
@@ -148,6 +146,7 @@ void AutoPlayer::PickFlask() {
   const Flask& flask = *flasks[random_.Next(0, static_cast<int32_t>(flasks.size()))];
   ShopView::Reachable(ShopView::AimPoint(flask.GetSceneObject()), pixels);
   hand_.Tap(pixels);
+  Think(now);
 }
 
 // One ingredient after the other until the flask's count is in; the level then offers the
@@ -200,11 +199,12 @@ void AutoPlayer::GoOnWithDrop(double now) {
                     flask ? flask->Size() : 0);
 }
 
-void AutoPlayer::TapButton(const Engine::Button* button, double now) {
+bool AutoPlayer::TapButton(const Engine::Button* button, double now) {
   Engine::Vector2 pixels;
-  if (!ShopView::ButtonPoint(button, pixels)) return;
+  if (!ShopView::ButtonPoint(button, pixels)) return false;
   hand_.Tap(pixels);
   Think(now);
+  return true;
 }
 
 // A person's pause before the next move.

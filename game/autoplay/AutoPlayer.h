@@ -63,12 +63,13 @@ class AutoPlayer {
   void StartMixing(Level& level);
   void EndCustomer();
   void Act(double now);
-  void PickFlask();
+  void PickFlask(double now);
   void Brew(Level& level, double now);
   void StartDrop(Level& level, double now);
   void GoOnWithDrop(double now);
   bool Usable(Ingredient& ingredient, const Level& level) const;
-  void TapButton(const Engine::Button* button, double now);
+  // Taps the button when a press would reach it now; false when it would not.
+  bool TapButton(const Engine::Button* button, double now);
   void Think(double now);
   void Progress(double now) { lastProgress_ = now; }
   void GiveUp(const std::string& why);

@@ -85,6 +85,15 @@ TEST_F(AutoPlayerTest, RetriesAtGameOverAndPlaysTheLevelAgain) {
   EXPECT_NE(printed.find("level 2 ends: 1 customers served\n"), std::string::npos) << printed;
 }
 
+TEST_F(AutoPlayerTest, WithoutALevelLimitItPlaysOn) {
+  Open(2);
+  AutoPlayer player(world.GetInput(), 5, 0, out);
+  const std::string printed = Play(player, 45);
+  EXPECT_FALSE(player.Finished()) << printed;
+  EXPECT_GE(player.LevelsEnded(), 2) << printed;
+  EXPECT_EQ(player.CustomersServed(), player.LevelsEnded()) << printed;
+}
+
 // The player's only way into the game is the input it is given: playing into an input the
 // world never reads, it tries (it presses), and nothing in the game moves.
 TEST_F(AutoPlayerTest, ChangesNothingWhenItsInputIsNotTheWorlds) {
