@@ -12,7 +12,8 @@ struct AppOptions {
   bool autoplay = false;  // also without a display, and headless
   int64_t frames = -1;    // -1: until the built-in player has played its levels, or the window
                           // is closed
-  int levels = -1;        // level ends the built-in player plays; -1: 1 headless, no end shown
+  int levels = -1;        // level ends the built-in player plays; -1: 1 headless, no limit in
+                          // a window
   uint64_t seed = 1;
   std::string contentDir;  // empty: the content folder of the source tree
   std::string dataDir;     // empty: the platform's persistent data path
