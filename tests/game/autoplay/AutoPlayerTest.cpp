@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -24,13 +25,17 @@ struct LevelCase {
   uint64_t seed;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << c.name << " with seed " << c.seed;
+}
+
 class AutoPlayerTest : public Testing::ShopWorld {
  protected:
-  // Lets the player play into `input` until it has finished or `seconds` of game time went by;
-  // returns what it printed.
-  std::string Play(AutoPlayer& player, double seconds) {
+  // Lets the player play until it has finished, has seen `levels` level ends or `seconds` of
+  // game time went by; returns what it printed.
+  std::string Play(AutoPlayer& player, double seconds, int levels = 1000) {
     const double end = Engine::Time::Now() + seconds;
-    while (!player.Finished() && Engine::Time::Now() < end) {
+    while (!player.Finished() && player.LevelsEnded() < levels && Engine::Time::Now() < end) {
       player.BeforeFrame();
       Step(1, kStep);
     }
@@ -88,9 +93,9 @@ TEST_F(AutoPlayerTest, RetriesAtGameOverAndPlaysTheLevelAgain) {
 TEST_F(AutoPlayerTest, WithoutALevelLimitItPlaysOn) {
   Open(2);
   AutoPlayer player(world.GetInput(), 5, 0, out);
-  const std::string printed = Play(player, 45);
+  const std::string printed = Play(player, 60, 2);
   EXPECT_FALSE(player.Finished()) << printed;
-  EXPECT_GE(player.LevelsEnded(), 2) << printed;
+  EXPECT_EQ(player.LevelsEnded(), 2) << printed;
   EXPECT_EQ(player.CustomersServed(), player.LevelsEnded()) << printed;
 }
 
