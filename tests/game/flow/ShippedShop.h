@@ -15,7 +15,7 @@ namespace Testing {
 class ShippedShop : public ShopWorld {
  protected:
   // Played at 20 frames a second: the shipped shop is big enough for frames to cost.
-  ShippedShop() : ShopWorld("content", "Main", false) { frameStep = 0.05f; }
+  ShippedShop() : ShopWorld("content") { frameStep = 0.05f; }
 
   // Opens the main scene on this saved level; herbs are let go at the cauldron's drop point.
   void OpenLevel(int level) {

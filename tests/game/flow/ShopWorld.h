@@ -9,7 +9,6 @@
 
 #include "base/components/CameraSystem.h"
 #include "base/core/ClassName.h"
-#include "engine/camera/CameraBlender.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentLoader.h"
@@ -93,31 +92,24 @@ struct PhaseNote {
   double unscaledTime;
 };
 
-// A shop loaded from a content folder and driven through the pointer only.
+// A shop loaded from a content folder, its scene "Main" as the game's loading scene loads it,
+// and driven through the pointer only. The scene brings its own main camera (with its blender),
+// so the fixture's camera goes and the pointer aims through the scene's.
 //
 // By default it is the shop of the test content (tests/game/flow/content): Main with the level
 // mode and its four cameras, the save-game manager, the UI with every screen, and two levels:
 // level 1 with three knights and three flasks, level 2 with one knight and two flasks. Each
 // level has eight herbs (X of strength 30, Y of strength 40, in turns; the label grows 1 bar,
-// or strength 100, a second), a cauldron and flasks of size 2. Its scene has no camera: the
-// fixture's main camera looks along +z from the origin, as every virtual camera does, so the
-// shop's objects stay where the pointer finds them.
-//
-// A folder whose scene brings its own main camera (the shipped game's) is opened with
-// `ownCamera` false: the fixture's camera goes, and the pointer aims through the scene's.
+// or strength 100, a second), a cauldron and flasks of size 2. Its main camera looks along +z
+// from the origin, as every virtual camera does, so the shop's objects stay where the pointer
+// finds them.
 class ShopWorld : public ScreensWorld {
  protected:
   static constexpr float kStep = 0.02f;
 
-  explicit ShopWorld(const std::string& folder = "tests/game/flow/content",
-                     std::string sceneName = "Shop", bool ownCamera = true)
-      : scene(std::move(sceneName)) {
-    if (ownCamera) {
-      camera->GetSceneObject().AddComponent<Engine::CameraBlender>();
-    } else {
-      Engine::Object::DestroyNow(camera->GetSceneObject());
-      camera = nullptr;
-    }
+  explicit ShopWorld(const std::string& folder = "tests/game/flow/content") {
+    Engine::Object::DestroyNow(camera->GetSceneObject());
+    camera = nullptr;
     Engine::RegisterClass<ShopWatcher>();
     watcher = &Create("Watcher").AddComponent<ShopWatcher>();
     for (const Engine::ContentProblem& problem :
@@ -134,8 +126,8 @@ class ShopWorld : public ScreensWorld {
 
   // Opens the shop on this saved level and runs Main's first frame.
   void Open(int level = 1) {
-    if (!Engine::Scenes::Load(scene, false)) throw std::logic_error("no scene " + scene);
-    if (!camera) camera = Engine::Camera::Main();
+    if (!Engine::Scenes::Load("Main", false)) throw std::logic_error("no scene Main");
+    camera = Engine::Camera::Main();
     ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
     watcher->system = Main::Instance()
                           ->GetTransform()
@@ -229,7 +221,6 @@ class ShopWorld : public ScreensWorld {
     Mix();
   }
 
-  const std::string scene;
   // The frame time the helpers step by.
   float frameStep = kStep;
   // Where a herb is let go to fall into the cauldron.
