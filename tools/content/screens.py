@@ -45,10 +45,10 @@ def backdrop_screen(kind, backdrop, fields=None, children=()):
 
 def pause_button():
     """The top-right round button that opens the pause panel, on every screen shown in play."""
-    return obj("PauseButton", [rect((1, 1), pos=(-95, -80), size=(130, 130)),
+    return obj("PauseButton", [rect((1, 1), pos=(-100, -80), size=(150, 150)),
                                comp("Image", sprite=asset("Round"), color=CREAM), comp("Button"),
                                comp("PauseButton")],
-               [image("Icon", rect(size=(80, 80)), DARK, "PauseIcon")])
+               [image("Icon", rect(size=(90, 90)), DARK, "PauseIcon")])
 
 
 def bottom(y, size):

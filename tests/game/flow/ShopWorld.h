@@ -15,6 +15,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
 #include "game/GameState.h"
 #include "game/GameStateValue.h"
@@ -147,9 +148,15 @@ class ShopWorld : public ScreensWorld {
     if (!found) throw std::logic_error("nothing at " + path);
     return found->GetSceneObject();
   }
+  // The button at that path below screen T, or else of that name anywhere on it (a screen may
+  // hold its buttons in a child laid over the safe area).
   template <class T>
   Engine::SceneObject& Button(const std::string& name) const {
-    return Screen<T>().GetTransform().Find(name)->GetSceneObject();
+    if (Engine::Transform* found = Screen<T>().GetTransform().Find(name))
+      return found->GetSceneObject();
+    for (Engine::Button* button : Screen<T>().template GetComponentsInChildren<Engine::Button>(true))
+      if (button->GetSceneObject().Name() == name) return button->GetSceneObject();
+    throw std::logic_error("no button " + name);
   }
 
   bool StepUntilPhase(GameState phase, double maxSeconds = 10) {

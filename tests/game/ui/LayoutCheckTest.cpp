@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,14 +73,8 @@ TEST_F(LayoutCheckTest, TheTestsContentFitsEveryNotchedPhone) {
             std::vector<std::string>{});
 }
 
-TEST_F(LayoutCheckTest, TheShippedPausePanelFitsEveryNotchedPhone) {
-  std::ifstream file(SourceDir() + "/content/templates/screens/PausePanel.json");
-  ASSERT_TRUE(file) << "no shipped pause panel";
-  std::stringstream json;
-  json << file.rdbuf();
-  TemplateFromJson(json.str());
-  EXPECT_EQ(LayoutCheck::Run(Collection(R"({"template": "PausePanel"})")),
-            std::vector<std::string>{});
+TEST_F(LayoutCheckTest, TheShippedScreensFitEveryNotchedPhone) {
+  EXPECT_EQ(LayoutCheck::RunOnFolder(SourceDir() + "/content"), std::vector<std::string>{});
 }
 
 }  // namespace
