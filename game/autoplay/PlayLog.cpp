@@ -1,5 +1,6 @@
 #include "game/autoplay/PlayLog.h"
 
+#include <algorithm>
 #include <ostream>
 #include <typeinfo>
 
@@ -17,8 +18,13 @@
 
 namespace {
 
+// The order on one line: a typed order's line breaks print as spaces.
 std::string OrderText(const OrderData* order) {
-  if (const auto* text = dynamic_cast<const OrderDataText*>(order)) return "\"" + text->ask + "\"";
+  if (const auto* text = dynamic_cast<const OrderDataText*>(order)) {
+    std::string ask = text->ask;
+    std::replace(ask.begin(), ask.end(), '\n', ' ');
+    return "\"" + ask + "\"";
+  }
   if (dynamic_cast<const OrderDataSymbols*>(order)) return "in symbols";
   return "nothing";
 }

@@ -67,12 +67,12 @@ class AppRunTest : public ::testing::Test {
   std::filesystem::path ContentFolder() const {
     return std::filesystem::path(temp_.File("content"));
   }
-  // What a headless run of the tests' shop (tests/game/flow/content, a whole game with its
-  // loading scene) printed, the built-in player playing one level with this seed.
-  std::string PlayShop(uint64_t seed) {
+  // What a headless run of a shop below the source tree (a whole game with its loading scene)
+  // printed, the built-in player playing one level with this seed.
+  std::string PlayShop(uint64_t seed, const std::string& folder = "tests/game/flow/content") {
     const char* source = std::getenv("POTION_SOURCE_DIR");
     AppOptions options;
-    options.contentDir = std::string(source ? source : ".") + "/tests/game/flow/content";
+    options.contentDir = std::string(source ? source : ".") + "/" + folder;
     options.seed = seed;
     out_.str("");
     EXPECT_EQ(Run(options), 0) << err_.str();
@@ -99,6 +99,19 @@ TEST_F(AppRunTest, TheBuiltInPlayerPlaysALevelHeadlessAndTheSameSeedPlaysItTheSa
   for (const Engine::LogLevel level :
        {Engine::LogLevel::Warning, Engine::LogLevel::Error, Engine::LogLevel::Exception})
     EXPECT_EQ(logs_.Count(level), 0) << logs_.Messages(level).front();
+}
+
+TEST_F(AppRunTest, TheBuiltInPlayerPlaysTheShippedGameTheSameWayForTheSameSeed) {
+  const std::string first = PlayShop(4, "content");
+  EXPECT_NE(first.find("level 1: Apprentice\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("summary: 1 levels, 1 customers served, "), std::string::npos) << first;
+  EXPECT_EQ(PlayShop(4, "content"), first);
+  const std::string other = PlayShop(5, "content");
+  EXPECT_NE(other, first) << "the seed varies the play";
+  EXPECT_NE(other.find("summary: 1 levels, 1 customers served, "), std::string::npos) << other;
+  EXPECT_EQ(logs_.Count(Engine::LogLevel::Warning) + logs_.Count(Engine::LogLevel::Error) +
+                logs_.Count(Engine::LogLevel::Exception),
+            0);
 }
 
 TEST_F(AppRunTest, PlaysTheShippedContentFromLoadingToMain) {

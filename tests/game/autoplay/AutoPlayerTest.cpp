@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/InputState.h"
-#include "engine/core/Time.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "tests/game/autoplay/Autoplaying.h"
 #include "tests/game/flow/ShopWorld.h"
 
 namespace {
@@ -29,21 +28,7 @@ void PrintTo(const LevelCase& c, std::ostream* os) {
   *os << c.name << " with seed " << c.seed;
 }
 
-class AutoPlayerTest : public Testing::ShopWorld {
- protected:
-  // Lets the player play until it has finished, has seen `levels` level ends or `seconds` of
-  // game time went by; returns what it printed.
-  std::string Play(AutoPlayer& player, double seconds, int levels = 1000) {
-    const double end = Engine::Time::Now() + seconds;
-    while (!player.Finished() && player.LevelsEnded() < levels && Engine::Time::Now() < end) {
-      player.BeforeFrame();
-      Step(1, kStep);
-    }
-    return out.str();
-  }
-
-  std::ostringstream out;
-};
+using AutoPlayerTest = Testing::Autoplaying<Testing::ShopWorld>;
 
 class AutoPlayerLevelTest : public AutoPlayerTest,
                             public ::testing::WithParamInterface<LevelCase> {};

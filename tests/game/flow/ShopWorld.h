@@ -15,8 +15,8 @@
 #include "engine/content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/GameState.h"
 #include "game/GameStateValue.h"
 #include "game/SaveGameManager.h"
@@ -154,7 +154,8 @@ class ShopWorld : public ScreensWorld {
   Engine::SceneObject& Button(const std::string& name) const {
     if (Engine::Transform* found = Screen<T>().GetTransform().Find(name))
       return found->GetSceneObject();
-    for (Engine::Button* button : Screen<T>().template GetComponentsInChildren<Engine::Button>(true))
+    for (Engine::Button* button :
+         Screen<T>().template GetComponentsInChildren<Engine::Button>(true))
       if (button->GetSceneObject().Name() == name) return button->GetSceneObject();
     throw std::logic_error("no button " + name);
   }
