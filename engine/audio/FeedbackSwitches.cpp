@@ -36,8 +36,13 @@ void FeedbackSwitches::Vibrate() {
   Device::Vibrate();
 }
 
+void FeedbackSwitches::OnEnable() {
+  if (vibrateOnEnable) Vibrate();
+}
+
 void FeedbackSwitches::Reflect(ClassBuilder<FeedbackSwitches>& c) {
-  c.Method("SetSoundOn", &FeedbackSwitches::SetSoundOn)
+  c.Field("vibrateOnEnable", &FeedbackSwitches::vibrateOnEnable)
+      .Method("SetSoundOn", &FeedbackSwitches::SetSoundOn)
       .Method("SetVibrationOn", &FeedbackSwitches::SetVibrationOn)
       .Method("Vibrate", &FeedbackSwitches::Vibrate);
 }

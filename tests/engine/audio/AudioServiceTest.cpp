@@ -198,17 +198,53 @@ TEST_F(AudioServiceTest, TheSwitchesSilenceAndStillTheDeviceAndSurviveARestart) 
   world.MakeCurrent();
 }
 
-TEST_F(AudioServiceTest, AToggleBoundInContentSetsTheSwitch) {
+TEST_F(AudioServiceTest, SwitchesBoundInContentSetTheSwitchesAndBuzzWhenActivated) {
+  int buzzes = 0;
+  Engine::Device::SetVibrator([&](float) { ++buzzes; });
   Engine::SceneObject& root = FromJson(R"({
     "name": "Pause",
     "components": [
       {"type": "FeedbackSwitches"},
       {"type": "Button", "onClick": [
+        {"target": "Pause", "call": "FeedbackSwitches.Vibrate", "args": []},
         {"target": "Pause", "call": "FeedbackSwitches.SetSoundOn", "args": [false]},
-        {"target": "Pause", "call": "FeedbackSwitches.SetVibrationOn", "args": [false]}]}]})");
+        {"target": "Pause", "call": "FeedbackSwitches.SetVibrationOn", "args": [false]}]}],
+    "children": [
+      {"name": "Catch", "active": false,
+       "components": [{"type": "FeedbackSwitches", "vibrateOnEnable": true}]}]})");
+  root.GetTransform().Find("Catch")->GetSceneObject().SetActive(true);
+  EXPECT_EQ(buzzes, 1);
   root.GetComponent<Engine::Button>()->OnClick().Invoke();
+  EXPECT_EQ(buzzes, 2);
   EXPECT_FALSE(root.GetComponent<Engine::FeedbackSwitches>()->SoundOn());
   EXPECT_FALSE(Audio().VibrationOn());
+}
+
+TEST_F(AudioServiceTest, AMusicTrackPlaysWhileEnabledAndHandsOverToTheNext) {
+  SoundClip& shop = Clip(1.0, "Shop");
+  SoundClip& menu = Clip(1.0, "Menu");
+  const auto track = [&](SoundClip& clip, const std::string& name) -> Engine::SceneObject& {
+    Engine::SceneObject& object = Create(name);
+    object.SetActive(false);
+    auto& music = object.AddComponent<Engine::MusicTrack>();
+    music.clip = &clip;
+    music.fadeSeconds = 0.1f;
+    return object;
+  };
+  Engine::SceneObject& first = track(shop, "ShopMusic");
+  Engine::SceneObject& second = track(menu, "MenuMusic");
+  first.SetActive(true);
+  StepFor(0.2);
+  EXPECT_EQ(Audio().Music(), &shop);
+  second.SetActive(true);
+  first.SetActive(false);  // no longer the music: the next track stays
+  StepFor(0.2);
+  EXPECT_EQ(Audio().Music(), &menu);
+  EXPECT_EQ(Audio().PlayingCount(), 1);
+  second.SetActive(false);
+  StepFor(0.2);
+  EXPECT_EQ(Audio().Music(), nullptr);
+  EXPECT_EQ(Audio().PlayingCount(), 0);
 }
 
 TEST_F(AudioServiceTest, VoicesBeyondTheMixersAreRefusedAndFreedSlotsAreReused) {
