@@ -4,6 +4,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ticks.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveFile.h"
 
@@ -173,18 +174,16 @@ void AudioService::ApplySettings() {
 }
 
 void AudioService::Run(World& world) {
-  if (!deviceAttached_) MixFrame(world.GetTime().unscaledNow);
-}
-
-void AudioService::MixFrame(Ticks unscaledNow) {
   // The output frames due by now, split so the product cannot overflow.
-  const int64_t due = unscaledNow / kTicksPerSecond * AudioMixer::kOutputRate +
-                      unscaledNow % kTicksPerSecond * AudioMixer::kOutputRate / kTicksPerSecond;
-  const int64_t frames = std::max<int64_t>(0, due - mixedFrames_);
+  const Ticks now = world.GetTime().unscaledNow;
+  const int64_t due = now / kTicksPerSecond * AudioMixer::kOutputRate +
+                      now % kTicksPerSecond * AudioMixer::kOutputRate / kTicksPerSecond;
+  // With a device its callback mixes; the count still follows, so a detach mixes on from now.
+  const int64_t frames = deviceAttached_ ? 0 : std::max<int64_t>(0, due - mixedFrames_);
   mixedFrames_ = due;
   frameSampleCount_ = static_cast<size_t>(
       std::min<int64_t>(frames * AudioMixer::kOutputChannels, kMaxFrameSamples));
-  mixer_.Mix(std::span<int16_t>(frameSamples_).first(frameSampleCount_));
+  if (!deviceAttached_) mixer_.Mix(std::span<int16_t>(frameSamples_).first(frameSampleCount_));
 }
 
 }  // namespace Engine

@@ -9,7 +9,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/FeedbackSettings.h"
 #include "engine/core/FrameService.h"
-#include "engine/core/Ticks.h"
 #include "engine/core/WorldService.h"
 
 namespace Engine {
@@ -72,7 +71,8 @@ class AudioService : public WorldService, public FrameService {
   // While a device is attached, this service stops mixing frames itself.
   void SetDeviceAttached(bool attached) { deviceAttached_ = attached; }
   bool DeviceAttached() const { return deviceAttached_; }
-  // The samples mixed for the last frame when no device is attached (interleaved stereo).
+  // The samples mixed for the last frame when no device is attached (interleaved stereo);
+  // none while one is.
   std::span<const int16_t> FrameSamples() const {
     return std::span<const int16_t>(frameSamples_).first(frameSampleCount_);
   }
@@ -93,7 +93,6 @@ class AudioService : public WorldService, public FrameService {
   bool Send(const AudioCommand& command);
   // Hands the switches to the mixer and the device.
   void ApplySettings();
-  void MixFrame(Ticks unscaledNow);
   SaveFile& Settings();
   void StoreSettings();
 
@@ -106,7 +105,7 @@ class AudioService : public WorldService, public FrameService {
   FeedbackSettings settings_;
   std::vector<int16_t> frameSamples_;
   size_t frameSampleCount_ = 0;
-  int64_t mixedFrames_ = 0;  // output frames mixed since the world started, without a device
+  int64_t mixedFrames_ = 0;  // output frames due since the world started
   bool deviceAttached_ = false;
   bool warnedFull_ = false;
 };
