@@ -13,8 +13,8 @@ void MusicTrack::OnEnable() {
 }
 
 void MusicTrack::OnDisable() {
-  AudioService& audio = GetSceneObject().GetWorld().Service<AudioService>();
-  if (audio.Music() == clip.Get()) audio.PlayMusic(nullptr, fadeSeconds);
+  AudioService* audio = GetSceneObject().GetWorld().FindService<AudioService>();
+  if (audio && audio->Music() == clip.Get()) audio->PlayMusic(nullptr, fadeSeconds);
 }
 
 void MusicTrack::Reflect(ClassBuilder<MusicTrack>& c) {

@@ -17,7 +17,8 @@ class ClassBuilder;
 // content folder ({"type": "SoundClip", "name": "Splash", "file": "sounds/splash.wav"}).
 // A clip is short by design (effects and a looped tune), so it is read whole at load time.
 // A file that is missing, broken, of another format, longer than kMaxSeconds or bigger than
-// kMaxFileBytes is a content problem of the asset's file.
+// kMaxFileBytes is a content problem of the asset's file. The mixer reads the samples on the
+// audio thread, so a clip is loaded before it first plays and never changes after.
 class SoundClip : public Asset {
  public:
   using Super = Asset;

@@ -51,8 +51,11 @@ void SoundPlayer::OnEnable() {
 }
 
 void SoundPlayer::OnDisable() {
-  // Destruction disables first, so a one-shot never outlives its object.
-  Service().StopOwnedBy(this);
+  // Destruction disables first, so a one-shot never outlives its object. A world that never
+  // played a sound has no service to ask.
+  if (auto* audio = GetSceneObject().GetWorld().FindService<AudioService>()) {
+    audio->StopOwnedBy(this);
+  }
   voice_ = 0;
 }
 
