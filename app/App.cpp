@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "engine/audio/AudioService.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Application.h"
@@ -28,6 +29,7 @@ int App::Run() {
   if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
   Engine::Random::InitState(options_.seed);
   world.Service<Engine::RenderService>();  // draws to the null backend until a window exists
+  world.Service<Engine::AudioService>().LoadSettings();  // the player's mute and vibration
   if (!LoadContent(world)) return 2;
   if (!Engine::Scenes::Load(kFirstScene)) {
     err_ << "the content has no scene \"" << kFirstScene << "\"\n";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own. Layers, lowest
 # first: engine/math, engine/core, engine/content, the engine services (each may use the
-# ones listed for it), the GL backend, the engine's top (engine/*.cpp, engine/platform), then base and
+# ones listed for it; audio keeps its switches through storage), the GL backend, the engine's top (engine/*.cpp, engine/platform), then base and
 # runner, game, app. Usage: check-layers.sh SOURCE_DIR
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -13,6 +13,7 @@ declare -A allowed=(
   [engine/content]="engine/math engine/core"
   [engine/physics]="engine/math engine/core engine/content"
   [engine/storage]="engine/math engine/core engine/content"
+  [engine/audio]="engine/math engine/core engine/content engine/storage"
   [engine/tween]="engine/math engine/core engine/content"
   [engine/animation]="engine/math engine/core engine/content"
   [engine/particles]="engine/math engine/core engine/content engine/physics"

@@ -105,6 +105,16 @@ void ReadAssetFields(PendingAsset& pending, World& world) {
   pending.context->ResolveAll(FileResolver(world, {}));
 }
 
+// Assets read the files they name (pictures, sounds) when enabled; a file they cannot use is
+// thrown as std::runtime_error and becomes a problem of the asset's content file.
+void EnableAsset(PendingAsset& pending) {
+  try {
+    pending.asset->OnEnable();
+  } catch (const std::runtime_error& error) {
+    pending.context->Error(error.what());
+  }
+}
+
 }  // namespace
 
 ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) {
@@ -172,10 +182,10 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
     tree.context->ResolveAll(FileResolver(world, tree.roots));
 
   if (problems.empty()) {
-    // Textures read their picture files when enabled, relative to this folder.
+    // Textures and sounds read their files when enabled, relative to this folder.
     world.Service<ContentStore>().SetFolder(folder);
     for (PendingAsset& asset : assets)
-      asset.asset->OnEnable();
+      EnableAsset(asset);
   }
   return problems;
 }
@@ -204,8 +214,8 @@ Asset* ContentLoader::LoadAsset(World& world, const nlohmann::json& json, const 
   if (!pending.asset) return nullptr;
   ReadAssetFields(pending, world);
   if (problems.size() != before) return nullptr;
-  pending.asset->OnEnable();
-  return pending.asset;
+  EnableAsset(pending);
+  return problems.size() == before ? pending.asset : nullptr;
 }
 
 }  // namespace Engine

@@ -1,11 +1,23 @@
 #include "engine/content/ContentStore.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/content/SceneLoad.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace Engine {
+
+std::filesystem::path ContentStore::FilePath(const World* world, const std::string& file) {
+  const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
+  if (relative.is_absolute() || relative.has_root_name() ||
+      (!relative.empty() && *relative.begin() == "..")) {
+    throw std::runtime_error("the file \"" + file + "\" is not inside the content folder");
+  }
+  const ContentStore* content = world ? world->FindService<ContentStore>() : nullptr;
+  return content ? content->Folder() / relative : relative;
+}
 
 void ContentStore::AddTemplate(const std::string& name, SceneObject& root) {
   templates_[name] = Ref<SceneObject>(root);

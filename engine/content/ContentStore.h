@@ -32,6 +32,10 @@ class ContentStore : public WorldService {
   // loaded from (ContentLoader::LoadFolder), the working directory until then.
   const std::filesystem::path& Folder() const { return folder_; }
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+  // The full path of a file that content of `world` names relative to its content folder
+  // (the working directory for no world, or before the folder is set); std::runtime_error
+  // for a name that leaves the content folder.
+  static std::filesystem::path FilePath(const World* world, const std::string& file);
   // Keeps a running background load alive until the next load starts.
   void KeepLoad(std::shared_ptr<SceneLoad> load);
   // The work a background load of this world does per frame, in LoadWork units (at least 1).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ struct ApplicationSettings {
   bool editor = false;
   bool quitRequested = false;
   std::optional<std::string> dataPath;  // unset: the user's data folder
+  bool vibrationOn = true;              // the player's switch
+  std::function<void(float)> vibrator;  // the platform's buzz, for seconds; empty: none
 };
 
 }  // namespace Engine

@@ -8,7 +8,9 @@ namespace Engine {
 // owned by the world. Its content fields are read-only to the game.
 class Asset : public Object {
  public:
-  // Called once by the content loader after every asset's fields are read.
+  // Called once by the content loader after every asset's fields are read. An asset that
+  // reads a file its content names throws std::runtime_error when it cannot use it; the
+  // loader reports that as a problem of the asset's content file.
   virtual void OnEnable() {}
 
  protected:

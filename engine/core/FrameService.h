@@ -12,6 +12,7 @@ enum class FramePhase {
   Animation,    // after tweens
   CameraBlend,  // after AfterUpdate
   Render,       // after the camera blend
+  Audio,        // after drawing: the sounds the frame started are mixed or handed on
   Loading,      // background scene loads, before the end-of-frame destruction
   Count
 };

@@ -92,6 +92,7 @@ void World::Step(float dt) {
   runner_.RunAfterUpdates();
   RunServices(FramePhase::CameraBlend);
   RunServices(FramePhase::Render);
+  RunServices(FramePhase::Audio);
   RunServices(FramePhase::Loading);
   RunPendingDestroys();
   input_.EndFrame();

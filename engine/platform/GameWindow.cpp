@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -33,6 +34,10 @@ GameWindow::GameWindow(World& world, const Options& options)
       takesPointer_(options.takesPointer) {
   Relayout();
   world_.Service<RenderService>().SetBackend(backend_.get());
+  if (options.shown) {
+    audio_ = std::make_unique<SdlAudioDevice>(world_.Service<AudioService>());
+    haptics_ = std::make_unique<SdlHaptics>(world_);
+  }
 }
 
 GameWindow::~GameWindow() {
@@ -122,6 +127,7 @@ void GameWindow::HandleWindowEvent(int event) {
 void GameWindow::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
+  if (audio_) audio_->SetPaused(paused);
   WorldInternals::Runner(world_).NotifyPaused(paused);
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/SdlAudioDevice.h"
+#include "engine/platform/SdlHaptics.h"
 #include "engine/platform/SdlWindow.h"
 
 union SDL_Event;
@@ -17,7 +19,9 @@ class World;
 // A world's window: the SDL window and its GL backend attached to the world's render service,
 // its events fed to the world (pointer and keys to Input, size to Screen, pausing and quitting
 // to the application), frames paced and shown with the portrait game centred between bars.
-// Shown or offscreen (no display: the same pixels, for screenshots and tests).
+// Shown or offscreen (no display: the same pixels, for screenshots and tests). A shown window
+// also plays the world's sounds on the sound card and vibrates through SDL's haptics, where
+// the machine has them; an offscreen one stays silent.
 class GameWindow {
  public:
   static constexpr float kAspect = 9.0f / 16.0f;
@@ -61,6 +65,8 @@ class GameWindow {
   std::unique_ptr<GlBackend> backend_;
   FramePacer pacer_;
   Letterbox box_;
+  std::unique_ptr<SdlAudioDevice> audio_;
+  std::unique_ptr<SdlHaptics> haptics_;
   Vector2 pixelsPerPoint_{1.0f, 1.0f};
   int drawableWidth_ = 1;
   int drawableHeight_ = 1;

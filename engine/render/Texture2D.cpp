@@ -48,7 +48,7 @@ struct StbFree {
 void Texture2D::OnEnable() {
   try {
     if (!file_.empty()) {
-      LoadPng(ResolveFile());
+      LoadPng(ContentStore::FilePath(OwningWorld(), file_));
     } else {
       Generate(pattern_, width_, height_, color_, secondColor_, cellSize_);
     }
@@ -56,19 +56,6 @@ void Texture2D::OnEnable() {
     Log::Error("Texture2D \"" + Name() + "\": " + error.what());
     MakeMissing();
   }
-}
-
-std::filesystem::path Texture2D::ResolveFile() const {
-  const std::filesystem::path relative = std::filesystem::path(file_).lexically_normal();
-  if (relative.is_absolute() || relative.has_root_name() ||
-      (!relative.empty() && *relative.begin() == "..")) {
-    throw std::runtime_error("the file \"" + file_ + "\" is not inside the content folder");
-  }
-  // Relative to the content its world loaded; a texture of no world looks in the working
-  // directory.
-  const World* world = OwningWorld();
-  const ContentStore* content = world ? world->FindService<ContentStore>() : nullptr;
-  return content ? content->Folder() / relative : relative;
 }
 
 void Texture2D::LoadPng(const std::filesystem::path& path) {

@@ -47,8 +47,6 @@ class Texture2D : public Asset {
   static void Reflect(ClassBuilder<Texture2D>& c);
 
  private:
-  // The content file's full path; std::runtime_error for one that leaves the content folder.
-  std::filesystem::path ResolveFile() const;
   void MakeMissing();
 
   std::string file_;

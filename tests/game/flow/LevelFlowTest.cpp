@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/events/CentralBus.h"
 #include "engine/animation/AnimationController.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -304,6 +307,38 @@ TEST_F(LevelFlowTest, EnteringTheModeAdaptsEveryCameraToThePortraitScreenOnce) {
   ASSERT_EQ(watcher->system->GetCameras().size(), 4u);
   for (const Engine::Ref<Engine::VirtualCameraBase>& camera : watcher->system->GetCameras())
     EXPECT_NEAR(camera->Lens().fieldOfView, 78.8f, 0.1f) << camera->Name() << " on 540 x 960";
+}
+
+TEST_F(LevelFlowTest, TheCauldronSplashIsHeardInTheFrameAnIngredientLands) {
+  // The frames' mixes, as the tests' content binds the splash to the cauldron taking a herb.
+  Engine::AudioService& audio = world.Service<Engine::AudioService>();
+  const auto loudest = [&] {
+    int peak = 0;
+    for (int16_t sample : audio.FrameSamples())
+      peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+  };
+  Open(2);
+  TakeOrder();
+  PickFlask("Flask1");
+  const size_t before = CurrentLevel().IngredientsAdded().size();
+  Press(PixelsAt(Part("Herb0").GetTransform().Position()));
+  PointAt(PixelsAt(kAboveCauldron));
+  Step(5, kStep);
+  Release(PixelsAt(kAboveCauldron));
+  int heardBefore = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (CurrentLevel().IngredientsAdded().size() > before) return true;
+        heardBefore = std::max(heardBefore, loudest());
+        return false;
+      },
+      2, kStep));
+  EXPECT_EQ(heardBefore, 0);
+  EXPECT_GT(audio.FrameSamples().size(), 0u);
+  EXPECT_GT(loudest(), 8000) << "the splash starts in the frame the herb goes in";
+  StepFor(1.0, kStep);
+  EXPECT_EQ(loudest(), 0) << "and is over within a second";
 }
 
 }  // namespace

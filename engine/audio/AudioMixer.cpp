@@ -1,0 +1,161 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/SoundClip.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr double kFixedOne = 4294967296.0;  // 1.0 in 32.32 fixed point
+constexpr float kSampleScale = 1.0f / 32768.0f;
+
+uint64_t StepFor(double rateRatio, float pitch) {
+  const float clamped =
+      std::isfinite(pitch) ? std::clamp(pitch, AudioMixer::kMinPitch, AudioMixer::kMaxPitch) : 1.0f;
+  return static_cast<uint64_t>(std::llround(rateRatio * clamped * kFixedOne));
+}
+
+float Level(float value) {
+  return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+}
+
+// The clip's sample of `channel` at frame `frame`; past the end it is the loop's start or
+// silence.
+float SampleAt(const AudioVoice& voice, int64_t frame, int32_t channel) {
+  if (frame >= voice.frames) {
+    if (!voice.loop) return 0.0f;
+    frame %= voice.frames;
+  }
+  const int32_t source = voice.channels == 1 ? 0 : channel;
+  return static_cast<float>(voice.samples[frame * voice.channels + source]) * kSampleScale;
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer() {
+  for (auto& ended : ended_)
+    ended.store(0, std::memory_order_relaxed);
+}
+
+bool AudioMixer::Submit(const AudioCommand& command) {
+  return commands_.Push(command);
+}
+
+void AudioMixer::Mix(std::span<int16_t> out) {
+  AudioCommand command;
+  while (commands_.Pop(command))
+    Apply(command);
+  const size_t frames = out.size() / kOutputChannels;
+  for (size_t done = 0; done < frames;) {
+    const int chunk = static_cast<int>(std::min<size_t>(kChunkFrames, frames - done));
+    MixChunk(out.subspan(done * kOutputChannels, static_cast<size_t>(chunk) * kOutputChannels),
+             chunk);
+    done += static_cast<size_t>(chunk);
+  }
+  if (out.size() % kOutputChannels != 0) out.back() = 0;
+}
+
+void AudioMixer::Apply(const AudioCommand& command) {
+  if (command.kind == AudioCommand::Kind::Master) {
+    master_ = Level(command.gain);
+    return;
+  }
+  if (command.slot >= kMaxVoices) return;
+  AudioVoice& voice = voices_[command.slot];
+  if (command.kind == AudioCommand::Kind::Play) {
+    Start(voice, command);
+    return;
+  }
+  // A command for a play that has ended already (or was never started) has nothing to do.
+  if (!voice.playing || voice.generation != command.generation) return;
+  switch (command.kind) {
+    case AudioCommand::Kind::Stop:
+      End(voice, command.slot);
+      break;
+    case AudioCommand::Kind::Set:
+      voice.volume = Level(command.volume);
+      voice.step = StepFor(voice.rateRatio, command.pitch);
+      break;
+    case AudioCommand::Kind::Fade: {
+      voice.gainTarget = Level(command.gain);
+      const double frames = std::max(1.0, static_cast<double>(command.seconds) * kOutputRate);
+      voice.gainStep = static_cast<float>((voice.gainTarget - voice.gain) / frames);
+      voice.stopAtTarget = command.stopAtEnd;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void AudioMixer::Start(AudioVoice& voice, const AudioCommand& command) {
+  voice = AudioVoice{};
+  voice.generation = command.generation;
+  if (!command.clip || command.clip->Frames() == 0) {
+    End(voice, command.slot);  // nothing to play: the game sees it end at once
+    return;
+  }
+  voice.samples = command.clip->Samples().data();
+  voice.frames = command.clip->Frames();
+  voice.channels = command.clip->Channels();
+  voice.rateRatio = static_cast<double>(command.clip->SampleRate()) / kOutputRate;
+  voice.step = StepFor(voice.rateRatio, command.pitch);
+  voice.volume = Level(command.volume);
+  voice.gain = Level(command.gain);
+  voice.gainTarget = voice.gain;
+  voice.loop = command.loop;
+  voice.playing = true;
+}
+
+void AudioMixer::End(AudioVoice& voice, int slot) {
+  voice.playing = false;
+  ended_[static_cast<size_t>(slot)].store(voice.generation, std::memory_order_release);
+}
+
+void AudioMixer::MixChunk(std::span<int16_t> out, int frames) {
+  std::fill_n(accumulator_.begin(), frames * kOutputChannels, 0.0f);
+  for (int slot = 0; slot < kMaxVoices; ++slot) {
+    AudioVoice& voice = voices_[static_cast<size_t>(slot)];
+    if (voice.playing && !MixVoice(voice, frames)) End(voice, slot);
+  }
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float value = std::clamp(accumulator_[i] * master_, -1.0f, 1.0f);
+    out[i] = static_cast<int16_t>(std::lround(value * 32767.0f));
+  }
+}
+
+bool AudioMixer::MixVoice(AudioVoice& voice, int frames) {
+  const uint64_t length = static_cast<uint64_t>(voice.frames) << 32;
+  for (int i = 0; i < frames; ++i) {
+    if (voice.position >= length) {
+      if (!voice.loop) return false;
+      voice.position %= length;
+    }
+    const auto frame = static_cast<int64_t>(voice.position >> 32);
+    const float t =
+        static_cast<float>(voice.position & 0xFFFFFFFFu) / static_cast<float>(kFixedOne);
+    const float level = voice.volume * voice.gain;
+    for (int32_t channel = 0; channel < kOutputChannels; ++channel) {
+      const float a = SampleAt(voice, frame, channel);
+      const float b = SampleAt(voice, frame + 1, channel);
+      accumulator_[static_cast<size_t>(i * kOutputChannels + channel)] += (a + (b - a) * t) * level;
+    }
+    voice.position += voice.step;
+    if (voice.gainStep != 0.0f) {
+      voice.gain += voice.gainStep;
+      const bool reached =
+          voice.gainStep > 0 ? voice.gain >= voice.gainTarget : voice.gain <= voice.gainTarget;
+      if (reached) {
+        voice.gain = voice.gainTarget;
+        voice.gainStep = 0.0f;
+        if (voice.stopAtTarget) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <span>
+
+#include "engine/audio/AudioCommand.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/audio/SpscQueue.h"
+
+namespace Engine {
+
+// Our software mixer: a fixed set of voices summed into interleaved 16-bit stereo at
+// kOutputRate, on demand. Two threads may share it: the game thread only Submits commands
+// and reads EndedGeneration; the consumer (the audio device's callback, or the game thread
+// itself when there is no device) only calls Mix. Nothing here allocates after construction.
+class AudioMixer {
+ public:
+  static constexpr int32_t kOutputRate = 44100;
+  static constexpr int32_t kOutputChannels = 2;
+  static constexpr int kMaxVoices = 32;
+  static constexpr float kMinPitch = 0.25f;
+  static constexpr float kMaxPitch = 4.0f;
+
+  AudioMixer();
+
+  // Game thread. False when the queue is full (the consumer has not mixed for a long time):
+  // the command is dropped.
+  bool Submit(const AudioCommand& command);
+  // Game thread: the generation of the last play of `slot` that ended, whether it ran out,
+  // was stopped or faded out.
+  uint32_t EndedGeneration(int slot) const {
+    return ended_[static_cast<size_t>(slot)].load(std::memory_order_acquire);
+  }
+
+  // Consumer thread: applies the commands submitted so far, then fills `out` (interleaved
+  // left, right; an odd last sample is left silent) with the sum of the playing voices.
+  void Mix(std::span<int16_t> out);
+
+ private:
+  static constexpr int kChunkFrames = 256;
+
+  void Apply(const AudioCommand& command);
+  void Start(AudioVoice& voice, const AudioCommand& command);
+  void End(AudioVoice& voice, int slot);
+  // Adds `frames` frames of the voice into the accumulator; false once it has ended.
+  bool MixVoice(AudioVoice& voice, int frames);
+  void MixChunk(std::span<int16_t> out, int frames);
+
+  SpscQueue<AudioCommand, 1024> commands_;
+  std::array<AudioVoice, kMaxVoices> voices_{};
+  std::array<std::atomic<uint32_t>, kMaxVoices> ended_{};
+  std::array<float, kChunkFrames * kOutputChannels> accumulator_{};
+  float master_ = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,189 @@
+#include "engine/audio/AudioService.h"
+
+#include <algorithm>
+
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ticks.h"
+#include "engine/core/World.h"
+#include "engine/storage/SaveFile.h"
+
+namespace Engine {
+
+AudioService::AudioService(World& world)
+    : world_(world), frameSamples_(static_cast<size_t>(kMaxFrameSamples)) {
+  world.AddService(FramePhase::Audio, *this);
+}
+
+AudioService::~AudioService() {
+  world_.RemoveService(FramePhase::Audio, *this);
+}
+
+AudioService::VoiceId AudioService::MakeId(int slot, uint32_t generation) {
+  return static_cast<VoiceId>(generation) << 8 | static_cast<VoiceId>(slot + 1);
+}
+
+int AudioService::SlotOf(VoiceId voice) const {
+  const auto slot = static_cast<int>(voice & 0xFF) - 1;
+  if (slot < 0 || slot >= AudioMixer::kMaxVoices) return -1;
+  const auto generation = static_cast<uint32_t>(voice >> 8);
+  return slots_[static_cast<size_t>(slot)].generation == generation && Busy(slot) ? slot : -1;
+}
+
+bool AudioService::Busy(int slot) const {
+  return mixer_.EndedGeneration(slot) != slots_[static_cast<size_t>(slot)].generation;
+}
+
+bool AudioService::Send(const AudioCommand& command) {
+  if (mixer_.Submit(command)) return true;
+  if (!warnedFull_)
+    Log::Warning("AudioService: the mixer is not taking commands; sounds are dropped");
+  warnedFull_ = true;
+  return false;
+}
+
+AudioService::VoiceId AudioService::Play(const SoundClip& clip, const PlayOptions& options,
+                                         const void* owner) {
+  if (clip.Frames() == 0) return 0;
+  for (int slot = 0; slot < AudioMixer::kMaxVoices; ++slot) {
+    if (Busy(slot)) continue;
+    Slot& entry = slots_[static_cast<size_t>(slot)];
+    const uint32_t generation = entry.generation + 1 == 0 ? 1 : entry.generation + 1;
+    AudioCommand command;
+    command.kind = AudioCommand::Kind::Play;
+    command.slot = static_cast<uint8_t>(slot);
+    command.generation = generation;
+    command.clip = &clip;
+    command.volume = options.volume;
+    command.pitch = options.pitch;
+    command.gain = options.gain;
+    command.loop = options.loop;
+    // A play the mixer never hears of must not hold its slot.
+    if (!Send(command)) return 0;
+    entry = Slot{generation, owner};
+    return MakeId(slot, generation);
+  }
+  return 0;
+}
+
+void AudioService::Stop(VoiceId voice) {
+  const int slot = SlotOf(voice);
+  if (slot < 0) return;
+  AudioCommand command;
+  command.slot = static_cast<uint8_t>(slot);
+  command.generation = slots_[static_cast<size_t>(slot)].generation;
+  Send(command);
+}
+
+void AudioService::StopOwnedBy(const void* owner) {
+  if (!owner) return;
+  for (int slot = 0; slot < AudioMixer::kMaxVoices; ++slot) {
+    const Slot& entry = slots_[static_cast<size_t>(slot)];
+    if (entry.owner == owner && Busy(slot)) Stop(MakeId(slot, entry.generation));
+  }
+}
+
+void AudioService::SetVolumeAndPitch(VoiceId voice, float volume, float pitch) {
+  const int slot = SlotOf(voice);
+  if (slot < 0) return;
+  AudioCommand command;
+  command.kind = AudioCommand::Kind::Set;
+  command.slot = static_cast<uint8_t>(slot);
+  command.generation = slots_[static_cast<size_t>(slot)].generation;
+  command.volume = volume;
+  command.pitch = pitch;
+  Send(command);
+}
+
+bool AudioService::IsPlaying(VoiceId voice) const {
+  return SlotOf(voice) >= 0;
+}
+
+int AudioService::PlayingCount() const {
+  int count = 0;
+  for (int slot = 0; slot < AudioMixer::kMaxVoices; ++slot)
+    count += Busy(slot) ? 1 : 0;
+  return count;
+}
+
+void AudioService::PlayMusic(const SoundClip* clip, float fadeSeconds, float volume) {
+  if (clip == music_ && IsPlaying(musicVoice_)) return;
+  const int old = SlotOf(musicVoice_);
+  if (old >= 0) {
+    AudioCommand fadeOut;
+    fadeOut.kind = AudioCommand::Kind::Fade;
+    fadeOut.slot = static_cast<uint8_t>(old);
+    fadeOut.generation = slots_[static_cast<size_t>(old)].generation;
+    fadeOut.gain = 0;
+    fadeOut.seconds = fadeSeconds;
+    fadeOut.stopAtEnd = true;
+    Send(fadeOut);
+  }
+  music_ = clip;
+  musicVoice_ = 0;
+  if (!clip) return;
+  musicVoice_ = Play(*clip, PlayOptions{volume, 1, true, 0}, nullptr);
+  const int slot = SlotOf(musicVoice_);
+  if (slot < 0) return;
+  AudioCommand fadeIn;
+  fadeIn.kind = AudioCommand::Kind::Fade;
+  fadeIn.slot = static_cast<uint8_t>(slot);
+  fadeIn.generation = slots_[static_cast<size_t>(slot)].generation;
+  fadeIn.gain = 1;
+  fadeIn.seconds = fadeSeconds;
+  Send(fadeIn);
+}
+
+void AudioService::LoadSettings() {
+  settings_ = Settings().Load(kSettingsKey, FeedbackSettings{});
+  ApplySettings();
+}
+
+void AudioService::SetSoundOn(bool on) {
+  Settings();
+  settings_.soundOn = on;
+  StoreSettings();
+}
+
+void AudioService::SetVibrationOn(bool on) {
+  Settings();
+  settings_.vibrationOn = on;
+  StoreSettings();
+}
+
+SaveFile& AudioService::Settings() {
+  if (!settingsFile_) {
+    settingsFile_ = std::make_unique<SaveFile>(kSettingsFile);
+    settings_ = settingsFile_->Load(kSettingsKey, settings_);
+  }
+  return *settingsFile_;
+}
+
+void AudioService::StoreSettings() {
+  ApplySettings();
+  settingsFile_->Save(kSettingsKey, settings_);
+  settingsFile_->Sync();
+}
+
+void AudioService::ApplySettings() {
+  AudioCommand master;
+  master.kind = AudioCommand::Kind::Master;
+  master.gain = settings_.soundOn ? 1.0f : 0.0f;
+  Send(master);
+  world_.AppSettings().vibrationOn = settings_.vibrationOn;
+}
+
+void AudioService::Run(World& world) {
+  // The output frames due by now, split so the product cannot overflow.
+  const Ticks now = world.GetTime().unscaledNow;
+  const int64_t due = now / kTicksPerSecond * AudioMixer::kOutputRate +
+                      now % kTicksPerSecond * AudioMixer::kOutputRate / kTicksPerSecond;
+  // With a device its callback mixes; the count still follows, so a detach mixes on from now.
+  const int64_t frames = deviceAttached_ ? 0 : std::max<int64_t>(0, due - mixedFrames_);
+  mixedFrames_ = due;
+  frameSampleCount_ = static_cast<size_t>(
+      std::min<int64_t>(frames * AudioMixer::kOutputChannels, kMaxFrameSamples));
+  if (!deviceAttached_) mixer_.Mix(std::span<int16_t>(frameSamples_).first(frameSampleCount_));
+}
+
+}  // namespace Engine
