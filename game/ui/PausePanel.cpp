@@ -1,6 +1,7 @@
 #include "game/ui/PausePanel.h"
 
 #include "base/ui/UiManager.h"
+#include "engine/audio/AudioService.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -35,8 +36,17 @@ void PausePanel::OnEnable() {
   float& scale = GetSceneObject().GetWorld().GetTime().timeScale;
   timeScaleBefore_ = scale;
   scale = 0.0f;
-  if (ToggleButton* sound = soundToggle.Get()) sound->SetIsOn(settings_.sound);
-  if (ToggleButton* vibration = vibrationToggle.Get()) vibration->SetIsOn(settings_.vibration);
+  const Engine::AudioService& audio = GetSceneObject().GetWorld().Service<Engine::AudioService>();
+  if (ToggleButton* sound = soundToggle.Get()) sound->SetIsOn(audio.SoundOn());
+  if (ToggleButton* vibration = vibrationToggle.Get()) vibration->SetIsOn(audio.VibrationOn());
+}
+
+void PausePanel::SoundChanged(bool on) {
+  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetSoundOn(on);
+}
+
+void PausePanel::VibrationChanged(bool on) {
+  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetVibrationOn(on);
 }
 
 void PausePanel::OnDisable() {

@@ -3,7 +3,6 @@
 #include "base/ui/BasePanel.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/ui/PlayerSettings.h"
 #include "game/ui/ToggleButton.h"
 
 namespace Tavik::Base {
@@ -15,7 +14,7 @@ class UiManager;
 // takes the pointer. Hiding it (its resume button) puts back the time scale it found. It
 // stays in front of every screen, also of one shown while it is open, and its backdrop in
 // content keeps the pointer from what lies below. It carries the player's sound and vibration
-// toggles and keeps their states in its settings.
+// toggles, which show and set the world's switches (AudioService, kept in the settings file).
 class PausePanel final : public Tavik::Base::BasePanel {
  public:
   using Super = Tavik::Base::BasePanel;
@@ -27,8 +26,6 @@ class PausePanel final : public Tavik::Base::BasePanel {
   // Hides the panel, letting time run again.
   void Resume() { Hide(); }
 
-  PlayerSettings& Settings() { return settings_; }
-
   static void Reflect(Engine::ClassBuilder<PausePanel>& c);
 
  protected:
@@ -38,12 +35,11 @@ class PausePanel final : public Tavik::Base::BasePanel {
   void AfterUpdate() override;
 
  private:
-  void SoundChanged(bool on) { settings_.sound = on; }
-  void VibrationChanged(bool on) { settings_.vibration = on; }
+  void SoundChanged(bool on);
+  void VibrationChanged(bool on);
 
   Engine::Ref<Engine::Button> resumeButton;
   Engine::Ref<ToggleButton> soundToggle;
   Engine::Ref<ToggleButton> vibrationToggle;
-  PlayerSettings settings_;
   float timeScaleBefore_ = 1.0f;  // the time scale found when the panel was shown
 };

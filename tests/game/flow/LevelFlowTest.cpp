@@ -323,9 +323,9 @@ TEST_F(LevelFlowTest, TheCauldronSplashIsHeardInTheFrameAnIngredientLands) {
   PickFlask("Flask1");
   const size_t before = CurrentLevel().IngredientsAdded().size();
   Press(PixelsAt(Part("Herb0").GetTransform().Position()));
-  PointAt(PixelsAt(kAboveCauldron));
+  PointAt(PixelsAt(aboveCauldron));
   Step(5, kStep);
-  Release(PixelsAt(kAboveCauldron));
+  Release(PixelsAt(aboveCauldron));
   int heardBefore = 0;
   ASSERT_TRUE(StepUntil(
       [&] {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioService.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Routine.h"
@@ -17,6 +18,7 @@
 #include "game/ui/PausePanel.h"
 #include "game/ui/ToggleButton.h"
 #include "tests/game/ui/ScreensWorld.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ class SettingProbe : public Engine::Behaviour {
 // the pause controller beside the manager follows the phase value "Phase".
 class PauseTest : public Testing::ScreensWorld {
  protected:
+  Testing::TempDataDir data;  // the sound and vibration switches are stored on a toggle
+
   PauseTest() {
     Engine::RegisterClass<SecondsCounter>();
     Engine::RegisterClass<SettingProbe>();
@@ -219,7 +223,7 @@ TEST_F(PauseTest, StaysInFrontOfAScreenShownWhilePausedAndHoldsThePointer) {
   EXPECT_EQ(takeOrder.count, 1);
 }
 
-TEST_F(PauseTest, TogglesShowTheirStateRaiseItAndKeepItInTheSettings) {
+TEST_F(PauseTest, TogglesShowTheWorldsSwitchesRaiseTheirStateAndSetThem) {
   StartPlay();
   PressKey(KeyCode::Escape);
   const auto label = [this](const std::string& toggle) {
@@ -236,11 +240,12 @@ TEST_F(PauseTest, TogglesShowTheirStateRaiseItAndKeepItInTheSettings) {
   EXPECT_EQ(Heard(), (std::vector<bool>{false, false, true, true, false}));
   EXPECT_EQ(label("Sound"), "Sound off");
   EXPECT_EQ(label("Vibration"), "Vibration on");
-  EXPECT_FALSE(Pause().Settings().sound);
-  EXPECT_TRUE(Pause().Settings().vibration);
+  Engine::AudioService& audio = world.Service<Engine::AudioService>();
+  EXPECT_FALSE(audio.SoundOn());
+  EXPECT_TRUE(audio.VibrationOn());
 
-  // The settings are the truth the panel shows each time it opens.
-  Pause().Settings().vibration = false;
+  // The world's switches are the truth the panel shows each time it opens.
+  audio.SetVibrationOn(false);
   PressKey(KeyCode::Escape);
   PressKey(KeyCode::Escape);
   EXPECT_EQ(label("Vibration"), "Vibration off");
