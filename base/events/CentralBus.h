@@ -40,7 +40,13 @@ class CentralBus {
   }
 
  private:
-  static EventBus& Bus();
+  // Inline, so that a raise costs no call to reach the bus.
+  static EventBus& Bus() {
+    // Deliberately never deleted (see the class comment): no exit-time destructor can run
+    // before a late Unsubscribe. It stays reachable, so leak checkers do not report it.
+    static EventBus& bus = *new EventBus();
+    return bus;
+  }
 };
 
 }  // namespace Tavik::Events

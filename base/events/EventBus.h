@@ -29,8 +29,8 @@ concept BusEvent =
 // last handler; raises made while the queue drains join its end and are delivered in the
 // same pass. Deliveries therefore never nest: at most one list is being called at a time.
 //
-// A list may change while it is being called: an unsubscribed listener is left in place as
-// an empty entry (so indices stay valid) and is skipped; a listener subscribed meanwhile
+// A list may change while it is being called: an unsubscribed listener is left in place,
+// marked gone, and skipped (so the handler running stays intact); a listener subscribed meanwhile
 // waits aside and joins the list when the call is over, so that raise does not reach it.
 //
 // A raise made when no raise is running allocates nothing; queued raises may. Main thread
@@ -68,8 +68,9 @@ class EventBus {
  private:
   template <class E>
   struct Listener {
-    Engine::Callback<E&> handler;  // empty once unsubscribed while its list is being called
+    Engine::Callback<E&> handler;
     float priority = 0;
+    bool removed = false;  // unsubscribed, or its target gone, while its list was being called
   };
 
   struct ListenerListBase {
@@ -81,13 +82,22 @@ class EventBus {
     std::vector<Listener<E>> listeners;  // descending priority, stable among equals
     std::vector<Listener<E>> joining;    // subscribed while being called, in order
     bool calling = false;
-    bool emptied = false;  // an entry was emptied while being called
+    bool changed = false;  // a listener left or joined while the list was being called
 
     void Insert(const Listener<E>& listener) {
       auto position = std::upper_bound(
           listeners.begin(), listeners.end(), listener.priority,
           [](float priority, const Listener<E>& existing) { return priority > existing.priority; });
       listeners.insert(position, listener);
+    }
+
+    void Add(const Listener<E>& listener) {
+      if (!calling) {
+        Insert(listener);
+        return;
+      }
+      joining.push_back(listener);
+      changed = true;
     }
 
     void Remove(const Engine::Callback<E&>& handler) {
@@ -98,23 +108,40 @@ class EventBus {
         return;
       }
       for (Listener<E>& listener : listeners) {
-        if (equal(listener)) Empty(listener);
+        if (equal(listener)) Drop(listener);
       }
     }
 
-    void Empty(Listener<E>& listener) {
-      listener.handler = {};
-      emptied = true;
+    // Marks a listener gone during a call. Its handler stays as it is until the call is
+    // over, so a handler that unsubscribes itself is not destroyed while it runs.
+    void Drop(Listener<E>& listener) {
+      listener.removed = true;
+      changed = true;
     }
 
-    // Called when a call of the list is over: drops the emptied entries, then lets in the
-    // listeners subscribed meanwhile. A call that changed nothing costs nothing here.
+    // Calls the listeners with the event. Never throws out of a handler.
+    void Call(E& event) {
+      calling = true;
+      // While `calling` is set entries are only marked, never inserted, erased or changed,
+      // so the vector neither moves nor changes size under this loop and each handler is
+      // called where it is stored.
+      for (Listener<E>& listener : listeners) {
+        if (listener.removed) continue;
+        if (!listener.handler.IsTargetAlive()) {
+          Drop(listener);
+          continue;
+        }
+        Engine::GuardedCall([&] { listener.handler(event); });
+      }
+      calling = false;
+      if (changed) Settle();
+    }
+
+    // Called when a call of the list changed it: drops the listeners marked gone, then lets
+    // in those subscribed meanwhile.
     void Settle() {
-      if (emptied) {
-        std::erase_if(listeners,
-                      [](const Listener<E>& listener) { return listener.handler.IsEmpty(); });
-        emptied = false;
-      }
+      changed = false;
+      std::erase_if(listeners, [](const Listener<E>& listener) { return listener.removed; });
       for (const Listener<E>& listener : joining) {
         Insert(listener);
       }
@@ -131,7 +158,9 @@ class EventBus {
   template <class E>
   struct QueuedEvent final : QueuedEventBase {
     explicit QueuedEvent(const E& raised) : event(raised) {}
-    void DeliverTo(EventBus& bus) override { bus.Deliver(event); }
+    void DeliverTo(EventBus& bus) override {
+      if (ListenerList<E>* list = bus.Find<E>()) list->Call(event);
+    }
     E event;
   };
 
@@ -150,9 +179,11 @@ class EventBus {
     EventBus& bus_;
   };
 
-  // Calls E's listeners with the event. Never throws out of a handler.
+  // Keeps a raise made during another for delivery after it.
   template <class E>
-  void Deliver(E& event);
+  void Enqueue(const E& event) {
+    queue_.push_back(std::make_unique<QueuedEvent<E>>(event));
+  }
   void DrainQueue();
 
   // Dense per-type index into lists_, handed out on a type's first use.
@@ -189,13 +220,7 @@ template <BusEvent E>
 void EventBus::Subscribe(Engine::Callback<E&> handler, float priority) {
   if (handler.IsEmpty()) throw std::logic_error("EventBus::Subscribe(): empty handler");
   if (std::isnan(priority)) throw std::logic_error("EventBus::Subscribe(): priority is NaN");
-  ListenerList<E>& list = FindOrCreate<E>();
-  const Listener<E> listener{handler, priority};
-  if (list.calling) {
-    list.joining.push_back(listener);
-  } else {
-    list.Insert(listener);
-  }
+  FindOrCreate<E>().Add(Listener<E>{handler, priority});
 }
 
 template <BusEvent E>
@@ -206,35 +231,16 @@ void EventBus::Unsubscribe(const Engine::Callback<E&>& handler) {
 template <BusEvent E>
 void EventBus::Raise(const E& event) {
   if (raising_) {
-    queue_.push_back(std::make_unique<QueuedEvent<E>>(event));
+    Enqueue(event);
     return;
   }
   // With nobody listening no handler runs, so nothing can be queued either.
-  if (!Find<E>()) return;
-  OutermostRaise outermost(*this);
-  E copy = event;
-  Deliver(copy);
-  DrainQueue();
-}
-
-template <class E>
-void EventBus::Deliver(E& event) {
   ListenerList<E>* list = Find<E>();
   if (!list) return;
-  list->calling = true;
-  // While `calling` is set entries are only emptied, never inserted or erased, so the
-  // vector neither moves nor changes size under this loop.
-  for (Listener<E>& listener : list->listeners) {
-    if (listener.handler.IsEmpty()) continue;
-    if (!listener.handler.IsTargetAlive()) {
-      list->Empty(listener);
-      continue;
-    }
-    const Engine::Callback<E&> handler = listener.handler;  // the entry may be emptied meanwhile
-    Engine::GuardedCall([&] { handler(event); });
-  }
-  list->calling = false;
-  list->Settle();
+  OutermostRaise outermost(*this);
+  E copy = event;
+  list->Call(copy);
+  if (!queue_.empty()) DrainQueue();
 }
 
 }  // namespace Tavik::Events

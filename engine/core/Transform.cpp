@@ -14,15 +14,11 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-}
-
-Quaternion Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-  localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -37,12 +33,33 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   localPosition_ = position;
   localRotation_ = rotation;
+  Moved();
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(Matrix4x4(1.0f), localScale_);
-  return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+void Transform::Refresh() const {
+  // Translation, then rotation, then scale, built in place: the same numbers as multiplying
+  // the three matrices, without the products by zero.
+  Matrix4x4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vector4(localPosition_, 1.0f);
+  if (parent_) {
+    const WorldPose& parent = parent_->Pose();
+    world_.matrix = parent.matrix * local;
+    world_.rotation = parent.rotation * localRotation_;
+  } else {
+    world_.matrix = local;
+    world_.rotation = localRotation_;
+  }
+  worldStale_ = false;
+}
+
+void Transform::MarkStale() {
+  worldStale_ = true;
+  for (Transform* child : children_) {
+    if (!child->worldStale_) child->MarkStale();
+  }
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const {
@@ -98,6 +115,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::vector<Transform*>& oldList = SiblingList();
   std::erase(oldList, this);
   parent_ = parent;
+  MarkStale();
   SceneObject& object = GetSceneObject();
   if (parent) {
     parent->children_.push_back(this);
@@ -109,7 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
-    localScale_ = parent ? SafeDivide(scale, parent->LossyScale()) : scale;
+    SetLocalScale(parent ? SafeDivide(scale, parent->LossyScale()) : scale);
   }
   object.RefreshHierarchy();
 }

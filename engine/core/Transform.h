@@ -11,21 +11,34 @@ namespace Engine {
 
 // Position, rotation and scale of a scene object relative to its parent, and the ordered
 // list of its children. Every scene object has exactly one, created with it.
+//
+// The world matrix and rotation are kept once worked out: a change of a local pose or of a
+// parent marks this transform and everything below it stale, and reading a world pose
+// works out again only what is stale, so a transform that does not move costs a read.
 class Transform final : public Component {
  public:
   using Super = Component;
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    Moved();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Moved();
+  }
   Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
 
   Vector3 Position() const;
   void SetPosition(const Vector3& position);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const { return Pose().rotation; }
   void SetRotation(const Quaternion& rotation);
   Vector3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
   void SetEulerAnglesWorld(const Vector3& degrees) { SetRotation(Euler(degrees)); }
@@ -34,7 +47,7 @@ class Transform final : public Component {
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
-  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 LocalToWorldMatrix() const { return Pose().matrix; }
   Matrix4x4 WorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -65,13 +78,35 @@ class Transform final : public Component {
  private:
   friend class SceneObject;
   friend class World;
+
+  struct WorldPose {
+    Matrix4x4 matrix{1.0f};
+    Quaternion rotation = IdentityRotation();
+  };
+
   std::vector<Transform*>& SiblingList();
+  // The world pose, worked out again when it is stale (its parent's first).
+  const WorldPose& Pose() const {
+    if (worldStale_) Refresh();
+    return world_;
+  }
+  void Refresh() const;
+  // Called after this transform's local pose or parent changed.
+  void Moved() {
+    if (!worldStale_) MarkStale();
+  }
+  // Marks this transform and every descendant not yet stale. A stale transform's
+  // descendants are all stale already (one is refreshed only after its parent), so the walk
+  // stops there.
+  void MarkStale();
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_ = IdentityRotation();
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldPose world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace Engine

@@ -293,6 +293,7 @@ void World::DestroySceneObjectNow(SceneObject& object) {
   runner_.RetireTree(object);
   EraseFromBack(object.GetTransform().SiblingList(), &object.GetTransform());
   object.transform_->parent_ = nullptr;
+  object.transform_->Moved();  // what its destructors read is its pose at the top
   DeleteTree(object);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderService.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
@@ -39,16 +40,16 @@ Camera* RenderService::MainCamera() const {
 void RenderService::Add(Renderer& renderer) {
   if (renderer.drawIndex_ >= 0) return;
   renderer.drawIndex_ = static_cast<int32_t>(renderers_.size());
-  renderers_.push_back(&renderer);
+  renderers_.push_back(Listed{&renderer, &renderer.GetTransform()});
 }
 
 void RenderService::Remove(Renderer& renderer) {
   const int32_t index = renderer.drawIndex_;
   if (index < 0) return;
   // The last one takes the leaver's place, so leaving costs the same however many there are.
-  Renderer* last = renderers_.back();
+  const Listed last = renderers_.back();
   renderers_[index] = last;
-  last->drawIndex_ = index;
+  last.renderer->drawIndex_ = index;
   renderers_.pop_back();
   renderer.drawIndex_ = -1;
 }
@@ -68,9 +69,10 @@ void RenderService::Run(World& /*world*/) {
   frame_.view = frame_.camera ? frame_.camera->WorldToCameraMatrix() : Matrix4x4(1.0f);
   frame_.projection = frame_.camera ? frame_.camera->ProjectionMatrix() : Matrix4x4(1.0f);
   frame_.items.clear();
-  for (const Renderer* renderer : renderers_) {
-    frame_.items.push_back(DrawItem{renderer, renderer->DrawnMesh(), renderer->MaterialForDrawing(),
-                                    renderer->GetTransform().LocalToWorldMatrix()});
+  for (const Listed& listed : renderers_) {
+    const Renderer& renderer = *listed.renderer;
+    frame_.items.push_back(DrawItem{&renderer, renderer.DrawnMesh(), renderer.MaterialForDrawing(),
+                                    listed.transform->LocalToWorldMatrix()});
   }
   backend_->Draw(frame_);
 }

@@ -12,6 +12,7 @@ namespace Engine {
 
 class Camera;
 class Renderer;
+class Transform;
 class World;
 
 // Gathers what is visible once per frame, in the render phase after the debug lines drop
@@ -52,8 +53,15 @@ class RenderService : public WorldService, public FrameService {
   World& world_;
   NullBackend nullBackend_;
   RenderBackend* backend_ = &nullBackend_;
+  // A listed renderer with its transform, found once as it joins, so that making its draw
+  // item touches no more than the two.
+  struct Listed {
+    Renderer* renderer;
+    const Transform* transform;
+  };
+
   DrawList frame_;
-  std::vector<Renderer*> renderers_;  // in no particular order: backends sort what they draw
+  std::vector<Listed> renderers_;  // in no particular order: backends sort what they draw
   HierarchyList<Camera> cameras_;
   mutable Camera* main_ = nullptr;
   mutable bool mainDirty_ = false;

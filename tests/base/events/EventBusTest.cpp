@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace Tavik::Events {
 namespace {
@@ -367,6 +368,57 @@ TEST_F(EventBusTest, SubscribingAnEmptyHandlerOrANanPriorityIsRefused) {
   EXPECT_THROW(bus.Subscribe(P("A").PingHandler(), std::numeric_limits<float>::quiet_NaN()),
                std::logic_error);
   EXPECT_EQ(RaisePing(), Trace{});
+}
+
+class EventBusOwnerTest : public Testing::TestWorld {};
+
+// Handlers are called where the list keeps them, so one that takes itself off must still
+// be whole until it returns (ASan reports the use of a destroyed capture).
+TEST_F(EventBusOwnerTest, AHandlerThatUnsubscribesItselfRunsToItsEnd) {
+  EventBus bus;
+  Engine::SceneObject& owner = Create("owner");
+  Trace trace;
+  Engine::Callback<Ping&> self;
+  const std::string name = "self";
+  self = bus.Subscribe<Ping>(
+      owner,
+      [&bus, &self, &trace, name](Ping&) {
+        bus.Unsubscribe(self);
+        trace.push_back(name + " after unsubscribing");
+      },
+      0);
+  bus.Subscribe<Ping>(
+      owner, [&trace](Ping&) { trace.push_back("next"); }, 0);
+
+  bus.Raise(Ping{});
+  bus.Raise(Ping{});
+
+  EXPECT_EQ(trace, (Trace{"self after unsubscribing", "next", "next"}));
+}
+
+TEST_F(EventBusOwnerTest, AHandlerWhoseOwnerDiesDuringTheRaiseIsSkippedAndDropped) {
+  EventBus bus;
+  Engine::SceneObject& killer = Create("killer");
+  Engine::SceneObject* victim = &Create("victim");
+  Trace trace;
+  bus.Subscribe<Ping>(
+      killer,
+      [&](Ping&) {
+        trace.push_back("killer");
+        if (victim) Engine::Object::DestroyNow(*victim);
+        victim = nullptr;
+      },
+      1);
+  bus.Subscribe<Ping>(
+      *victim, [&trace](Ping&) { trace.push_back("victim"); }, 0);
+  bus.Subscribe<Ping>(
+      killer, [&trace](Ping&) { trace.push_back("after"); }, 0);
+
+  bus.Raise(Ping{});
+  bus.Raise(Ping{});
+
+  EXPECT_EQ(trace, (Trace{"killer", "after", "killer", "after"}));
+  EXPECT_TRUE(logs.Entries().empty()) << "a handler of a destroyed owner is not called";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -179,6 +180,84 @@ TEST_F(TransformTest, SetParentBelowItselfThrowsAndChangesNothing) {
   EXPECT_EQ(t.Parent(), nullptr);
   EXPECT_EQ(leaf.GetTransform().Parent(), &middle.GetTransform());
   EXPECT_EQ(ChildNames(t), std::vector<std::string>{"middle"});
+}
+
+struct StaleCase {
+  const char* description;
+  // Changes the chain Parent > Middle > Leaf (and may make more objects) after every world
+  // pose in it was read, so the poses kept from that read are out of date.
+  std::function<void(Transform& parent, Transform& middle)> change;
+  Vector3 leafPosition;
+  Vector3 leafEuler;
+};
+
+// The parent sits at (1, 0, 0), the middle one up from it, the leaf one forward from that.
+TEST_F(TransformTest, AChangeAboveATransformReachesTheWorldPoseKeptForIt) {
+  const std::vector<StaleCase> cases = {
+      {"the parent moves",
+       [](Transform& p, Transform&) {
+         p.SetLocalPosition({5, 0, 0});
+       },
+       {5, 1, 1},
+       {0, 0, 0}},
+      {"the parent turns",
+       [](Transform& p, Transform&) {
+         p.SetLocalEulerAngles({0, 90, 0});
+       },
+       {2, 1, 0},
+       {0, 90, 0}},
+      {"the parent grows",
+       [](Transform& p, Transform&) {
+         p.SetLocalScale({2, 2, 2});
+       },
+       {1, 2, 2},
+       {0, 0, 0}},
+      {"the middle goes to the top, keeping its local pose",
+       [](Transform&, Transform& m) { m.SetParent(nullptr, false); },
+       {0, 1, 1},
+       {0, 0, 0}},
+      {"the middle goes below a turned object, keeping its local pose",
+       [this](Transform&, Transform& m) {
+         Transform& other = Create("Other").GetTransform();
+         other.SetPositionAndRotation({0, 0, 10}, Euler({0, 90, 0}));
+         m.SetParent(&other, false);
+       },
+       {1, 1, 10},
+       {0, 90, 0}},
+      {"the middle is placed in the world",
+       [](Transform&, Transform& m) {
+         m.SetPosition({3, 3, 3});
+       },
+       {3, 3, 4},
+       {0, 0, 0}},
+      {"a sibling of the middle is destroyed, then the parent moves",
+       [this](Transform& p, Transform&) {
+         SceneObject& sibling = Create("Sibling", &p.GetSceneObject());
+         ExpectNear(sibling.GetTransform().Position(), {1, 0, 0});
+         Engine::Object::DestroyNow(sibling);
+         p.SetLocalPosition({5, 0, 0});
+       },
+       {5, 1, 1},
+       {0, 0, 0}},
+  };
+  for (const StaleCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    SceneObject& parent = Create("Parent");
+    SceneObject& middle = Create("Middle", &parent);
+    Transform& leaf = Create("Leaf", &middle).GetTransform();
+    parent.GetTransform().SetLocalPosition({1, 0, 0});
+    middle.GetTransform().SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.Position(), {1, 1, 1});
+    ExpectSameRotation(leaf.Rotation(), Engine::IdentityRotation());
+
+    c.change(parent.GetTransform(), middle.GetTransform());
+
+    ExpectNear(leaf.Position(), c.leafPosition);
+    ExpectNear(Vector3(leaf.LocalToWorldMatrix()[3]), c.leafPosition);
+    ExpectSameRotation(leaf.Rotation(), Euler(c.leafEuler));
+    ExpectNear(leaf.TransformPoint({0, 0, 0}), c.leafPosition);
+  }
 }
 
 struct EulerCase {
