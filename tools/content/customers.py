@@ -7,7 +7,7 @@ frog hops away, the burning goblin runs off.
 """
 
 from shop import DEBRIS_LAYER, part
-from tree import asset, at, clip, comp, obj, track
+from tree import asset, at, clip, comp, obj, sound, track
 
 ARM_DOWN = (0, 0, 0)
 ARM_FORWARD = (-70, 0, 0)
@@ -89,7 +89,9 @@ def character_animation(kind, react_figure, react_turn, react_extra=()):
         figure_clip(idle, [(0, ARM_DOWN)], [(0, (0, 0, 0)), (0.6, (0, 0.03, 0)), (1.2, (0, 0, 0))], loop=True),
         figure_clip(kind + "Order", [(0, ARM_DOWN), (0.35, (-165, 0, 15)), (0.6, (-165, 0, -15)),
                                      (0.85, (-165, 0, 15)), (1.3, ARM_DOWN)]),
-        figure_clip(kind + "Catch", [(0, ARM_DOWN), (0.4, ARM_FORWARD)]),
+        # Catching switches on the clink and the buzz of the flask landing in the hand.
+        figure_clip(kind + "Catch", [(0, ARM_DOWN), (0.4, ARM_FORWARD)],
+                    extra=[track("CatchFeedback", "Active", [(0, False), (0.35, True)])]),
         figure_clip(kind + "Drink", [(0, ARM_FORWARD), (0.6, ARM_TO_MOUTH)],
                     turn_keys=[(0, (0, 0, 0)), (0.6, (-12, 0, 0))]),
         figure_clip(kind + "React", [(0, ARM_TO_MOUTH), (0.3, ARM_DOWN)], react_figure, react_turn,
@@ -136,11 +138,23 @@ def customer(level, name, kind, figure, order, reaction, extra=()):
         comp("Customer", animator=at(me + "/Body"), order=asset(order),
              flaskInHandHat=at(me + "/Body/Figure/ArmR/Hand")),
         reaction,
-    ], [obj("Body", [comp("AnimationController", controller=asset(kind + "Character"))], [figure]), *extra])
+    ], [obj("Body", [comp("AnimationController", controller=asset(kind + "Character"))], [figure, catch_feedback()]),
+        *extra])
+
+
+def catch_feedback():
+    return obj("CatchFeedback", [comp("FeedbackSwitches", vibrateOnEnable=True),
+                                 sound("GlassClinkSound", playOnEnable=True, volume=0.7)], active=False)
+
+
+def with_sound(tree, clip, **fields):
+    """The tree, heard when it is switched on."""
+    tree["components"].append(sound(clip, playOnEnable=True, **fields))
+    return tree
 
 
 def poisoned_knight(level, index):
-    cloud = particles("Cloud", "#7FE05A", 18, 0.5, 0.22, 1.6, -0.02, 0.25, False)
+    cloud = with_sound(particles("Cloud", "#7FE05A", 18, 0.5, 0.22, 1.6, -0.02, 0.25, False), "PoisonGulpSound")
     return customer(level, "Customer" + str(index), "Knight", knight_figure("TabardBlue", [cloud]), "RivalOrder",
                     comp("KnightPoisonReaction"))
 
@@ -170,7 +184,7 @@ def frog_knight(level, index):
         debris("Sword", "Cube", "Steel", (0.3, 0.66, -0.14), (0.05, 0.66, 0.05), comp("BoxCollider", size=[0.05, 0.66, 0.05])),
         debris("Plume", "Cone", "Plume", (0, 1.9, -0.04), (0.1, 0.32, 0.1), comp("SphereCollider", radius=0.08)),
     ])
-    frog = obj("Frog", [comp("TimelinePlayer", clip=asset("FrogHop"))], [
+    frog = obj("Frog", [comp("TimelinePlayer", clip=asset("FrogHop")), sound("FrogCroakSound", playOnEnable=True)], [
         part("Body", "Sphere", "FrogSkin", (0, 0.2, 0), (0.5, 0.34, 0.56)),
         part("Belly", "Sphere", "FrogBelly", (0, 0.16, 0.12), (0.38, 0.22, 0.36)),
         part("EyeL", "Sphere", "FrogSkin", (-0.13, 0.38, 0.16), 0.15),
@@ -188,7 +202,7 @@ def frog_knight(level, index):
 def burning_goblin(level, index):
     name = "Customer" + str(index)
     me = level + "/" + name
-    fire = particles("Fire", "#FF8A1C", 60, 1.4, 0.28, 0.7, -0.2, 0.3, False)
+    fire = with_sound(particles("Fire", "#FF8A1C", 60, 1.4, 0.28, 0.7, -0.2, 0.3, False), "FireWhooshSound")
     embers = particles("Embers", "#FFE060", 20, 2.2, 0.08, 0.9, 0.1, 0.35, True)
     fire["children"] = [embers]
     return customer(level, name, "Goblin", goblin_figure([fire]), "FireOrder",

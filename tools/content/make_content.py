@@ -68,6 +68,7 @@ def main_scene():
             pos=CAMERAS[0][1], rot=CAMERAS[0][2]),
         obj("Ui", [comp("Canvas", planeDistance=1), comp("UiManager", uiElements=asset("ShopScreens")),
                    comp("PauseController", gameState=asset("GameState"))], layer=5),
+        obj("Music", [comp("MusicTrack", clip=asset("ShopTuneSound"), volume=0.5, fadeSeconds=1.5)]),
         shop.room(),
     ]}
 

@@ -6,7 +6,7 @@ So everything hangs from the top or stands on the bottom edge, never from a fixe
 every button is at least 120 units (60 points) across.
 """
 
-from tree import FULL, asset, at, call, comp, obj, rect
+from tree import FULL, asset, at, call, comp, obj, rect, sound
 
 DARK = "#2A1A10"
 CREAM = "#F6E8C8"
@@ -26,9 +26,12 @@ def text(name, rect_, words, size, colour=DARK, alignment="Center", extra=()):
                                   raycastTarget=False), *extra])
 
 
-def button(name, rect_, colour, words, on_click=(), active=None):
+def button(path, rect_, colour, words, on_click=(), active=None):
+    """A button at `path` (from its screen's root) that taps when clicked."""
+    name = path.rsplit("/", 1)[-1]
     return obj(name, [rect_, comp("Image", sprite=asset("ButtonShape"), color=colour),
-                      comp("Button", onClick=list(on_click))],
+                      comp("Button", onClick=[*on_click, call(path, "SoundPlayer.PlayOneShot")]),
+                      sound("ButtonTapSound")],
                [text("Label", rect((0, 0), (1, 1), size=(0, 0)), words, 64, "#FFFFFF")], active=active)
 
 
@@ -43,11 +46,13 @@ def backdrop_screen(kind, backdrop, fields=None, children=()):
                [backdrop, obj("Safe", [FULL, comp("SafeAreaFitter")], children)])
 
 
-def pause_button():
+def pause_button(screen_name):
     """The top-right round button that opens the pause panel, on every screen shown in play."""
+    path = screen_name + "/PauseButton"
     return obj("PauseButton", [rect((1, 1), pos=(-100, -80), size=(150, 150)),
-                               comp("Image", sprite=asset("Round"), color=CREAM), comp("Button"),
-                               comp("PauseButton")],
+                               comp("Image", sprite=asset("Round"), color=CREAM),
+                               comp("Button", onClick=[call(path, "SoundPlayer.PlayOneShot")]),
+                               comp("PauseButton"), sound("ButtonTapSound")],
                [image("Icon", rect(size=(90, 90)), DARK, "PauseIcon")])
 
 
@@ -68,13 +73,13 @@ def ingame_panel():
     return screen("IngamePanel", children=[
         image("TopBar", rect((0, 1), (1, 1), pos=(0, -80), size=(0, 160)), "#2A1A10D0"),
         text("Title", rect((0, 1), pos=(320, -80), size=(560, 100)), "Potion Shop", 60, "#FFE8B0", "Left"),
-        pause_button(),
+        pause_button("IngamePanel"),
     ])
 
 
 def customer_overlay():
     return screen("CustomerOverlay", {"takeOrderBtn": at("CustomerOverlay/TakeOrder")}, [
-        button("TakeOrder", bottom(230, (620, 180)), GREEN, "Take order"),
+        button("CustomerOverlay/TakeOrder", bottom(230, (620, 180)), GREEN, "Take order"),
     ])
 
 
@@ -106,16 +111,16 @@ def order_overlay():
 def pick_flask_overlay():
     return screen("PickFlaskOverlay", children=[
         banner("Hint", bottom(200, (960, 180)), "Tap a flask.\nIts size is how many ingredients go in."),
-        pause_button(),
+        pause_button("PickFlaskOverlay"),
     ])
 
 
 def mix_potion_overlay():
     return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix")}, [
         banner("Hint", bottom(90, (960, 110)), "Drag ingredients into the cauldron"),
-        button("Mix", bottom(300, (620, 180)), ORANGE, "Mix!",
+        button("MixPotionOverlay/Mix", bottom(300, (620, 180)), ORANGE, "Mix!",
                [call("MixPotionOverlay", "MixPotionOverlay.MixButtonClickedHandler")]),
-        pause_button(),
+        pause_button("MixPotionOverlay"),
     ])
 
 
@@ -126,13 +131,13 @@ def game_over_panel():
         image("Star", rect(pos=(0, 380), size=(220, 220)), picture="Star"),
         text("Title", rect(pos=(0, 200), size=(840, 120)), "Shop closed!", 92),
         text("Words", rect(pos=(0, 60), size=(840, 140)), "Every customer got a potion.\nWhat a day.", 48),
-        button("Retry", rect(pos=(0, -140), size=(620, 180)), GREEN, "Play again"),
+        button("GameOverPanel/Safe/Retry", rect(pos=(0, -140), size=(620, 180)), GREEN, "Play again"),
     ])
 
 
 def toggle(name, y, words):
     label = "PausePanel/Safe/Card/" + name + "/Label"
-    shown = button(name, rect(pos=(0, y), size=(640, 180)), "#5E8FB8", words + ": on")
+    shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 180)), "#5E8FB8", words + ": on")
     shown["components"].append(comp("ToggleButton", label=at(label), onText=words + ": on",
                                      offText=words + ": off"))
     return shown
@@ -145,7 +150,7 @@ def pause_panel():
                             "vibrationToggle": at(card + "Vibration")}, [
         image("Card", rect(pos=(0, 0), size=(860, 1060)), CREAM, "CardShape", [
             text("Title", rect((0.5, 1), pos=(0, -110), size=(760, 140)), "Paused", 96),
-            button("Resume", rect(pos=(0, 170), size=(640, 180)), GREEN, "Resume"),
+            button("PausePanel/Safe/Card/Resume", rect(pos=(0, 170), size=(640, 180)), GREEN, "Resume"),
             toggle("Sound", -60, "Sound"),
             toggle("Vibration", -290, "Vibration"),
         ]),

@@ -6,7 +6,7 @@ faces the player.
 """
 
 from assets import HOLDER_REST, LABEL_POSITION, LABEL_UNITS
-from tree import asset, at, call, comp, obj, rect
+from tree import asset, at, call, comp, obj, rect, sound
 
 FLASK_LAYER = 9
 INGREDIENT_LAYER = 10
@@ -103,13 +103,16 @@ def cauldron(level):
         comp("Cauldron", shine=at(me + "/Shine"), animator=at(me),
              onIngredientDetected=[call(level, "Level.CauldronDetectedIngredientHandler")],
              onIngredientLostDetection=[call(level, "Level.CauldronLostDetectionIngredientHandler")],
-             onIngredientAdded=[call(level, "Level.IngredientAddedHandler")]),
+             onIngredientAdded=[call(level, "Level.IngredientAddedHandler"),
+                                call(me, "SoundPlayer.PlayOneShot", args=[])]),
+        sound("SplashSound"),
     ], [
         part("Pot", "Sphere", "Iron", (0, RIM - 0.3, 0), (1.1, 0.7, 1.1)),
         part("Rim", "Cylinder", "Iron", (0, RIM, 0), (1.02, 0.1, 1.02)),
         part("Surface", "Cylinder", "Brew", (0, RIM + 0.055, 0), (0.84, 0.02, 0.84)),
         part("Shine", "Cylinder", "Shine", (0, RIM + 0.09, 0), (1.2, 0.01, 1.2)),
-        obj("Bubbles", [bubbles], pos=(0, RIM + 0.07, 0)),
+        obj("Bubbles", [bubbles, sound("BubblesSound", loop=True, playOnEnable=True, volume=0.25)],
+            pos=(0, RIM + 0.07, 0)),
         obj("Splash", [splash], pos=(0, RIM + 0.07, 0), active=False),
         obj("Sensor", [comp("BoxCollider", size=[1.2, 2.4, 1.15], isTrigger=True), sensor], pos=(0, RIM + 1.3, 0)),
     ], pos=CAULDRON, layer=CAULDRON_LAYER)
@@ -130,9 +133,13 @@ def flask(level, name, size, pos, liquid):
     return obj(name, [
         comp("BoxCollider", size=[2.2 * r, body_top + neck + 0.1, 2.2 * r], center=[0, (body_top + neck) / 2, 0]),
         comp("Flask", size=size, liquid=at(me + "/Liquid"), liquidMinMax={"min": 0.12, "max": 0.8}),
-        comp("TouchSelectable", onSelected=[call(me, "Flask.SelectedHandler")]),
+        comp("TouchSelectable", onSelected=[call(me, "Flask.SelectedHandler"),
+                                            call(me, "SoundPlayer.PlayOneShot", args=[])]),
+        sound("GlassClinkSound"),
     ], [
-        obj("Liquid", [comp("MeshRenderer", mesh=asset("Sphere"), sharedMaterial=asset(liquid))],
+        # The flask shows its liquid as it fills: the pour is heard then.
+        obj("Liquid", [comp("MeshRenderer", mesh=asset("Sphere"), sharedMaterial=asset(liquid)),
+                       sound("PourSound", playOnEnable=True)],
             pos=(0, r * tall, 0), scale=(1.8 * r, 1.8 * r * tall, 1.8 * r), active=False),
         part("Glass", "Sphere", "Glass", (0, r * tall, 0), (2 * r, 2 * r * tall, 2 * r)),
         part("Neck", "Cylinder", "Glass", (0, body_top + neck / 2 - 0.02, 0), (0.09 + 0.1 * r, neck, 0.09 + 0.1 * r)),

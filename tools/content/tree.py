@@ -36,8 +36,17 @@ def template(name):
     return {"template": name}
 
 
-def call(target, operation):
-    return {"target": target, "call": operation}
+def call(target, operation, args=None):
+    """A binding; `args` (constants, [] for none) replaces what the event passes."""
+    binding = {"target": target, "call": operation}
+    if args is not None:
+        binding["args"] = list(args)
+    return binding
+
+
+def sound(clip, **fields):
+    """A sound player of one of the game's sounds (content/sounds, made by tools/soundgen)."""
+    return comp("SoundPlayer", clip=asset(clip), **fields)
 
 
 def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=None):
