@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/RenderService.h"
 #include "game/GameTypes.h"
@@ -20,31 +21,67 @@
 App::App(AppOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}
 
+// The window and the report go before the world they use.
+App::~App() {
+  report_.reset();
+  window_.reset();
+}
+
 int App::Run() {
+  if (const int status = Start(); status != kRunning) return status;
+  return Engine::FrameLoop::Run([this] { return Frame(); }, [this] { return Finish(); });
+}
+
+int App::Start() {
   RegisterGameTypes();
-  Engine::World world;
+  world_ = std::make_unique<Engine::World>();
+  Engine::World& world = *world_;
   Engine::Application::SetIsEditor(options_.editor);
   if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
   Engine::Random::InitState(options_.seed);
   world.Service<Engine::RenderService>();  // draws to the null backend until a window exists
   if (!LoadContent(world)) return 2;
+  report_ = std::make_unique<PlayReport>(world, out_);
   if (!Engine::Scenes::Load(kFirstScene)) {
     err_ << "the content has no scene \"" << kFirstScene << "\"\n";
     return 2;
   }
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
-  std::unique_ptr<Engine::GameWindow> window;
   if (shown || !options_.screenshot.empty()) {
-    window = OpenWindow(world, shown);
-    if (!window && !options_.screenshot.empty()) return 1;
+    window_ = OpenWindow(world, shown);
+    if (!window_ && !options_.screenshot.empty()) return 1;
   }
+  shown_ = shown && window_;
+  frames_ = options_.frames >= 0 ? options_.frames
+            : shown_             ? INT64_MAX
+                                 : AppOptions::kDefaultHeadlessFrames;
   ReportSceneChanges(world);
-  int64_t frame = 0;
-  RunFrames(world, window.get(), shown && window, frame);
+  return kRunning;
+}
+
+bool App::Frame() {
+  if (frame_ >= frames_ || Engine::Application::QuitRequested()) return false;
+  float dt = kFrameSeconds;
+  if (window_) {
+    window_->HandleEvents();
+    if (Engine::Application::QuitRequested()) return false;
+    const float real = window_->NextFrameSeconds();
+    if (shown_) dt = real;
+    // A paused game keeps its window and steps nothing.
+    if (window_->Paused()) return true;
+  }
+  world_->Step(dt);
+  ++frame_;
+  ReportSceneChanges(*world_);
+  if (shown_) window_->Present();
+  return true;
+}
+
+int App::Finish() {
   Engine::Application::NotifyQuitting();
-  ReportEnd(world, frame);
-  if (window && !options_.screenshot.empty() && !WriteScreenshot(*window)) return 1;
+  ReportEnd(*world_, frame_);
+  if (window_ && !options_.screenshot.empty() && !WriteScreenshot(*window_)) return 1;
   return 0;
 }
 
@@ -62,27 +99,6 @@ std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool s
     err_ << "cannot draw: " << error.what() << "\n";
     if (shown) out_ << "running headless\n";
     return nullptr;
-  }
-}
-
-void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown, int64_t& frame) {
-  const int64_t frames = options_.frames >= 0 ? options_.frames
-                         : shown              ? INT64_MAX
-                                              : AppOptions::kDefaultHeadlessFrames;
-  while (frame < frames && !Engine::Application::QuitRequested()) {
-    float dt = kFrameSeconds;
-    if (window) {
-      window->HandleEvents();
-      if (Engine::Application::QuitRequested()) break;
-      const float real = window->NextFrameSeconds();
-      if (shown) dt = real;
-      // A paused game keeps its window and steps nothing.
-      if (window->Paused()) continue;
-    }
-    world.Step(dt);
-    ++frame;
-    ReportSceneChanges(world);
-    if (shown) window->Present();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/PlayReport.h"
 
 namespace Engine {
 class GameWindow;
@@ -21,16 +22,26 @@ class World;
 class App {
  public:
   App(AppOptions options, std::ostream& out, std::ostream& err);
+  ~App();
+  // In a browser it returns once the frames are handed to the page's animation frames, and
+  // the app must live on (the page keeps calling it).
   int Run();
 
   static constexpr const char* kFirstScene = "Loading";
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
  private:
+  static constexpr int kRunning = -1;
+
+  // Loads the content and opens the window: kRunning, or the exit status when it cannot.
+  int Start();
+  // One frame; false once the run is over.
+  bool Frame();
+  // After the last frame: the exit status.
+  int Finish();
   bool LoadContent(Engine::World& world);
   // The window the run draws in, shown or offscreen; nullptr when it runs headless.
   std::unique_ptr<Engine::GameWindow> OpenWindow(Engine::World& world, bool shown);
-  void RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown, int64_t& frame);
   bool WriteScreenshot(Engine::GameWindow& window);
   void ReportSceneChanges(Engine::World& world);
   void ReportEnd(Engine::World& world, int64_t frames);
@@ -39,4 +50,10 @@ class App {
   std::ostream& out_;
   std::ostream& err_;
   std::vector<std::string> sceneNames_;
+  std::unique_ptr<Engine::World> world_;
+  std::unique_ptr<Engine::GameWindow> window_;
+  std::unique_ptr<PlayReport> report_;
+  bool shown_ = false;
+  int64_t frames_ = 0;  // the number of frames to run
+  int64_t frame_ = 0;
 };

@@ -23,12 +23,18 @@ SdlWindow::Options WindowOptions(const GameWindow::Options& options) {
   return window;
 }
 
+GlBackendOptions BackendOptions() {
+  GlBackendOptions options;
+  options.flavour = SdlWindow::Flavour();
+  return options;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(World& world, const Options& options)
     : world_(world),
       window_(WindowOptions(options)),
-      backend_(std::make_unique<GlBackend>(window_.Gl())),
+      backend_(std::make_unique<GlBackend>(window_.Gl(), BackendOptions())),
       pacer_(options.framesPerSecond) {
   Relayout();
   world_.Service<RenderService>().SetBackend(backend_.get());
