@@ -217,6 +217,41 @@ test('a phone opens the page: the loading scene hands over to the main scene, wh
   await page.close();
 });
 
+test('the loading bar fills while the game downloads', async () => {
+  const page = await openPhonePage();
+  await page.evaluateOnNewDocument(() => {
+    window.barWidths = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const fill = document.getElementById('fill');
+      new MutationObserver(() => window.barWidths.push(parseFloat(fill.style.width)))
+        .observe(fill, { attributes: true });
+    });
+  });
+  // About a phone's mobile network: the download takes a few seconds.
+  await page.emulateNetworkConditions({ download: 500e3, upload: 100e3, latency: 40 });
+  await page.goto(origin + '/');
+  await page.waitForLine(/scene "Main" started/, secondsToMain);
+  const widths = await page.evaluate(() => window.barWidths);
+  assert.ok(widths.some((width) => width > 0 && width < 100), JSON.stringify(widths));
+  assert.equal(widths[widths.length - 1], 100);
+  await page.close();
+});
+
+test('hiding the page pauses the game and showing it again resumes it', async () => {
+  const page = await openPhonePage();
+  await page.goto(origin + '/');
+  await page.waitForLine(/scene "Main" started/, secondsToMain);
+  const paused = page.waitForLine(/window: paused/, 10, false);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await paused;
+  const resumed = page.waitForLine(/window: resumed/, 10, false);
+  await page.bringToFront();
+  await resumed;
+  await other.close();
+  await page.close();
+});
+
 test('a tap on the take-order button moves the level on', { skip: takeOrderButton === null &&
     'the shipped content has no take-order button yet (set takeOrderButton)' }, async () => {
   const page = await openPhonePage();

@@ -7,6 +7,7 @@ usage: serve.py BUILD_FOLDER   (WEB_ADDRESS: address to bind, default 127.0.0.1;
 Only those file names are answered, read from the one folder given at start: no other path,
 no listing, no symbolic link out of it. It prints the address to open once it listens.
 """
+import gzip
 import http.server
 import os
 import sys
@@ -40,8 +41,15 @@ def page_handler(root):
             except OSError:
                 self.send_error(404)
                 return
+            # The wasm and the data shrink to a quarter: a phone on a slow network notices.
+            gzip_ok = "gzip" in self.headers.get("Accept-Encoding", "")
+            if gzip_ok:
+                body = gzip.compress(body, compresslevel=6)
             self.send_response(200)
             self.send_header("Content-Type", mime)
+            if gzip_ok:
+                self.send_header("Content-Encoding", "gzip")
+            self.send_header("Vary", "Accept-Encoding")
             self.send_header("Content-Length", str(len(body)))
             # A rebuilt game is picked up on the next reload.
             self.send_header("Cache-Control", "no-cache")
