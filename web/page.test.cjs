@@ -65,10 +65,14 @@ async function openPhonePage(madeUp = {}) {
     else request.abort('accessdenied');
   });
   const lines = [];
+  // What went wrong: the program's errors (its information lines share the error stream),
+  // the browser's, and exceptions in the page.
+  const problems = [];
   const waiters = [];
   page.on('console', (message) => {
     const line = message.text();
     lines.push(line);
+    if (message.type() === 'error' && !line.startsWith('[info] ')) problems.push(line);
     for (const waiter of waiters.slice()) {
       if (waiter.pattern.test(line)) {
         waiters.splice(waiters.indexOf(waiter), 1);
@@ -77,7 +81,7 @@ async function openPhonePage(madeUp = {}) {
       }
     }
   });
-  page.on('pageerror', (error) => lines.push('page error: ' + error.message));
+  page.on('pageerror', (error) => problems.push('page error: ' + error.message));
   // Resolves with the first console line from now on (or already there, when `earlier`)
   // that matches.
   page.waitForLine = (pattern, seconds, earlier = true) => {
@@ -94,6 +98,7 @@ async function openPhonePage(madeUp = {}) {
     });
   };
   page.lines = lines;
+  page.problems = problems;
   return page;
 }
 
@@ -213,7 +218,7 @@ test('a phone opens the page: the loading scene hands over to the main scene, wh
   const most = Math.max(...Object.values(counts));
   // Not one flat colour: the game's picture and the bars beside it at the least.
   assert.ok(Object.keys(counts).length > 1 && most < total, 'the screenshot is one colour');
-  assert.deepEqual(page.lines.filter((line) => /page error|error:/i.test(line)), []);
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 
@@ -249,6 +254,7 @@ test('hiding the page pauses the game and showing it again resumes it', async ()
   await page.bringToFront();
   await resumed;
   await other.close();
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 
