@@ -8,6 +8,11 @@ if(NOT EXISTS "${POTION_WEB_DEPS}/lib/libSDL2.a")
   message(FATAL_ERROR "no SDL2 in ${POTION_WEB_DEPS}: run scripts/web-deps.sh first")
 endif()
 
+# The libraries are compiled in batches of files: each heavy header is parsed once a batch,
+# which more than halves the build's processor time on the small machines CI runs on. A
+# helper in an anonymous namespace must then have a name of its own within its library.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 # -O2 rather than CMake's -O3: about as fast, and a smaller download.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_link_options($<$<CONFIG:Release>:-O2>)
