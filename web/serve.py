@@ -71,7 +71,10 @@ def main():
         if not os.path.isfile(os.path.join(root, name)):
             sys.exit(f"serve.py: {root} has no {name}: run `make web` first")
     address = os.environ.get("WEB_ADDRESS") or "127.0.0.1"
-    port = int(os.environ.get("WEB_PORT") or "8080")
+    port_text = os.environ.get("WEB_PORT") or "8080"
+    if not port_text.isdigit() or int(port_text) > 65535:
+        sys.exit(f"serve.py: WEB_PORT must be a port number from 0 to 65535, got {port_text!r}")
+    port = int(port_text)
     server = http.server.ThreadingHTTPServer((address, port), page_handler(root))
     host = f"[{address}]" if ":" in address else address
     print(f"serving http://{host}:{server.server_port}/", flush=True)
