@@ -9,7 +9,8 @@ root=$(pwd)
 deps=${WEB_DEPS:-$root/build-web/deps}
 jobs=${JOBS:-$(nproc)}
 # The test's browser driver, pinned; it drives the system chromium and downloads no browser.
-puppeteer_version=25.16.0
+# The 24 series runs on Debian's node 18 (later ones ask for node 22).
+puppeteer_version=24.43.1
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
@@ -113,7 +114,7 @@ if [ ! -f "$deps/lib/libBulletDynamics.a" ]; then
   (cd "$source/src" && find . -name '*.h' -exec cp --parents {} "$deps/include/bullet/" \;)
 fi
 
-if [ ! -f "$deps/node_modules/puppeteer-core/package.json" ]; then
+if ! grep -qs "\"version\": \"$puppeteer_version\"" "$deps/node_modules/puppeteer-core/package.json"; then
   echo "web-deps: installing puppeteer-core $puppeteer_version"
   mkdir -p "$deps"
   PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$deps" --no-save --no-audit --no-fund \
