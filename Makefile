@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench clean web web-serve web-test
 
 deps:
 	./scripts/deps.sh
@@ -31,3 +31,26 @@ bench:
 
 clean:
 	rm -rf $(BUILD)
+
+# The game in a phone browser (WebAssembly, WebGL2): build-web/index.html with its .js,
+# .wasm and packed content. scripts/web-deps.sh installs emscripten and chromium and builds
+# SDL2 and Bullet for the web once, into build-web/deps.
+WEB_BUILD ?= build-web
+WEB_ADDRESS ?= 127.0.0.1
+WEB_PORT ?= 8080
+# emcc's own tools find their node modules there.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
+web:
+	WEB_DEPS=$(abspath $(WEB_BUILD))/deps JOBS=$(JOBS) ./scripts/web-deps.sh
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on WEB_ADDRESS:WEB_PORT (`WEB_ADDRESS=0.0.0.0 make web-serve` for a phone
+# on the same network).
+web-serve: web
+	WEB_ADDRESS=$(WEB_ADDRESS) WEB_PORT=$(WEB_PORT) python3 web/serve.py $(WEB_BUILD)
+
+# Plays the page in headless chromium on the loopback address.
+web-test: web
+	WEB_BUILD=$(WEB_BUILD) node --test web/page.test.cjs

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/RenderService.h"
 #include "game/GameTypes.h"
@@ -22,9 +23,22 @@
 App::App(AppOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}
 
+// The window and the report go before the world they use.
+App::~App() {
+  player_.reset();
+  report_.reset();
+  window_.reset();
+}
+
 int App::Run() {
+  if (const int status = Start(); status != kRunning) return status;
+  return Engine::FrameLoop::Run([this] { return Frame(); }, [this] { return Finish(); });
+}
+
+int App::Start() {
   RegisterGameTypes();
-  Engine::World world;
+  world_ = std::make_unique<Engine::World>();
+  Engine::World& world = *world_;
   Engine::Application::SetIsEditor(options_.editor);
   if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
   Engine::Random::InitState(options_.seed);
@@ -37,24 +51,48 @@ int App::Run() {
   }
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
-  std::unique_ptr<AutoPlayer> player;
   if (options_.autoplay || !shown) {
     const int levels = options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
-    player = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_);
+    player_ = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_);
+  } else {
+    report_ = std::make_unique<PlayReport>(world, out_);
   }
-  std::unique_ptr<Engine::GameWindow> window;
   if (shown || !options_.screenshot.empty()) {
-    window = OpenWindow(world, shown, !player);
-    if (!window && !options_.screenshot.empty()) return 1;
+    window_ = OpenWindow(world, shown, !player_);
+    if (!window_ && !options_.screenshot.empty()) return 1;
   }
+  shown_ = shown && window_;
+  frames_ = options_.frames >= 0 ? options_.frames : INT64_MAX;
   ReportSceneChanges(world);
-  int64_t frame = 0;
-  RunFrames(world, window.get(), shown && window, player.get(), frame);
+  return kRunning;
+}
+
+bool App::Frame() {
+  if (frame_ >= frames_ || Engine::Application::QuitRequested()) return false;
+  if (player_ && player_->Finished()) return false;
+  float dt = kFrameSeconds;
+  if (window_) {
+    window_->HandleEvents();
+    if (Engine::Application::QuitRequested()) return false;
+    const float real = window_->NextFrameSeconds();
+    if (shown_) dt = real;
+    // A paused game keeps its window and steps nothing.
+    if (window_->Paused()) return true;
+  }
+  if (player_) player_->BeforeFrame();
+  world_->Step(dt);
+  ++frame_;
+  ReportSceneChanges(*world_);
+  if (shown_) window_->Present();
+  return true;
+}
+
+int App::Finish() {
   Engine::Application::NotifyQuitting();
-  ReportEnd(world, frame);
-  if (player) player->PrintSummary(frame);
-  if (window && !options_.screenshot.empty() && !WriteScreenshot(*window)) return 1;
-  return player && player->Stuck() ? 1 : 0;
+  ReportEnd(*world_, frame_);
+  if (player_) player_->PrintSummary(frame_);
+  if (window_ && !options_.screenshot.empty() && !WriteScreenshot(*window_)) return 1;
+  return player_ && player_->Stuck() ? 1 : 0;
 }
 
 std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool shown,
@@ -73,28 +111,6 @@ std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool s
     err_ << "cannot draw: " << error.what() << "\n";
     if (shown) out_ << "running headless\n";
     return nullptr;
-  }
-}
-
-void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown,
-                    AutoPlayer* player, int64_t& frame) {
-  const int64_t frames = options_.frames >= 0 ? options_.frames : INT64_MAX;
-  while (frame < frames && !Engine::Application::QuitRequested() &&
-         !(player && player->Finished())) {
-    float dt = kFrameSeconds;
-    if (window) {
-      window->HandleEvents();
-      if (Engine::Application::QuitRequested()) break;
-      const float real = window->NextFrameSeconds();
-      if (shown) dt = real;
-      // A paused game keeps its window and steps nothing.
-      if (window->Paused()) continue;
-    }
-    if (player) player->BeforeFrame();
-    world.Step(dt);
-    ++frame;
-    ReportSceneChanges(world);
-    if (shown) window->Present();
   }
 }
 

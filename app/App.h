@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/PlayReport.h"
 
 class AutoPlayer;
 
@@ -25,20 +26,28 @@ class World;
 class App {
  public:
   App(AppOptions options, std::ostream& out, std::ostream& err);
+  ~App();
+  // In a browser it returns once the frames are handed to the page's animation frames, and
+  // the app must live on (the page keeps calling it).
   int Run();
 
   static constexpr const char* kFirstScene = "Loading";
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
  private:
+  static constexpr int kRunning = -1;
+
+  // Loads the content and opens the window: kRunning, or the exit status when it cannot.
+  int Start();
+  // One frame; false once the run is over.
+  bool Frame();
+  // After the last frame: the exit status.
+  int Finish();
   bool LoadContent(Engine::World& world);
   // The window the run draws in, shown or offscreen; nullptr when it runs headless.
   // `takesPointer`: whether the mouse drives the game (not while the built-in player plays).
   std::unique_ptr<Engine::GameWindow> OpenWindow(Engine::World& world, bool shown,
                                                  bool takesPointer);
-  // Steps frames until --frames, the window closes or the built-in player has finished.
-  void RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown, AutoPlayer* player,
-                 int64_t& frame);
   bool WriteScreenshot(Engine::GameWindow& window);
   void ReportSceneChanges(Engine::World& world);
   void ReportEnd(Engine::World& world, int64_t frames);
@@ -47,4 +56,11 @@ class App {
   std::ostream& out_;
   std::ostream& err_;
   std::vector<std::string> sceneNames_;
+  std::unique_ptr<Engine::World> world_;
+  std::unique_ptr<Engine::GameWindow> window_;
+  std::unique_ptr<PlayReport> report_;  // phases for a page to read, when no player prints them
+  std::unique_ptr<AutoPlayer> player_;
+  bool shown_ = false;
+  int64_t frames_ = 0;  // the number of frames to run
+  int64_t frame_ = 0;
 };

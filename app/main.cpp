@@ -16,5 +16,11 @@ int main(int argc, char** argv) {
     std::cout << AppOptions::Usage();
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  // The page goes on calling the game's frames after main has returned.
+  static App app(options, std::cout, std::cerr);
+  return app.Run();
+#else
   return App(options, std::cout, std::cerr).Run();
+#endif
 }

@@ -6,8 +6,13 @@
 
 namespace Engine {
 
+#ifdef __EMSCRIPTEN__
+// The browser's animation frame paces a page, and waiting would block it.
+FramePacer::FramePacer(int /*framesPerSecond*/) : target_(0.0) {}
+#else
 FramePacer::FramePacer(int framesPerSecond)
     : target_(framesPerSecond > 0 ? 1.0 / framesPerSecond : 0.0) {}
+#endif
 
 float FramePacer::Capped(double seconds) {
   return static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(kMaxFrameSeconds)));

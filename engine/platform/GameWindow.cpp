@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldInternals.h"
@@ -24,12 +25,18 @@ SdlWindow::Options WindowOptions(const GameWindow::Options& options) {
   return window;
 }
 
+GlBackendOptions BackendOptions() {
+  GlBackendOptions options;
+  options.flavour = SdlWindow::Flavour();
+  return options;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(World& world, const Options& options)
     : world_(world),
       window_(WindowOptions(options)),
-      backend_(std::make_unique<GlBackend>(window_.Gl())),
+      backend_(std::make_unique<GlBackend>(window_.Gl(), BackendOptions())),
       pacer_(options.framesPerSecond),
       takesPointer_(options.takesPointer) {
   Relayout();
@@ -38,9 +45,15 @@ GameWindow::GameWindow(World& world, const Options& options)
     audio_ = std::make_unique<SdlAudioDevice>(world_.Service<AudioService>());
     haptics_ = std::make_unique<SdlHaptics>(world_);
   }
+#ifdef __EMSCRIPTEN__
+  SDL_AddEventWatch(&GameWindow::WatchPause, this);
+#endif
 }
 
 GameWindow::~GameWindow() {
+#ifdef __EMSCRIPTEN__
+  SDL_DelEventWatch(&GameWindow::WatchPause, this);
+#endif
   if (RenderService* service = world_.FindService<RenderService>()) service->SetBackend(nullptr);
 }
 
@@ -105,29 +118,46 @@ void GameWindow::Handle(const SDL_Event& event) {
 }
 
 void GameWindow::HandleWindowEvent(int event) {
+  if (event == SDL_WINDOWEVENT_SIZE_CHANGED) Relayout();
+#ifndef __EMSCRIPTEN__
+  // In a browser the pause is taken as the event comes (WatchPause).
+  if (const int change = PauseChange(event)) SetPaused(change > 0);
+#endif
+}
+
+int GameWindow::PauseChange(int event) {
   switch (event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      SetPaused(true);
-      break;
+      return 1;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      SetPaused(false);
-      break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      Relayout();
-      break;
+      return -1;
     default:
-      break;
+      return 0;
   }
 }
+
+#ifdef __EMSCRIPTEN__
+// A hidden page gets no animation frames, so its queued events wait until it is shown
+// again, and a page in the background may be closed without a word: the game is paused,
+// and stores its progress, while the page hides.
+int GameWindow::WatchPause(void* self, SDL_Event* event) {
+  GameWindow& window = *static_cast<GameWindow*>(self);
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == window.window_.Id()) {
+    if (const int change = PauseChange(event->window.event)) window.SetPaused(change > 0);
+  }
+  return 1;
+}
+#endif
 
 void GameWindow::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   if (audio_) audio_->SetPaused(paused);
+  Log::Info(paused ? "window: paused" : "window: resumed");
   WorldInternals::Runner(world_).NotifyPaused(paused);
 }
 

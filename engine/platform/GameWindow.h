@@ -56,6 +56,13 @@ class GameWindow {
  private:
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int event);
+  // 1 for a window event that sends the game to the background, -1 for one that brings it
+  // back, 0 for any other.
+  static int PauseChange(int event);
+#ifdef __EMSCRIPTEN__
+  // An SDL event watch: sees each event as it is queued.
+  static int WatchPause(void* self, SDL_Event* event);
+#endif
   void SetPaused(bool paused);
   void Relayout();
   Vector2 ToGamePixels(int x, int y) const;
