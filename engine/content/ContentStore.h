@@ -22,6 +22,9 @@ class World;
 // prototype that loading a scene copies (World::Service<ContentStore>()).
 class ContentStore : public WorldService {
  public:
+  // The most bytes of pixels all textures of the content may hold together.
+  static constexpr uint64_t kMaxTextureBytes = 256u * 1024u * 1024u;
+
   explicit ContentStore(World&) {}
 
   void AddTemplate(const std::string& name, SceneObject& root);
@@ -32,6 +35,9 @@ class ContentStore : public WorldService {
   // loaded from (ContentLoader::LoadFolder), the working directory until then.
   const std::filesystem::path& Folder() const { return folder_; }
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+  // Counts `bytes` of texture pixels against kMaxTextureBytes; false (and nothing counted)
+  // when they would pass it.
+  bool ClaimTextureBytes(uint64_t bytes);
   // Keeps a running background load alive until the next load starts.
   void KeepLoad(std::shared_ptr<SceneLoad> load);
   // The work a background load of this world does per frame, in LoadWork units (at least 1).
@@ -44,6 +50,7 @@ class ContentStore : public WorldService {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::filesystem::path folder_ = ".";
   uint64_t loadBudget_ = LoadWork::kDefaultBudget;
+  uint64_t textureBytes_ = 0;
 };
 
 }  // namespace Engine

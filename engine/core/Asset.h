@@ -4,11 +4,17 @@
 
 namespace Engine {
 
+class ReadContext;
+
 // A data asset: loaded once from content, shared by everything that references it, and
 // owned by the world. Its content fields are read-only to the game.
 class Asset : public Object {
  public:
-  // Called once by the content loader after every asset's fields are read.
+  // Called once by the content loader after every asset's fields are read, before any
+  // OnEnable: reads the files the fields name (a picture), each problem with them reported to
+  // `context`, so that it stops the content like a problem in the asset's own file.
+  virtual void ReadNamedFiles(ReadContext&) {}
+  // Called once by the content loader when the content had no problems.
   virtual void OnEnable() {}
 
  protected:
