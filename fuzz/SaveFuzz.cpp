@@ -38,8 +38,8 @@ struct Records {
     file.Save("spot", spot);
   }
   bool operator==(const Records& other) const {
-    return progress.level == other.progress.level && coins == other.coins &&
-           name == other.name && ratios == other.ratios && spot == other.spot;
+    return progress.level == other.progress.level && coins == other.coins && name == other.name &&
+           ratios == other.ratios && spot == other.spot;
   }
 };
 
