@@ -24,7 +24,14 @@ std::vector<ContentFiles::File> ContentFiles::Read(const fs::path& folder, const
                                                    bool recursive, ContentProblems& problems) {
   const fs::path dir = folder / sub;
   std::error_code error;
-  if (!fs::is_directory(dir, error)) return {};
+  const fs::file_type type = fs::status(dir, error).type();
+  if (type != fs::file_type::directory) {
+    // A part that is missing holds nothing; one that cannot be looked at is a problem.
+    if (error && type != fs::file_type::not_found) {
+      problems.push_back(ContentProblem{sub + "/", "", "cannot look at it: " + error.message()});
+    }
+    return {};
+  }
   std::vector<fs::path> paths = List(folder, dir, recursive, problems);
   std::sort(paths.begin(), paths.end());
   std::vector<File> files;

@@ -402,6 +402,12 @@ TEST_F(ContentFolderTest, FolderEntriesThatAreNoFilesAreProblems) {
                           "templates/Gone.json: /: cannot look at it: No such file or directory",
                       }));
   EXPECT_NE(world.FindAsset("Good"), nullptr);
+
+  // A part of the folder that is itself a link in a loop.
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  std::filesystem::create_symlink("templates", folder_ / "templates");
+  EXPECT_EQ(Load(), std::vector<std::string>{"templates/: /: " + loop});
 }
 
 // Permissions do not hold back the superuser, so this runs only as anybody else.
