@@ -18,7 +18,7 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Without a display the game runs headless and prints what happens.
+# Without a display the built-in player plays one level headless, printing every step.
 run: build
 	./$(BUILD)/potion-shop $(if $(DISPLAY),,--headless) $(ARGS)
 

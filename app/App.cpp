@@ -12,6 +12,7 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/render/RenderService.h"
 #include "game/GameTypes.h"
+#include "game/autoplay/AutoPlayer.h"
 
 #ifndef POTION_CONTENT_DIR
 #define POTION_CONTENT_DIR "content"
@@ -34,22 +35,30 @@ int App::Run() {
   }
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
+  std::unique_ptr<AutoPlayer> player;
+  if (options_.autoplay || !shown) {
+    const int levels = options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
+    player = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_);
+  }
   std::unique_ptr<Engine::GameWindow> window;
   if (shown || !options_.screenshot.empty()) {
-    window = OpenWindow(world, shown);
+    window = OpenWindow(world, shown, !player);
     if (!window && !options_.screenshot.empty()) return 1;
   }
   ReportSceneChanges(world);
   int64_t frame = 0;
-  RunFrames(world, window.get(), shown && window, frame);
+  RunFrames(world, window.get(), shown && window, player.get(), frame);
   Engine::Application::NotifyQuitting();
   ReportEnd(world, frame);
+  if (player) player->PrintSummary(frame);
   if (window && !options_.screenshot.empty() && !WriteScreenshot(*window)) return 1;
-  return 0;
+  return player && player->Stuck() ? 1 : 0;
 }
 
-std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool shown) {
+std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool shown,
+                                                    bool takesPointer) {
   Engine::GameWindow::Options options;
+  options.takesPointer = takesPointer;
   options.width = options_.width;
   options.height = options_.height;
   options.shown = shown;
@@ -65,11 +74,11 @@ std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool s
   }
 }
 
-void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown, int64_t& frame) {
-  const int64_t frames = options_.frames >= 0 ? options_.frames
-                         : shown              ? INT64_MAX
-                                              : AppOptions::kDefaultHeadlessFrames;
-  while (frame < frames && !Engine::Application::QuitRequested()) {
+void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown,
+                    AutoPlayer* player, int64_t& frame) {
+  const int64_t frames = options_.frames >= 0 ? options_.frames : INT64_MAX;
+  while (frame < frames && !Engine::Application::QuitRequested() &&
+         !(player && player->Finished())) {
     float dt = kFrameSeconds;
     if (window) {
       window->HandleEvents();
@@ -79,6 +88,7 @@ void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown
       // A paused game keeps its window and steps nothing.
       if (window->Paused()) continue;
     }
+    if (player) player->BeforeFrame();
     world.Step(dt);
     ++frame;
     ReportSceneChanges(world);

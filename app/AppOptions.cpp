@@ -45,6 +45,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
       options.headless = true;
     } else if (arg == "--editor") {
       options.editor = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--levels") {
+      if (!value(text)) return false;
+      if (!ParseNumber(text, options.levels) || options.levels < 1) {
+        error = "--levels needs a whole number >= 1, got \"" + text + "\"";
+        return false;
+      }
     } else if (arg == "--frames") {
       if (!value(text)) return false;
       if (!ParseNumber(text, options.frames) || options.frames < 0) {
@@ -80,12 +88,16 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
 
 std::string AppOptions::Usage() {
   return "usage: potion-shop [options]\n"
-         "  --headless        run without a window (also when there is no display)\n"
-         "  --frames N        stop after N frames (headless default: 600; window: until closed)\n"
+         "  --headless        run without a window (also when there is no display); the\n"
+         "                    built-in player plays\n"
+         "  --autoplay        let the built-in player play (in a window: watch it play)\n"
+         "  --levels N        stop after N level ends (headless default: 1; window: none)\n"
+         "  --frames N        stop after N frames (default: none)\n"
          "  --size WxH        window size in points (default 540x960); the portrait game is\n"
          "                    centred in it\n"
          "  --screenshot FILE write the last frame as a PNG file (also without a display)\n"
-         "  --seed N          seed of the shared random generator (default 1)\n"
+         "  --seed N          seed of the shared random generator and of the built-in\n"
+         "                    player's choices and timing (default 1)\n"
          "  --content DIR     load the game's content from DIR\n"
          "  --data-dir DIR    keep saves in DIR instead of the user's data folder\n"
          "  --editor          run as in the editor\n"

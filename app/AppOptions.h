@@ -9,7 +9,11 @@ struct AppOptions {
   bool help = false;
   bool headless = false;
   bool editor = false;
-  int64_t frames = -1;  // -1: until the game quits (headless: kDefaultHeadlessFrames)
+  bool autoplay = false;  // also without a display, and headless
+  int64_t frames = -1;    // -1: until the built-in player has played its levels, or the window
+                          // is closed
+  int levels = -1;        // level ends the built-in player plays; -1: 1 headless, no limit in
+                          // a window
   uint64_t seed = 1;
   std::string contentDir;  // empty: the content folder of the source tree
   std::string dataDir;     // empty: the platform's persistent data path
@@ -17,7 +21,6 @@ struct AppOptions {
   int width = 540;         // of the window, in points
   int height = 960;
 
-  static constexpr int64_t kDefaultHeadlessFrames = 600;
   static constexpr int kMaxSize = 8192;
 
   // Reads the arguments after the program name; false with a message on a bad one.

@@ -51,7 +51,11 @@
 #include "game/ui/OrderOverlayInstanceBase.h"
 #include "game/ui/OrderOverlaySymbols.h"
 #include "game/ui/OrderOverlayText.h"
+#include "game/ui/PauseButton.h"
+#include "game/ui/PauseController.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/PickFlaskOverlay.h"
+#include "game/ui/ToggleButton.h"
 #include "runner/RunnerTypes.h"
 
 void RegisterGameTypes() {
@@ -102,6 +106,10 @@ void RegisterGameTypes() {
   Engine::RegisterClass<HandOverlay>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
+  Engine::RegisterClass<ToggleButton>();
+  Engine::RegisterClass<PausePanel>();
+  Engine::RegisterClass<PauseController>();
+  Engine::RegisterClass<PauseButton>();
   Engine::RegisterClass<CurrencyExplosion>();
   Engine::RegisterClass<CurrencyCounter>();
   Engine::RegisterClass<CurrencyCounterOverlay>();

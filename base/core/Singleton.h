@@ -28,6 +28,9 @@ class Singleton : public SingletonBehaviour<T> {
     if (found) SingletonBehaviour<T>::Claim(*found);
     return found;
   }
+  // The instance as it stands, without a search (and so without the error): nullptr until
+  // one has woken or been handed out by Instance(). For those who only look.
+  static T* Existing() { return SingletonBehaviour<T>::Known(); }
 
  protected:
   Singleton() = default;

@@ -57,6 +57,8 @@ enum class KeyCode {
   RightShift,
   LeftControl,
   RightControl,
+  // The phone's back button.
+  Back,
   Count
 };
 

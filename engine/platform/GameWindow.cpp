@@ -29,7 +29,8 @@ GameWindow::GameWindow(World& world, const Options& options)
     : world_(world),
       window_(WindowOptions(options)),
       backend_(std::make_unique<GlBackend>(window_.Gl())),
-      pacer_(options.framesPerSecond) {
+      pacer_(options.framesPerSecond),
+      takesPointer_(options.takesPointer) {
   Relayout();
   world_.Service<RenderService>().SetBackend(backend_.get());
 }
@@ -63,11 +64,12 @@ void GameWindow::Handle(const SDL_Event& event) {
   InputState& input = world_.GetInput();
   switch (event.type) {
     case SDL_MOUSEMOTION:
+      if (!takesPointer_) break;
       input.SetPointerPosition(ToGamePixels(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || !takesPointer_) break;
       input.SetPointerPosition(ToGamePixels(event.button.x, event.button.y));
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         input.PressPrimary();

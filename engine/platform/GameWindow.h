@@ -27,6 +27,8 @@ class GameWindow {
     int height = 960;
     bool shown = true;
     int framesPerSecond = 60;
+    // Whether the mouse drives the game's pointer; off while the built-in player plays.
+    bool takesPointer = true;
   };
 
   GameWindow(World& world, const Options& options);
@@ -63,6 +65,7 @@ class GameWindow {
   int drawableWidth_ = 1;
   int drawableHeight_ = 1;
   bool paused_ = false;
+  bool takesPointer_ = true;
 };
 
 }  // namespace Engine

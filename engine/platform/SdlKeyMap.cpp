@@ -36,6 +36,8 @@ KeyCode SdlKeyMap::FromSdl(int32_t sdlKey) {
       return KeyCode::LeftControl;
     case SDLK_RCTRL:
       return KeyCode::RightControl;
+    case SDLK_AC_BACK:
+      return KeyCode::Back;
     default:
       return KeyCode::None;
   }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
 
@@ -25,6 +26,7 @@ void RegisterUiTypes() {
   RegisterClass<Button>();
   RegisterClass<TypewriterEffect>();
   RegisterClass<RectCollider>();
+  RegisterClass<SafeAreaFitter>();
 }
 
 }  // namespace Engine

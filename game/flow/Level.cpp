@@ -265,6 +265,14 @@ void Level::GetNextCustomer() {
   }
 }
 
+Customer* Level::CurrentCustomer() const {
+  return currentCustomer.Get();
+}
+
+Flask* Level::CurrentFlask() const {
+  return currentFlask.Get();
+}
+
 void Level::SetPhase(GameState state) const {
   Required(gameState, *this, "no gameState set").SetValue(state);
 }

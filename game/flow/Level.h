@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "game/GameState.h"
 #include "game/brewing/PotionData.h"
 
@@ -57,6 +58,10 @@ class Level : public Engine::Behaviour {
   const std::vector<Engine::Ref<Ingredient>>& IngredientsAdded() const { return ingredientsAdded; }
   // The input set-up of the current step, or nullptr.
   Engine::SceneObject* CurrentInput() const { return currentInput.Get(); }
+  // The customer at the counter since it ordered, and the flask picked for it; nullptr
+  // before.
+  Customer* CurrentCustomer() const;
+  Flask* CurrentFlask() const;
 
   static void Reflect(Engine::ClassBuilder<Level>& c);
 

@@ -136,6 +136,10 @@ Level* LevelMode::CurrentLevel() const {
   return level.Get();
 }
 
+const GameStateValue* LevelMode::Phase() const {
+  return gameState.Get();
+}
+
 void LevelMode::CameraTransitionHandler(CameraTransitionEvent& data) {
   Cameras().StartTransition(data);
 }

@@ -36,6 +36,8 @@ class LevelMode : public Tavik::Base::GameMode {
 
   // The level set up last, or nullptr.
   Level* CurrentLevel() const;
+  // The phase value set in content, or nullptr.
+  const GameStateValue* Phase() const;
   // The vertical field of view (degrees) that keeps the horizontal view a camera of
   // `verticalFov` has at the aspect 0.8 on a screen of aspect `aspect` (width / height).
   static float AdaptedFieldOfView(float verticalFov, float aspect);

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/animation/AnimationController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/animation/AnimationController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/TextField.h"
 #include "game/brewing/Ingredient.h"
@@ -27,6 +27,8 @@ class WorldLabel : public Engine::Behaviour {
   // Shows the counter as "current/max".
   void SetContentCount(int32_t current, int32_t max);
   void HideContentCount();
+  // Whether the counter is shown: the label is ready to count what goes in.
+  bool CountShown() const { return contentCounter->GetSceneObject().ActiveSelf(); }
   // Fires the animation trigger "LabelOn".
   void FoldOnToFlask();
 

@@ -14,6 +14,8 @@ class CustomerOverlay final : public Tavik::Base::BasePanel {
   // The take-order button's click event, from the overlay's wake on (the same event, not a
   // copy). NullReferenceError before the overlay woke, or once the button is gone.
   Engine::Event<>& TakeOrderClicked() const { return takeOrderClicked->OnClick(); }
+  // The take-order button as set in content, or nullptr; for those who press it.
+  const Engine::Button* TakeOrderButton() const { return takeOrderBtn.Get(); }
 
   // The overlay's own listener to the take-order click; it does nothing.
   void TakeOrderClickedHandler() {}

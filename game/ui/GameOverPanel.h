@@ -12,6 +12,8 @@ class GameOverPanel final : public Tavik::Base::BasePanel {
   using Super = Tavik::Base::BasePanel;
   // The retry button's own click event; NullReferenceError without the button.
   Engine::Event<>& OnRetryClicked() const { return retryButton->OnClick(); }
+  // The retry button as set in content, or nullptr; for those who press it.
+  const Engine::Button* RetryButton() const { return retryButton.Get(); }
 
   static void Reflect(Engine::ClassBuilder<GameOverPanel>& c);
 

@@ -13,6 +13,8 @@ class MixPotionOverlay final : public Tavik::Base::BasePanel {
   // Shows the overlay without the mix button.
   void Show() override;
   void ShowMixButton();
+  // The mix button as set in content, or nullptr; for those who press it.
+  const Engine::Button* MixButton() const { return mixButton.Get(); }
   // Bound in content to the mix button's click: announces that the filling starts, then
   // hides the button.
   void MixButtonClickedHandler();

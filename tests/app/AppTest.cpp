@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/AppOptions.h"
@@ -28,6 +31,9 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
       {{"--frames", "-3"}, false, "--frames needs a whole number >= 0, got \"-3\""},
       {{"--frames", "12x"}, false, "--frames needs a whole number >= 0, got \"12x\""},
       {{"--seed", "abc"}, false, "--seed needs a whole number >= 0, got \"abc\""},
+      {{"--autoplay", "--levels", "3"}, true, ""},
+      {{"--levels", "0"}, false, "--levels needs a whole number >= 1, got \"0\""},
+      {{"--levels"}, false, "--levels needs a value"},
       {{"--fly"}, false, "unknown option \"--fly\" (see --help)"},
   };
   for (const ParseCase& c : cases) {
@@ -38,14 +44,16 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   }
   AppOptions options;
   std::string error;
-  ASSERT_TRUE(AppOptions::Parse(
-      {"--frames", "30", "--seed", "7", "--content", "c", "--data-dir", "d", "--editor"}, options,
-      error));
+  ASSERT_TRUE(AppOptions::Parse({"--frames", "30", "--seed", "7", "--content", "c", "--data-dir",
+                                 "d", "--editor", "--autoplay", "--levels", "4"},
+                                options, error));
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.seed, 7u);
   EXPECT_EQ(options.contentDir, "c");
   EXPECT_EQ(options.dataDir, "d");
   EXPECT_TRUE(options.editor);
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.levels, 4);
 }
 
 class AppRunTest : public ::testing::Test {
@@ -59,10 +67,52 @@ class AppRunTest : public ::testing::Test {
   std::filesystem::path ContentFolder() const {
     return std::filesystem::path(temp_.File("content"));
   }
+  // What a headless run of a shop below the source tree (a whole game with its loading scene)
+  // printed, the built-in player playing one level with this seed.
+  std::string PlayShop(uint64_t seed, const std::string& folder = "tests/game/flow/content") {
+    const char* source = std::getenv("POTION_SOURCE_DIR");
+    AppOptions options;
+    options.contentDir = std::string(source ? source : ".") + "/" + folder;
+    options.seed = seed;
+    out_.str("");
+    EXPECT_EQ(Run(options), 0) << err_.str();
+    return out_.str();
+  }
+
   Testing::TempDataDir temp_;
   Engine::LogCapture logs_;
   std::ostringstream out_, err_;
 };
+
+TEST_F(AppRunTest, TheBuiltInPlayerPlaysALevelHeadlessAndTheSameSeedPlaysItTheSameWay) {
+  std::vector<std::string> runs;
+  for (const uint64_t seed : {1, 2, 3}) {
+    runs.push_back(PlayShop(seed));
+    EXPECT_NE(runs.back().find("level 1 ends: 3 customers served\n"), std::string::npos)
+        << runs.back();
+    EXPECT_NE(runs.back().find("summary: 1 levels, 3 customers served, "), std::string::npos)
+        << runs.back();
+    EXPECT_EQ(PlayShop(seed), runs.back()) << "seed " << seed;
+  }
+  EXPECT_NE(runs[0], runs[1]) << "the seed varies the play";
+  EXPECT_NE(runs[1], runs[2]) << "the seed varies the play";
+  for (const Engine::LogLevel level :
+       {Engine::LogLevel::Warning, Engine::LogLevel::Error, Engine::LogLevel::Exception})
+    EXPECT_EQ(logs_.Count(level), 0) << logs_.Messages(level).front();
+}
+
+TEST_F(AppRunTest, TheBuiltInPlayerPlaysTheShippedGameTheSameWayForTheSameSeed) {
+  const std::string first = PlayShop(4, "content");
+  EXPECT_NE(first.find("level 1: Apprentice\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("summary: 1 levels, 1 customers served, "), std::string::npos) << first;
+  EXPECT_EQ(PlayShop(4, "content"), first);
+  const std::string other = PlayShop(5, "content");
+  EXPECT_NE(other, first) << "the seed varies the play";
+  EXPECT_NE(other.find("summary: 1 levels, 1 customers served, "), std::string::npos) << other;
+  EXPECT_EQ(logs_.Count(Engine::LogLevel::Warning) + logs_.Count(Engine::LogLevel::Error) +
+                logs_.Count(Engine::LogLevel::Exception),
+            0);
+}
 
 TEST_F(AppRunTest, PlaysTheShippedContentFromLoadingToMain) {
   AppOptions options;

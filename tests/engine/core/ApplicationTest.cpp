@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -117,6 +118,27 @@ TEST(ScreenTest, SizeIsWhatWasSetInItsWorldAndSizesBelowOneAreRefused) {
   EXPECT_EQ(Engine::Screen::Height(), 1920);
   Engine::World other;
   EXPECT_EQ(Engine::Screen::Width(), 540) << "a second world has a screen of its own";
+}
+
+TEST(ScreenTest, SafeAreaIsTheWholeScreenUntilSetIsCutToTheScreenAndGoesWithANewSize) {
+  using Engine::Rect;
+  Engine::World world;
+  EXPECT_EQ(Engine::Screen::SafeArea(), (Rect{0, 0, 540, 960}));
+  Engine::Screen::SetSafeArea(Rect{0, 34, 540, 882});
+  EXPECT_EQ(Engine::Screen::SafeArea(), (Rect{0, 34, 540, 882}));
+  Engine::Screen::SetSafeArea(Rect{-20, 900, 600, 100});
+  EXPECT_EQ(Engine::Screen::SafeArea(), (Rect{0, 900, 540, 60})) << "cut to the screen";
+  Engine::Screen::SetSafeArea(Rect{600, 1000, 10, 10});
+  EXPECT_EQ(Engine::Screen::SafeArea(), (Rect{540, 960, 0, 0})) << "all of it off the screen";
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Rect& bad : {Rect{nan, 0, 10, 10}, Rect{0, 0, inf, 10}, Rect{0, 0, -1, 10},
+                          Rect{0, 0, 10, nan}, Rect{-inf, 0, 10, 10}}) {
+    EXPECT_THROW(Engine::Screen::SetSafeArea(bad), std::invalid_argument);
+  }
+  EXPECT_EQ(Engine::Screen::SafeArea(), (Rect{540, 960, 0, 0})) << "a refused rect changes nothing";
+  Engine::Screen::SetSize(1080, 1920);
+  EXPECT_EQ(Engine::Screen::SafeArea(), (Rect{0, 0, 1080, 1920}));
 }
 
 }  // namespace

@@ -31,13 +31,20 @@ class Recorder : public Behaviour {
 class GameWindowTest : public Testing::TestWorld {
  protected:
   GameWindowTest() {
+    Open(true);
+    recorder = &Create("Recorder").AddComponent<Recorder>();
+    Step();
+  }
+
+  // Replaces the window with one that does or does not take the pointer.
+  void Open(bool takesPointer) {
+    window.reset();
     GameWindow::Options options;
     options.width = 90;
     options.height = 160;
     options.shown = false;
+    options.takesPointer = takesPointer;
     window = std::make_unique<GameWindow>(world, options);
-    recorder = &Create("Recorder").AddComponent<Recorder>();
-    Step();
   }
 
   void PushMouse(Uint32 type, int x, int y) {
@@ -85,6 +92,21 @@ TEST_F(GameWindowTest, PointerEventsReachInputInTheFrameThatFollows) {
   Step();
   EXPECT_EQ(recorder->notes, (std::vector<std::string>{"pressed", "released"}));
   EXPECT_FALSE(world.GetInput().PrimaryHeld());
+}
+
+TEST_F(GameWindowTest, AWindowThatDoesNotTakeThePointerLeavesItToWhoeverPlaysButPassesKeys) {
+  Open(false);
+  world.GetInput().SetPointerPosition({5, 6});
+  PushMouse(SDL_MOUSEMOTION, 30, 40);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 45, 150);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  window->HandleEvents();
+  EXPECT_EQ(world.GetInput().PointerPosition(), Vector2(5, 6));
+  EXPECT_FALSE(world.GetInput().PrimaryHeld());
+  EXPECT_TRUE(world.GetInput().KeyHeld(KeyCode::Escape));
 }
 
 TEST_F(GameWindowTest, LosingFocusPausesOnceAndGainingItResumes) {

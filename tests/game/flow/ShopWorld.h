@@ -4,17 +4,19 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/components/CameraSystem.h"
 #include "base/core/ClassName.h"
-#include "engine/camera/CameraBlender.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/GameState.h"
 #include "game/GameStateValue.h"
 #include "game/SaveGameManager.h"
@@ -91,31 +93,42 @@ struct PhaseNote {
   double unscaledTime;
 };
 
-// The shop of the test content (tests/game/flow/content): Main with the level mode and its
-// four cameras, the save-game manager, the UI with every screen, and two levels: level 1 with
-// three knights and three flasks, level 2 with one knight and two flasks. Each level has
-// eight herbs (X of strength 30, Y of strength 40, in turns; the label grows 1 bar, or strength
-// 100, a second), a cauldron and flasks of size 2. The main camera looks along +z from the origin,
-// as every virtual camera does, so the shop's objects stay where the pointer finds them. It is
-// driven through the pointer only.
+// A shop loaded from a content folder, its scene "Main" as the game's loading scene loads it,
+// and driven through the pointer only. The scene brings its own main camera (with its blender),
+// so the fixture's camera goes and the pointer aims through the scene's.
+//
+// By default it is the shop of the test content (tests/game/flow/content): Main with the level
+// mode and its four cameras, the save-game manager, the UI with every screen, and two levels:
+// level 1 with three knights and three flasks, level 2 with one knight and two flasks. Each
+// level has eight herbs (X of strength 30, Y of strength 40, in turns; the label grows 1 bar,
+// or strength 100, a second), a cauldron and flasks of size 2. Its main camera looks along +z
+// from the origin, as every virtual camera does, so the shop's objects stay where the pointer
+// finds them.
 class ShopWorld : public ScreensWorld {
  protected:
   static constexpr float kStep = 0.02f;
 
-  ShopWorld() {
-    camera->GetSceneObject().AddComponent<Engine::CameraBlender>();
+  explicit ShopWorld(const std::string& folder = "tests/game/flow/content") {
+    Engine::Object::DestroyNow(camera->GetSceneObject());
+    camera = nullptr;
     Engine::RegisterClass<ShopWatcher>();
     watcher = &Create("Watcher").AddComponent<ShopWatcher>();
-    const char* source = std::getenv("POTION_SOURCE_DIR");
-    const std::string folder = std::string(source ? source : ".") + "/tests/game/flow/content";
-    for (const Engine::ContentProblem& problem : Engine::ContentLoader::LoadFolder(world, folder))
+    for (const Engine::ContentProblem& problem :
+         Engine::ContentLoader::LoadFolder(world, SourcePath(folder)))
       ADD_FAILURE() << problem.ToString();
     Phase().AddListener(Engine::Callback<GameState>(this, &ShopWorld::Note));
   }
 
+  // A path below the source tree.
+  static std::string SourcePath(const std::string& relative) {
+    const char* source = std::getenv("POTION_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/" + relative;
+  }
+
   // Opens the shop on this saved level and runs Main's first frame.
   void Open(int level = 1) {
-    if (!Engine::Scenes::Load("Shop", false)) throw std::logic_error("no shop scene");
+    if (!Engine::Scenes::Load("Main", false)) throw std::logic_error("no scene Main");
+    camera = Engine::Camera::Main();
     ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
     watcher->system = Main::Instance()
                           ->GetTransform()
@@ -124,7 +137,7 @@ class ShopWorld : public ScreensWorld {
                           .GetComponent<Tavik::Base::CameraSystem>();
     for (int done = 1; done < level; ++done)
       SaveGameManager::Instance()->OnLevelDone();
-    Step(1, kStep);
+    Step(1, frameStep);
   }
 
   GameStateValue& Phase() { return dynamic_cast<GameStateValue&>(*world.FindAsset("GameState")); }
@@ -135,13 +148,20 @@ class ShopWorld : public ScreensWorld {
     if (!found) throw std::logic_error("nothing at " + path);
     return found->GetSceneObject();
   }
+  // The button at that path below screen T, or else of that name anywhere on it (a screen may
+  // hold its buttons in a child laid over the safe area).
   template <class T>
   Engine::SceneObject& Button(const std::string& name) const {
-    return Screen<T>().GetTransform().Find(name)->GetSceneObject();
+    if (Engine::Transform* found = Screen<T>().GetTransform().Find(name))
+      return found->GetSceneObject();
+    for (Engine::Button* button :
+         Screen<T>().template GetComponentsInChildren<Engine::Button>(true))
+      if (button->GetSceneObject().Name() == name) return button->GetSceneObject();
+    throw std::logic_error("no button " + name);
   }
 
   bool StepUntilPhase(GameState phase, double maxSeconds = 10) {
-    return StepUntil([&] { return Phase().Value() == phase; }, maxSeconds, kStep);
+    return StepUntil([&] { return Phase().Value() == phase; }, maxSeconds, frameStep);
   }
   std::vector<GameState> PhasesSeen() const {
     std::vector<GameState> phases;
@@ -175,19 +195,25 @@ class ShopWorld : public ScreensWorld {
   void PickFlask(const std::string& flask) {
     ASSERT_EQ(Phase().Value(), GameState::PickFlask);
     TapShop(flask);
-    ASSERT_TRUE(StepUntil([&] { return Part("Label/Counter").ActiveInHierarchy(); }, 2, kStep));
+    ASSERT_TRUE(StepUntil([&] { return Part("Label/Counter").ActiveInHierarchy(); }, 2, frameStep));
   }
-  // Holds the herb above the cauldron for a few frames, lets it go there and waits until the
-  // cauldron has taken it.
+  // Picks the herb up and holds it above the cauldron for a few frames.
+  void HoldOverCauldron(const std::string& herb) {
+    Press(PixelsAt(Part(herb).GetTransform().Position()));
+    PointAt(PixelsAt(aboveCauldron));
+    Step(5, frameStep);
+  }
+  // Lets the held herb go above the cauldron and waits until the cauldron has taken it.
+  void LetGo(const std::string& herb, size_t before) {
+    Release(PixelsAt(aboveCauldron));
+    ASSERT_TRUE(
+        StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, frameStep))
+        << herb << " did not go in";
+  }
   void DropIn(const std::string& herb) {
     const size_t before = CurrentLevel().IngredientsAdded().size();
-    Press(PixelsAt(Part(herb).GetTransform().Position()));
-    PointAt(PixelsAt(kAboveCauldron));
-    Step(5, kStep);
-    Release(PixelsAt(kAboveCauldron));
-    ASSERT_TRUE(
-        StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, kStep))
-        << herb << " did not go in";
+    HoldOverCauldron(herb);
+    LetGo(herb, before);
   }
   // Presses mix once the button is offered.
   void Mix() {
@@ -203,8 +229,10 @@ class ShopWorld : public ScreensWorld {
     Mix();
   }
 
-  static constexpr Engine::Vector3 kAboveCauldron{0, 0.5f, 6};
-
+  // The frame time the helpers step by.
+  float frameStep = kStep;
+  // Where a herb is let go to fall into the cauldron.
+  Engine::Vector3 aboveCauldron{0, 0.5f, 6};
   ShopWatcher* watcher = nullptr;
   TempDataDir data;
   std::vector<PhaseNote> notes;

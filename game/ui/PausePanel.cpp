@@ -1,0 +1,60 @@
+#include "game/ui/PausePanel.h"
+
+#include "base/ui/UiManager.h"
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/Required.h"
+
+PausePanel* PausePanel::Open(Tavik::Base::UiManager& ui) {
+  if (IsOpen(ui)) return ui.GetOverlay<PausePanel>();
+  PausePanel* panel = ui.ShowOverlay<PausePanel>();
+  if (panel) ui.PushOverlayToFront<PausePanel>();
+  return panel;
+}
+
+bool PausePanel::IsOpen(const Tavik::Base::UiManager& ui) {
+  return ui.IsOverlayActive<PausePanel>();
+}
+
+void PausePanel::Wake() {
+  Required(resumeButton, *this, "no resumeButton")
+      .OnClick()
+      .AddListener(Engine::Callback<>(this, &PausePanel::Resume));
+  Required(soundToggle, *this, "no soundToggle")
+      .OnChanged()
+      .AddListener(Engine::Callback<bool>(this, &PausePanel::SoundChanged));
+  Required(vibrationToggle, *this, "no vibrationToggle")
+      .OnChanged()
+      .AddListener(Engine::Callback<bool>(this, &PausePanel::VibrationChanged));
+}
+
+// Being shown is being paused, however the panel comes and goes: shown twice it pauses once,
+// and it never leaves the game stopped behind it.
+void PausePanel::OnEnable() {
+  float& scale = GetSceneObject().GetWorld().GetTime().timeScale;
+  timeScaleBefore_ = scale;
+  scale = 0.0f;
+  if (ToggleButton* sound = soundToggle.Get()) sound->SetIsOn(settings_.sound);
+  if (ToggleButton* vibration = vibrationToggle.Get()) vibration->SetIsOn(settings_.vibration);
+}
+
+void PausePanel::OnDisable() {
+  GetSceneObject().GetWorld().GetTime().timeScale = timeScaleBefore_;
+}
+
+// A screen the game shows while paused (the order becomes takeable on real time) would
+// otherwise be drawn over the panel and take its clicks.
+void PausePanel::AfterUpdate() {
+  Engine::Transform& transform = GetTransform();
+  const Engine::Transform* parent = transform.Parent();
+  if (parent && transform.GetSiblingIndex() != parent->ChildCount() - 1)
+    transform.SetAsLastSibling();
+}
+
+void PausePanel::Reflect(Engine::ClassBuilder<PausePanel>& c) {
+  c.Field("resumeButton", &PausePanel::resumeButton)
+      .Field("soundToggle", &PausePanel::soundToggle)
+      .Field("vibrationToggle", &PausePanel::vibrationToggle)
+      .Method("Resume", &PausePanel::Resume);
+}

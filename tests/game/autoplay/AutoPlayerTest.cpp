@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/core/InputState.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "tests/game/autoplay/Autoplaying.h"
+#include "tests/game/flow/ShopWorld.h"
+
+namespace {
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+struct LevelCase {
+  int level;  // the saved level the shop opens on
+  const char* name;
+  int customers;
+  uint64_t seed;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << c.name << " with seed " << c.seed;
+}
+
+using AutoPlayerTest = Testing::Autoplaying<Testing::ShopWorld>;
+
+class AutoPlayerLevelTest : public AutoPlayerTest,
+                            public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(AutoPlayerLevelTest, PlaysTheLevelFromStartToGameOverServingEveryCustomer) {
+  const LevelCase& c = GetParam();
+  Open(c.level);
+  AutoPlayer player(world.GetInput(), c.seed, 1, out);
+  const std::string printed = Play(player, 30.0 * c.customers);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_FALSE(player.Stuck()) << printed;
+  EXPECT_EQ(player.LevelsEnded(), 1);
+  EXPECT_EQ(player.CustomersServed(), c.customers) << printed;
+  EXPECT_EQ(Phase().Value(), GameState::GameOver);
+  EXPECT_EQ(PhasesSeen().front(), GameState::Start);
+  EXPECT_EQ(CountOf(printed, "phase TakeOrder\n"), static_cast<size_t>(c.customers)) << printed;
+  // Every flask of the test shop takes two ingredients, and none misses the cauldron.
+  EXPECT_EQ(CountOf(printed, "ingredient in: "), 2u * c.customers) << printed;
+  EXPECT_EQ(CountOf(printed, "ingredient missed"), 0u) << printed;
+  EXPECT_EQ(CountOf(printed, "reacts: KnightPoisonReaction\n"), static_cast<size_t>(c.customers))
+      << printed;
+  EXPECT_NE(printed.find(": level 1: " + std::string(c.name)), std::string::npos) << printed;
+  EXPECT_NE(printed.find("level 1 ends: " + std::to_string(c.customers) + " customers served\n"),
+            std::string::npos)
+      << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayerLevelTest,
+                         ::testing::Values(LevelCase{1, "ThreeCustomers", 3, 1},
+                                           LevelCase{1, "ThreeCustomers", 3, 2},
+                                           LevelCase{1, "ThreeCustomers", 3, 77},
+                                           LevelCase{2, "OneCustomer", 1, 1},
+                                           LevelCase{2, "OneCustomer", 1, 12345}));
+
+TEST_F(AutoPlayerTest, RetriesAtGameOverAndPlaysTheLevelAgain) {
+  Open(2);
+  AutoPlayer player(world.GetInput(), 3, 2, out);
+  const std::string printed = Play(player, 60);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_FALSE(player.Stuck()) << printed;
+  EXPECT_EQ(player.LevelsEnded(), 2);
+  EXPECT_EQ(player.CustomersServed(), 2);
+  EXPECT_NE(printed.find(": level 2: OneCustomer"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("level 2 ends: 1 customers served\n"), std::string::npos) << printed;
+}
+
+TEST_F(AutoPlayerTest, WithoutALevelLimitItPlaysOn) {
+  Open(2);
+  AutoPlayer player(world.GetInput(), 5, 0, out);
+  const std::string printed = Play(player, 60, 2);
+  EXPECT_FALSE(player.Finished()) << printed;
+  EXPECT_EQ(player.LevelsEnded(), 2) << printed;
+  EXPECT_EQ(player.CustomersServed(), player.LevelsEnded()) << printed;
+}
+
+// The player's only way into the game is the input it is given: playing into an input the
+// world never reads, it tries (it presses), and nothing in the game moves.
+TEST_F(AutoPlayerTest, ChangesNothingWhenItsInputIsNotTheWorlds) {
+  Open(2);
+  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder));
+  Engine::InputState detached;
+  AutoPlayer player(detached, 1, 1, out);
+  Play(player, 20);
+  EXPECT_TRUE(detached.PrimaryPressedThisFrame()) << "it pressed somewhere";
+  EXPECT_EQ(Phase().Value(), GameState::TakeOrder);
+  EXPECT_EQ(PhasesSeen().back(), GameState::TakeOrder);
+  EXPECT_FALSE(world.GetInput().PrimaryHeld());
+  EXPECT_TRUE(CurrentLevel().IngredientsAdded().empty());
+  EXPECT_EQ(CurrentLevel().CurrentFlask(), nullptr);
+}
+
+TEST_F(AutoPlayerTest, GivesUpWhenNothingHappensAndSaysWhere) {
+  // The shop never opens: the player waits for a level that does not come.
+  AutoPlayer player(world.GetInput(), 1, 1, out);
+  const std::string printed = Play(player, AutoPlayer::kPatience + 1);
+  EXPECT_TRUE(player.Stuck());
+  EXPECT_EQ(CountOf(printed, "stuck in phase Start: no level\n"), 1u) << printed;
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "game/autoplay/AutoPlayer.h"
+#include "tests/game/autoplay/Autoplaying.h"
+#include "tests/game/flow/ShippedShop.h"
+
+namespace {
+
+struct ShippedCase {
+  int level;  // the saved level the shop opens on (the player counts its own levels from 1)
+  const char* name;
+  const char* reactions;  // the reactions printed, in the order the customers come
+  uint64_t seed;
+};
+
+void PrintTo(const ShippedCase& c, std::ostream* os) {
+  *os << c.name << " with seed " << c.seed;
+}
+
+class ShippedAutoPlayTest : public Testing::Autoplaying<Testing::ShippedShop>,
+                            public ::testing::WithParamInterface<ShippedCase> {
+ protected:
+  // The reactions the run printed, one name a line.
+  static std::string Reactions(const std::string& printed) {
+    std::string found;
+    const std::string marker = " reacts: ";
+    for (size_t at = printed.find(marker); at != std::string::npos;
+         at = printed.find(marker, at + 1)) {
+      const size_t start = at + marker.size();
+      found += printed.substr(start, printed.find('\n', start) - start) + "\n";
+    }
+    return found;
+  }
+};
+
+// The game as shipped, each level template played by the built-in player through the pointer
+// alone: every customer is served and reacts as built, with nothing logged amiss.
+TEST_P(ShippedAutoPlayTest, PlaysEachShippedLevelFromStartToGameOver) {
+  const ShippedCase& c = GetParam();
+  Open(c.level);
+  AutoPlayer player(world.GetInput(), c.seed, 1, out);
+  const std::string printed = Play(player, 120);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_FALSE(player.Stuck()) << printed;
+  EXPECT_EQ(Phase().Value(), GameState::GameOver);
+  EXPECT_EQ(PhasesSeen().front(), GameState::Start);
+  EXPECT_NE(printed.find(": level 1: " + std::string(c.name) + "\n"), std::string::npos) << printed;
+  EXPECT_EQ(Reactions(printed), c.reactions) << printed;
+  EXPECT_EQ(printed.find("ingredient missed"), std::string::npos) << printed;
+  for (const Engine::LogLevel level :
+       {Engine::LogLevel::Warning, Engine::LogLevel::Error, Engine::LogLevel::Exception})
+    EXPECT_EQ(logs.Count(level), 0) << logs.Messages(level).front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, ShippedAutoPlayTest,
+    ::testing::Values(ShippedCase{1, "Apprentice", "KnightPoisonReaction\n", 1},
+                      ShippedCase{1, "Apprentice", "KnightPoisonReaction\n", 9},
+                      ShippedCase{2, "MarketDay", "KnightPolyReaction\nKnightPoisonReaction\n", 4},
+                      ShippedCase{3, "FullMoon",
+                                  "NastyFireReaction\nKnightPolyReaction\nKnightPoisonReaction\n",
+                                  7}));
+
+}  // namespace

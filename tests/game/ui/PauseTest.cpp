@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/ClassBuilder.h"
+#include "engine/core/Application.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/TextField.h"
+#include "game/GameStateValue.h"
+#include "game/ui/CustomerOverlay.h"
+#include "game/ui/IngamePanel.h"
+#include "game/ui/PausePanel.h"
+#include "game/ui/ToggleButton.h"
+#include "tests/game/ui/ScreensWorld.h"
+
+namespace {
+
+using Engine::KeyCode;
+using Tavik::Base::UiManager;
+using Testing::CallCounter;
+
+// Counts the seconds of game time that its routine has waited out, one at a time.
+class SecondsCounter : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+  int seconds = 0;
+
+ protected:
+  void FirstFrame() override { StartRoutine(Count()); }
+
+ private:
+  Engine::Routine Count() {
+    for (;;) {
+      co_await Engine::WaitForSeconds(1.0);
+      ++seconds;
+    }
+  }
+};
+
+// Hears what a toggle reports, as a setting bound in content would.
+class SettingProbe : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+  std::vector<bool> heard;
+  void Changed(bool on) { heard.push_back(on); }
+  static void Reflect(Engine::ClassBuilder<SettingProbe>& c) {
+    c.Method("Changed", &SettingProbe::Changed);
+  }
+};
+
+// The in-game panel with its pause button, the customer overlay with its button in the same
+// place as the resume button, and the pause panel (a backdrop over the whole canvas, resume,
+// sound and vibration toggles, a probe hearing the toggles), made from templates by the UI manager;
+// the pause controller beside the manager follows the phase value "Phase".
+class PauseTest : public Testing::ScreensWorld {
+ protected:
+  PauseTest() {
+    Engine::RegisterClass<SecondsCounter>();
+    Engine::RegisterClass<SettingProbe>();
+    TemplateFromJson(ScreenJson("IngamePanel", "", PauseButtonJson()));
+    TemplateFromJson(ScreenJson("CustomerOverlay",
+                                R"("takeOrderBtn": {"object": "CustomerOverlay/TakeOrder"})",
+                                ButtonJson("TakeOrder", 0, 0)));
+    TemplateFromJson(ScreenJson("PausePanel",
+                                R"("resumeButton": {"object": "PausePanel/Resume"},
+           "soundToggle": {"object": "PausePanel/Sound"},
+           "vibrationToggle": {"object": "PausePanel/Vibration"}}, {"type": "SettingProbe")",
+                                R"({"name": "Backdrop", "components": [)" + std::string(kFullRect) +
+                                    R"(, {"type": "Image"}]},)" + ButtonJson("Resume", 0, 0) + "," +
+                                    Toggle("Sound", 300) + "," + Toggle("Vibration", 600)));
+    AssetFromJson(R"({"type": "GameStateValue", "name": "Phase"})");
+    AssetFromJson(R"({"type": "UiElementsCollection", "name": "PauseScreens", "panels": [
+        {"template": "IngamePanel"}, {"template": "CustomerOverlay"},
+        {"template": "PausePanel"}]})");
+    ui = &FromJson(R"({"name": "Ui", "layer": 5, "components": [
+        {"type": "Canvas", "planeDistance": 10},
+        {"type": "UiManager", "uiElements": {"asset": "PauseScreens"}},
+        {"type": "PauseController", "gameState": {"asset": "Phase"}}]})");
+    Step();
+  }
+
+  // The in-game panel's pause button, 700 canvas units above the middle.
+  static std::string PauseButtonJson() {
+    std::string button = ButtonJson("Pause", 0, 700);
+    button.insert(button.rfind("]}"), R"(, {"type": "PauseButton"})");
+    return button;
+  }
+
+  // A toggle button `y` canvas units above the middle, its label text "<name> on/off" and its
+  // changes bound to the probe on the panel.
+
+  static std::string Toggle(const std::string& name, float y) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform",
+        "anchoredPosition": [0, )" +
+           std::to_string(y) + R"(], "sizeDelta": [400, 200]}, {"type": "Image"},
+        {"type": "Button"}, {"type": "ToggleButton", "label": {"object": ")" +
+           name + R"(/Label"}, "onText": ")" + name + R"( on", "offText": ")" + name +
+           R"( off", "onChanged": [{"target": "PausePanel", "call": "SettingProbe.Changed"}]}],
+      "children": [{"name": "Label", "components": [{"type": "RectTransform"},
+                                                   {"type": "TextField"}]}]})";
+  }
+
+  UiManager& Manager() const { return *UiManager::Instance(); }
+  PausePanel& Pause() const { return *Manager().GetOverlay<PausePanel>(); }
+  bool Paused() const { return PausePanel::IsOpen(Manager()); }
+  void SetPhase(GameState phase) { Phase().SetValue(phase); }
+  GameStateValue& Phase() const { return *static_cast<GameStateValue*>(world.FindAsset("Phase")); }
+  // Play: the in-game panel is the current panel.
+  void StartPlay() {
+    Manager().ShowPanel<IngamePanel>();
+    Step();
+  }
+  void PressKey(KeyCode key) {
+    world.GetInput().PressKey(key);
+    Step();
+    world.GetInput().ReleaseKey(key);
+    Step();
+  }
+  Engine::SceneObject& PauseChild(const std::string& name) const {
+    return Pause().GetTransform().Find(name)->GetSceneObject();
+  }
+
+  const std::vector<bool>& Heard() const { return Pause().GetComponent<SettingProbe>()->heard; }
+};
+
+TEST_F(PauseTest, PauseStopsGameTimeAndResumePutsBackTheScaleItFound) {
+  StartPlay();
+  Engine::Time::SetTimeScale(0.5f);
+  auto& counter = Create("Counter").AddComponent<SecondsCounter>();
+  Engine::SceneObject& mover = Create("Mover");
+  world.Service<Engine::TweenRunner>().MoveLocal(mover.GetTransform(), {0, 100, 0}, 100.0f);
+  Engine::SceneObject& ball = Create("Ball");
+  ball.AddComponent<Engine::SphereCollider>();
+  ball.AddComponent<Engine::RigidBody>();
+  StepFor(2.1);  // a second of game time at half speed
+  ASSERT_EQ(counter.seconds, 1);
+
+  Tap(Find("IngamePanel/Pause"));
+  ASSERT_TRUE(Paused());
+  const Engine::Vector3 moverAt = mover.GetTransform().Position();
+  const Engine::Vector3 ballAt = ball.GetTransform().Position();
+  const double gameTime = Engine::Time::Now();
+  StepFor(5.0);
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  EXPECT_EQ(Engine::Time::Now(), gameTime) << "game time stood still";
+  EXPECT_EQ(counter.seconds, 1) << "routines waited";
+  EXPECT_EQ(mover.GetTransform().Position(), moverAt) << "tweens waited";
+  EXPECT_EQ(ball.GetTransform().Position(), ballAt) << "physics waited";
+
+  Tap(PauseChild("Resume"));  // the user interface still answers on real time
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
+  EXPECT_EQ(Manager().GetCurrentPanel(), Find("IngamePanel").GetComponent<IngamePanel>());
+  StepFor(2.1);
+  EXPECT_EQ(counter.seconds, 2);
+  EXPECT_GT(mover.GetTransform().Position().y, moverAt.y);
+  EXPECT_LT(ball.GetTransform().Position().y, ballAt.y);
+}
+
+TEST_F(PauseTest, EscapeAndBackToggleThePanelDuringPlayOnly) {
+  for (const KeyCode key : {KeyCode::Escape, KeyCode::Back}) {
+    SCOPED_TRACE(std::string(Engine::ToString(key)));
+    SetPhase(GameState::TakeOrder);
+    Step();
+    PressKey(key);
+    if (!Manager().GetCurrentPanel()) {
+      // Before the game shows its screens (while it loads) nothing pauses.
+      EXPECT_EQ(Manager().GetOverlay<PausePanel>(), nullptr);
+      StartPlay();
+      PressKey(key);
+    }
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    PressKey(key);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    for (const GameState over : {GameState::GameOver, GameState::GameDone}) {
+      SetPhase(over);
+      PressKey(key);
+      EXPECT_FALSE(Paused()) << "no pause once the game is over";
+      Engine::Application::NotifyPaused(true);
+      EXPECT_FALSE(Paused());
+      Engine::Application::NotifyPaused(false);
+    }
+  }
+}
+
+TEST_F(PauseTest, LosingTheFocusPausesOnceAndComingBackLeavesItPaused) {
+  StartPlay();
+  Engine::Application::NotifyPaused(true);
+  EXPECT_TRUE(Paused());
+  Engine::Application::NotifyPaused(false);
+  Engine::Application::NotifyPaused(true);  // lost again, while the panel is open
+  Step();
+  Tap(Find("IngamePanel/Pause"));  // covered by the backdrop: nothing happens
+  EXPECT_TRUE(Paused());
+  PressKey(KeyCode::Escape);
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "paused once, so resumed at once";
+}
+
+TEST_F(PauseTest, StaysInFrontOfAScreenShownWhilePausedAndHoldsThePointer) {
+  StartPlay();
+  PressKey(KeyCode::Escape);
+  // The order becomes takeable on real time: the customer overlay is made, in front of every
+  // screen, with its button where the resume button is.
+  CallCounter takeOrder;
+  Manager().ShowOverlay<CustomerOverlay>()->TakeOrderClicked().AddListener(takeOrder.Handler());
+  Step();
+  Tap(PauseChild("Resume"));
+  EXPECT_EQ(takeOrder.count, 0);
+  EXPECT_FALSE(Paused()) << "the resume button was on top";
+  Tap(Find("CustomerOverlay/TakeOrder"));
+  EXPECT_EQ(takeOrder.count, 1);
+}
+
+TEST_F(PauseTest, TogglesShowTheirStateRaiseItAndKeepItInTheSettings) {
+  StartPlay();
+  PressKey(KeyCode::Escape);
+  const auto label = [this](const std::string& toggle) {
+    return PauseChild(toggle + "/Label").GetComponent<Engine::TextField>()->Text();
+  };
+  EXPECT_EQ(label("Sound"), "Sound on");
+  EXPECT_EQ(label("Vibration"), "Vibration on");
+
+  Tap(PauseChild("Sound"));
+  Tap(PauseChild("Vibration"));
+  Tap(PauseChild("Vibration"));
+  Tap(PauseChild("Sound"));
+  Tap(PauseChild("Sound"));
+  EXPECT_EQ(Heard(), (std::vector<bool>{false, false, true, true, false}));
+  EXPECT_EQ(label("Sound"), "Sound off");
+  EXPECT_EQ(label("Vibration"), "Vibration on");
+  EXPECT_FALSE(Pause().Settings().sound);
+  EXPECT_TRUE(Pause().Settings().vibration);
+
+  // The settings are the truth the panel shows each time it opens.
+  Pause().Settings().vibration = false;
+  PressKey(KeyCode::Escape);
+  PressKey(KeyCode::Escape);
+  EXPECT_EQ(label("Vibration"), "Vibration off");
+  EXPECT_EQ(Heard().size(), 5u) << "showing a setting raises nothing";
+}
+
+}  // namespace

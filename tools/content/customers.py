@@ -1,0 +1,195 @@
+"""The customers: two knights and a nasty goblin, each built from primitives, with the clips
+"Order", "Catch", "Drink" and "React" on the animator of its "Body".
+
+A customer's front is its local +z; it stands at the counter turned to face the player. A
+reaction ends with the counter free for the next one: the poisoned knight falls aside, the
+frog hops away, the burning goblin runs off.
+"""
+
+from shop import DEBRIS_LAYER, part
+from tree import asset, at, clip, comp, obj, track
+
+ARM_DOWN = (0, 0, 0)
+ARM_FORWARD = (-70, 0, 0)
+ARM_TO_MOUTH = (-145, 0, -20)
+
+
+def arm(name, x, sleeve, glove, children=()):
+    return obj(name, children=[part("Sleeve", "Capsule", sleeve, (0, -0.27, 0), (0.14, 0.16, 0.14)),
+                               part("Glove", "Sphere", glove, (0, -0.56, 0), 0.15), *children],
+               pos=(x, 1.36, 0))
+
+
+def hand():
+    return obj("Hand", pos=(0, -0.6, 0.12))
+
+
+def knight_parts(tabard):
+    """The knight's figure; the helmet, shield and sword are also the debris of a frog knight."""
+    return [
+        part("LegL", "Capsule", "DarkSteel", (-0.13, 0.42, 0), (0.17, 0.21, 0.17)),
+        part("LegR", "Capsule", "DarkSteel", (0.13, 0.42, 0), (0.17, 0.21, 0.17)),
+        part("Torso", "Cube", "Steel", (0, 1.12, 0), (0.56, 0.6, 0.34)),
+        part("Tabard", "Cube", tabard, (0, 1.06, 0.175), (0.44, 0.66, 0.02)),
+        part("Belt", "Cube", "Leather", (0, 0.86, 0), (0.58, 0.08, 0.36)),
+        part("Buckle", "Cube", "Gold", (0, 0.86, 0.19), (0.1, 0.08, 0.02)),
+        part("Helmet", "Sphere", "Steel", (0, 1.63, 0), (0.38, 0.4, 0.38)),
+        part("Visor", "Cube", "Visor", (0, 1.66, 0.185), (0.26, 0.05, 0.02)),
+        part("Plume", "Cone", "Plume", (0, 1.9, -0.04), (0.1, 0.32, 0.1)),
+        part("Sword", "Cube", "Steel", (0.3, 0.66, -0.14), (0.05, 0.66, 0.05)),
+        part("Hilt", "Cube", "Gold", (0.3, 1.0, -0.14), (0.18, 0.04, 0.06)),
+    ]
+
+
+def shield(tabard):
+    return obj("Shield", children=[
+        part("Board", "Cylinder", tabard, (0, 0, 0), (0.44, 0.04, 0.44), rot=(90, 0, 0)),
+        part("Boss", "Sphere", "Gold", (0, 0, 0.03), 0.12)], pos=(-0.06, -0.34, 0.14))
+
+
+def knight_figure(tabard, extra=()):
+    return obj("Figure", children=[
+        *knight_parts(tabard),
+        arm("ArmL", -0.37, "Steel", "DarkSteel", [shield(tabard)]),
+        arm("ArmR", 0.37, "Steel", "DarkSteel", [hand()]),
+        *extra])
+
+
+def goblin_figure(extra=()):
+    return obj("Figure", children=[
+        part("Robe", "Cone", "Robe", (0, 0.62, 0), (0.72, 1.24, 0.72)),
+        part("Hem", "Cylinder", "RobeTrim", (0, 0.05, 0), (0.74, 0.08, 0.74)),
+        part("Collar", "Cylinder", "RobeTrim", (0, 1.2, 0), (0.36, 0.06, 0.36)),
+        part("Head", "Sphere", "GoblinSkin", (0, 1.45, 0), 0.42),
+        part("EarL", "Cone", "GoblinSkin", (-0.26, 1.5, 0), (0.1, 0.28, 0.1), rot=(0, 0, 75)),
+        part("EarR", "Cone", "GoblinSkin", (0.26, 1.5, 0), (0.1, 0.28, 0.1), rot=(0, 0, -75)),
+        part("Nose", "Cone", "GoblinSkin", (0, 1.42, 0.24), (0.09, 0.2, 0.09), rot=(80, 0, 0)),
+        part("EyeL", "Sphere", "EyeWhite", (-0.09, 1.53, 0.17), 0.1),
+        part("EyeR", "Sphere", "EyeWhite", (0.09, 1.53, 0.17), 0.1),
+        part("PupilL", "Sphere", "Pupil", (-0.09, 1.53, 0.215), 0.04),
+        part("PupilR", "Sphere", "Pupil", (0.09, 1.53, 0.215), 0.04),
+        part("Brow", "Cube", "Pupil", (0, 1.6, 0.2), (0.24, 0.025, 0.02), rot=(0, 0, 0)),
+        part("Hat", "Cone", "Robe", (0, 1.78, -0.02), (0.42, 0.5, 0.42), rot=(-12, 0, 0)),
+        arm("ArmL", -0.3, "Robe", "GoblinSkin"),
+        arm("ArmR", 0.3, "Robe", "GoblinSkin", [hand()]),
+        *extra])
+
+
+def figure_clip(name, arm_keys, figure_keys=None, turn_keys=None, extra=(), loop=False):
+    tracks = [track("Figure/ArmR", "LocalRotation", arm_keys, smooth=True),
+              track("Figure", "LocalPosition", figure_keys or [(0, (0, 0, 0))], smooth=True),
+              track("Figure", "LocalRotation", turn_keys or [(0, (0, 0, 0))], smooth=True), *extra]
+    return clip(name, tracks, loop=loop)
+
+
+def character_animation(kind, react_figure, react_turn, react_extra=()):
+    """The clips and state machine of one kind of customer."""
+    idle = kind + "Idle"
+    made = [
+        figure_clip(idle, [(0, ARM_DOWN)], [(0, (0, 0, 0)), (0.6, (0, 0.03, 0)), (1.2, (0, 0, 0))], loop=True),
+        figure_clip(kind + "Order", [(0, ARM_DOWN), (0.35, (-165, 0, 15)), (0.6, (-165, 0, -15)),
+                                     (0.85, (-165, 0, 15)), (1.3, ARM_DOWN)]),
+        figure_clip(kind + "Catch", [(0, ARM_DOWN), (0.4, ARM_FORWARD)]),
+        figure_clip(kind + "Drink", [(0, ARM_FORWARD), (0.6, ARM_TO_MOUTH)],
+                    turn_keys=[(0, (0, 0, 0)), (0.6, (-12, 0, 0))]),
+        figure_clip(kind + "React", [(0, ARM_TO_MOUTH), (0.3, ARM_DOWN)], react_figure, react_turn,
+                    extra=react_extra),
+    ]
+    controller = {"type": "AnimatorController", "name": kind + "Character",
+                  "parameters": [{"name": t, "type": "Trigger"} for t in ("Order", "Catch", "Drink", "React")],
+                  "states": [{"name": "Idle", "clip": asset(idle)}], "transitions": []}
+    for state, trigger in (("Ordering", "Order"), ("Catching", "Catch"), ("Drinking", "Drink"),
+                           ("Reacting", "React")):
+        controller["states"].append({"name": state, "clip": asset(kind + trigger)})
+        controller["transitions"].append({"fromAnyState": True, "to": state, "trigger": trigger})
+    controller["transitions"].append({"from": "Ordering", "to": "Idle", "exitTime": True})
+    return made + [controller]
+
+
+def animation():
+    fall_aside = [(0, (0, 0, 0)), (0.5, (0, 0, 0)), (1.4, (-0.9, 0.2, -0.2))]
+    keel_over = [(0, (0, 0, 0)), (0.25, (0, 0, 6)), (0.5, (0, 0, -6)), (1.4, (0, 0, 88))]
+    run_off = [(0, (0, 0, 0)), (0.3, (0, 0.5, 0)), (0.6, (0, 0, 0)), (0.9, (0, 0.45, 0)), (1.6, (-1.6, 0, 0.3))]
+    spin = [(0, (0, 0, 0)), (0.6, (0, 180, 0)), (1.2, (0, 359, 0)), (1.6, (0, 270, 0))]
+    hop = [(0, (0, 0, 0)), (0.25, (-0.25, 0.45, 0.15)), (0.5, (-0.5, 0, 0.3)), (0.8, (-0.85, 0.4, 0.45)),
+           (1.1, (-1.2, 0, 0.6)), (1.4, (-1.5, 0.3, 0.75)), (1.7, (-1.8, 0, 0.9))]
+    return [
+        *character_animation("Knight", fall_aside, keel_over,
+                             [track("Figure/Cloud", "Active", [(0, False), (0.2, True)])]),
+        *character_animation("FrogKnight", None, None),
+        *character_animation("Goblin", run_off, spin),
+        clip("FrogHop", [track("", "LocalPosition", hop, smooth=True),
+                         track("", "LocalScale", [(0, (0.2, 0.2, 0.2)), (0.3, (1, 1, 1))], smooth=True)]),
+    ]
+
+
+def particles(name, colour, rate, speed, size, lifetime, gravity, radius, active):
+    return obj(name, [comp("ParticleSystem", duration=1, looping=True, startLifetime=lifetime, startSpeed=speed,
+                           startSize=size, startColor=colour, gravityModifier=gravity, maxParticles=120,
+                           rateOverTime=rate, shape={"type": "Cone", "radius": radius, "angle": 20}, randomSeed=11)],
+               pos=(0, 1.0, 0), active=active)
+
+
+def customer(level, name, kind, figure, order, reaction, extra=()):
+    me = level + "/" + name
+    return obj(name, [
+        comp("Customer", animator=at(me + "/Body"), order=asset(order),
+             flaskInHandHat=at(me + "/Body/Figure/ArmR/Hand")),
+        reaction,
+    ], [obj("Body", [comp("AnimationController", controller=asset(kind + "Character"))], [figure]), *extra])
+
+
+def poisoned_knight(level, index):
+    cloud = particles("Cloud", "#7FE05A", 18, 0.5, 0.22, 1.6, -0.02, 0.25, False)
+    return customer(level, "Customer" + str(index), "Knight", knight_figure("TabardBlue", [cloud]), "RivalOrder",
+                    comp("KnightPoisonReaction"))
+
+
+def frog_knight(level, index):
+    name = "Customer" + str(index)
+    me = level + "/" + name
+    figure = knight_figure("TabardGreen")
+    hidden = []
+
+    def collect(tree, path):
+        if any(c["type"] == "MeshRenderer" for c in tree.get("components", [])):
+            hidden.append(at(path))
+        for child in tree.get("children", []):
+            collect(child, path + "/" + child["name"])
+
+    collect(figure, me + "/Body/Figure")
+
+    def debris(piece, mesh, material, pos, scale, collider):
+        return obj(piece, [comp("RigidBody", isKinematic=True), collider, comp("KnightDebris")],
+                   [part("Mesh", mesh, material, (0, 0, 0), scale)], pos=pos, layer=DEBRIS_LAYER)
+
+    pieces = obj("Debris", children=[
+        debris("Helmet", "Sphere", "Steel", (0, 1.63, 0), (0.38, 0.4, 0.38), comp("SphereCollider", radius=0.19)),
+        debris("Shield", "Cylinder", "TabardGreen", (-0.43, 1.02, 0.14), (0.44, 0.04, 0.44),
+               comp("BoxCollider", size=[0.44, 0.06, 0.44])),
+        debris("Sword", "Cube", "Steel", (0.3, 0.66, -0.14), (0.05, 0.66, 0.05), comp("BoxCollider", size=[0.05, 0.66, 0.05])),
+        debris("Plume", "Cone", "Plume", (0, 1.9, -0.04), (0.1, 0.32, 0.1), comp("SphereCollider", radius=0.08)),
+    ])
+    frog = obj("Frog", [comp("TimelinePlayer", clip=asset("FrogHop"))], [
+        part("Body", "Sphere", "FrogSkin", (0, 0.2, 0), (0.5, 0.34, 0.56)),
+        part("Belly", "Sphere", "FrogBelly", (0, 0.16, 0.12), (0.38, 0.22, 0.36)),
+        part("EyeL", "Sphere", "FrogSkin", (-0.13, 0.38, 0.16), 0.15),
+        part("EyeR", "Sphere", "FrogSkin", (0.13, 0.38, 0.16), 0.15),
+        part("PupilL", "Sphere", "Pupil", (-0.13, 0.41, 0.22), 0.07),
+        part("PupilR", "Sphere", "Pupil", (0.13, 0.41, 0.22), 0.07),
+        part("LegL", "Sphere", "FrogSkin", (-0.26, 0.06, -0.05), (0.2, 0.1, 0.34)),
+        part("LegR", "Sphere", "FrogSkin", (0.26, 0.06, -0.05), (0.2, 0.1, 0.34)),
+        part("Crown", "Cone", "Gold", (0, 0.45, 0.02), (0.12, 0.12, 0.12)),
+    ], active=False)
+    return customer(level, name, "FrogKnight", figure, "FrogOrder",
+                    comp("KnightPolyReaction", frog=at(me + "/Frog"), hideOnReaction=hidden), [pieces, frog])
+
+
+def burning_goblin(level, index):
+    name = "Customer" + str(index)
+    me = level + "/" + name
+    fire = particles("Fire", "#FF8A1C", 60, 1.4, 0.28, 0.7, -0.2, 0.3, False)
+    embers = particles("Embers", "#FFE060", 20, 2.2, 0.08, 0.9, 0.1, 0.35, True)
+    fire["children"] = [embers]
+    return customer(level, name, "Goblin", goblin_figure([fire]), "FireOrder",
+                    comp("NastyFireReaction", fireFx=at(me + "/Body/Figure/Fire")))

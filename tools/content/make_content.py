@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Writes the shop's content: pictures, assets, templates and scenes under content/.
+
+Run it from anywhere after changing anything in this folder; the files it writes are
+committed, so the game needs nothing but them:  python3 tools/content/make_content.py
+"""
+
+import json
+import os
+
+import assets
+import customers
+import screens
+import shop
+from tree import asset, comp, obj, template
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+LEVELS = {
+    "Apprentice": ([customers.poisoned_knight], [(2, "PinkPotion"), (3, "VioletPotion")],
+                   ["Nightshade", "Toadstool", "DragonPepper", "FrogMoss", "Nightshade", "CloudFeather"]),
+    "MarketDay": ([customers.frog_knight, customers.poisoned_knight],
+                  [(2, "TealPotion"), (3, "AmberPotion"), (4, "PinkPotion")],
+                  ["FrogMoss", "Toadstool", "Nightshade", "SunCrystal", "FrogMoss", "DragonPepper", "CloudFeather",
+                   "Toadstool", "EmberRoot"]),
+    "FullMoon": ([customers.burning_goblin, customers.frog_knight, customers.poisoned_knight],
+                 [(2, "AmberPotion"), (3, "VioletPotion"), (4, "TealPotion"), (2, "PinkPotion")],
+                 ["DragonPepper", "EmberRoot", "SunCrystal", "Nightshade", "FrogMoss", "Toadstool", "CloudFeather",
+                  "DragonPepper", "FrogMoss", "Nightshade"]),
+}
+
+# (name, position, Euler degrees): each frames one step on a portrait screen.
+CAMERAS = [
+    ("CustomerCam", (0.2, 2.45, 1.15), (10, 2, 0)),
+    ("PickFlaskCam", (1.3, 2.75, 1.0), (38, 0, 0)),
+    ("MixPotionCam", (-0.85, 3.3, 0.25), (36, 0, 0)),
+    ("DrinkCam", (-0.3, 2.25, 1.9), (12, 17, 0)),
+]
+
+
+def write(relative, data):
+    path = os.path.join(CONTENT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def write_assets(folder, entries):
+    for entry in entries:
+        write(os.path.join("assets", folder, entry["name"] + ".json"), entry)
+
+
+def main_scene():
+    cameras = [obj(name, [comp("VirtualCamera", lens={"fieldOfView": 60})], pos=pos, rot=rot)
+               for name, pos, rot in CAMERAS]
+    return {"objects": [
+        obj("Main", [
+            comp("GameModeController", gameModeList=[{"object": "Main/LevelMode"}]),
+            comp("Main", variables=asset("Config")),
+            comp("SaveGameManager"),
+            comp("GameStateValueListener", value=asset("GameState"),
+                 onValueChanged=[{"target": "Main/LevelMode", "call": "LevelMode.GameStateChangedHandler"}]),
+        ], [obj("LevelMode", [comp("LevelMode", levelGenerator=asset("Levels"), gameState=asset("GameState"))],
+                [obj("Cameras", [comp("CameraSystem")], cameras)])]),
+        obj("Camera", [comp("Camera", fieldOfView=60, nearClipPlane=0.1, farClipPlane=60),
+                       comp("CameraBlender", defaultBlend={"style": "EaseInOut", "time": 0.8})],
+            pos=CAMERAS[0][1], rot=CAMERAS[0][2]),
+        obj("Ui", [comp("Canvas", planeDistance=1), comp("UiManager", uiElements=asset("ShopScreens")),
+                   comp("PauseController", gameState=asset("GameState"))], layer=5),
+        shop.room(),
+    ]}
+
+
+def main():
+    textures, sprites = assets.write_pictures(CONTENT)
+    write_assets("pictures", textures)
+    write_assets("sprites", sprites)
+    write_assets("meshes", assets.meshes())
+    write_assets("materials", assets.materials())
+    write_assets("magic", assets.magic_types())
+    write_assets("orders", assets.orders())
+    write_assets("animation", assets.shared_animation() + customers.animation())
+    write_assets("settings", [
+        {"type": "Variables", "name": "Config",
+         "gameplay": {"pickFlaskInput": template("PickFlask"), "mixingInput": template("Mixing")},
+         "label": {"fillSpeed": 1.2}},
+        {"type": "LevelGenerator", "name": "Levels", "levels": [template(name) for name in LEVELS]},
+        {"type": "UiElementsCollection", "name": "ShopScreens", "panels": [template(name) for name in screens.SCREENS]},
+    ])
+    write("templates/input/PickFlask.json", obj("PickFlask", [
+        comp("PickFlaskInput"), comp("TouchSelector", layerMask=[shop.FLASK_LAYER])]))
+    write("templates/input/Mixing.json", obj("Mixing", [
+        comp("MixingInput"),
+        comp("TouchSelector", layerMask=[shop.INGREDIENT_LAYER], drag=True, dragPlane="Horizontal")]))
+    for name, build in screens.SCREENS.items():
+        write("templates/screens/" + name + ".json", build())
+    for name, (visitors, flasks, ingredients) in LEVELS.items():
+        write("templates/levels/" + name + ".json", shop.level(name, visitors, flasks, ingredients))
+    write("scenes/Loading.json", screens.loading_scene())
+    write("scenes/Main.json", main_scene())
+
+
+if __name__ == "__main__":
+    main()
