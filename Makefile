@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench clean web web-serve web-test
+.PHONY: deps configure build run test bench fuzz clean web web-serve web-test
 
 deps:
 	./scripts/deps.sh
@@ -28,6 +28,23 @@ test: build
 bench:
 	$(MAKE) build BENCH=ON
 	for b in $(BUILD)/bench/*_bench; do $$b; done
+
+# Fuzzes each harness in fuzz/ for FUZZ_SECONDS under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang 14), starting from its committed corpus; what it finds
+# new goes to build-fuzz/corpus/NAME, a crashing input to build-fuzz/crash-*. Add a finding
+# to fuzz/corpus/NAME once fixed: the tests replay it from then on.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = asset template scene save
+
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPOTION_SANITIZE=ON -DPOTION_FUZZ=ON -DPOTION_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) $(foreach t,$(FUZZ_TARGETS),--target fuzz_$(t))
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t && \
+	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/json.dict \
+	    -artifact_prefix=build-fuzz/ build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

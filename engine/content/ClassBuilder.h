@@ -92,6 +92,26 @@ class ClassBuilder {
     return *this;
   }
 
+  // A number field that content keeps within [min, max] (a pool size, say, that must not
+  // exhaust memory): a value outside is a problem, and the field keeps what it held.
+  template <class F, class C>
+  requires std::is_base_of_v<C, T> && std::is_arithmetic_v<F> ClassBuilder& Field(
+      const std::string& name, F C::*member, F min, F max) {
+    Field(name, member);
+    info_.fields_.back().read = [member, min, max](void* o, const nlohmann::json& j,
+                                                   ReadContext& c) {
+      F& field = static_cast<T*>(o)->*member;
+      F value = field;
+      FieldCodec<F>::Read(value, j, c);
+      if (value < min || value > max) {
+        return c.Error("expected " + std::to_string(min) + " to " + std::to_string(max) + ", got " +
+                       Engine::Describe(j));
+      }
+      field = value;
+    };
+    return *this;
+  }
+
   // A field read and written through accessors (for state kept private behind them). Each
   // step takes the current value from the getter, works on that copy and hands it to the
   // setter, so nothing keeps the copy's address.

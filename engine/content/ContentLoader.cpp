@@ -1,9 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
+#include "engine/content/ContentFiles.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Fields.h"
 #include "engine/content/TreeReader.h"
@@ -17,47 +14,6 @@ namespace fs = std::filesystem;
 namespace Engine {
 
 namespace {
-
-struct SourceFile {
-  std::string name;  // relative to the content folder, for messages
-  std::string stem;
-  nlohmann::json json;
-};
-
-std::vector<SourceFile> ReadFiles(const fs::path& folder, const std::string& sub, bool recursive,
-                                  ContentProblems& problems) {
-  std::vector<fs::path> paths;
-  const fs::path dir = folder / sub;
-  std::error_code error;
-  if (!fs::is_directory(dir, error)) return {};
-  auto collect = [&](const fs::directory_entry& entry) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      paths.push_back(entry.path());
-  };
-  if (recursive) {
-    for (const auto& entry : fs::recursive_directory_iterator(dir))
-      collect(entry);
-  } else {
-    for (const auto& entry : fs::directory_iterator(dir))
-      collect(entry);
-  }
-  std::sort(paths.begin(), paths.end());  // the same order on every machine
-  std::vector<SourceFile> files;
-  for (const fs::path& path : paths) {
-    SourceFile file{fs::relative(path, folder).generic_string(), path.stem().string(), {}};
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-      file.json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-      problems.push_back(ContentProblem{file.name, "", std::string("not valid JSON: ") + e.what()});
-      continue;
-    }
-    files.push_back(std::move(file));
-  }
-  return files;
-}
 
 // An asset made from its file; its fields are read once every asset and template exists.
 struct PendingAsset {
@@ -124,12 +80,15 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
     problems.push_back(ContentProblem{folder.string(), "", "content folder not found"});
     return problems;
   }
-  const std::vector<SourceFile> assetFiles = ReadFiles(folder, "assets", true, problems);
-  const std::vector<SourceFile> templateFiles = ReadFiles(folder, "templates", true, problems);
-  const std::vector<SourceFile> sceneFiles = ReadFiles(folder, "scenes", false, problems);
+  const std::vector<ContentFiles::File> assetFiles =
+      ContentFiles::Read(folder, "assets", true, problems);
+  const std::vector<ContentFiles::File> templateFiles =
+      ContentFiles::Read(folder, "templates", true, problems);
+  const std::vector<ContentFiles::File> sceneFiles =
+      ContentFiles::Read(folder, "scenes", false, problems);
 
   std::vector<PendingAsset> assets;
-  for (const SourceFile& file : assetFiles) {
+  for (const ContentFiles::File& file : assetFiles) {
     auto context = std::make_unique<ReadContext>(file.name, problems);
     const TypeInfo* type = nullptr;
     if (Asset* asset = MakeAsset(world, file.json, file.stem, *context, type)) {
@@ -143,7 +102,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
     std::unique_ptr<ReadContext> context;
   };
   std::vector<PendingTree> trees;
-  for (const SourceFile& file : templateFiles) {
+  for (const ContentFiles::File& file : templateFiles) {
     auto context = std::make_unique<ReadContext>(file.name, problems);
     SceneObject* root =
         TreeReader::Read(world, WorldInternals::TemplateStore(world), file.json, *context);
@@ -158,7 +117,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
   for (PendingAsset& asset : assets)
     ReadAssetFields(asset, world);
 
-  for (const SourceFile& file : sceneFiles) {
+  for (const ContentFiles::File& file : sceneFiles) {
     auto context = std::make_unique<ReadContext>(file.name, problems);
     if (!file.json.is_object() || !file.json.contains("objects") ||
         !file.json["objects"].is_array()) {
@@ -181,9 +140,11 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
   for (PendingTree& tree : trees)
     tree.context->ResolveAll(FileResolver(world, tree.roots));
 
+  // Textures and sounds read their files relative to this folder.
+  world.Service<ContentStore>().SetFolder(folder);
+  for (PendingAsset& asset : assets)
+    asset.asset->ReadNamedFiles(*asset.context);
   if (problems.empty()) {
-    // Textures and sounds read their files when enabled, relative to this folder.
-    world.Service<ContentStore>().SetFolder(folder);
     for (PendingAsset& asset : assets)
       EnableAsset(asset);
   }
@@ -213,6 +174,7 @@ Asset* ContentLoader::LoadAsset(World& world, const nlohmann::json& json, const 
   pending.asset = MakeAsset(world, json, file, *pending.context, pending.type);
   if (!pending.asset) return nullptr;
   ReadAssetFields(pending, world);
+  pending.asset->ReadNamedFiles(*pending.context);
   if (problems.size() != before) return nullptr;
   EnableAsset(pending);
   return problems.size() == before ? pending.asset : nullptr;

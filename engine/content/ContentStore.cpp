@@ -42,4 +42,10 @@ void ContentStore::KeepLoad(std::shared_ptr<SceneLoad> load) {
   loads_.push_back(std::move(load));
 }
 
+bool ContentStore::ClaimTextureBytes(uint64_t bytes) {
+  if (bytes > kMaxTextureBytes - textureBytes_) return false;
+  textureBytes_ += bytes;
+  return true;
+}
+
 }  // namespace Engine

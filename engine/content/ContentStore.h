@@ -22,6 +22,9 @@ class World;
 // prototype that loading a scene copies (World::Service<ContentStore>()).
 class ContentStore : public WorldService {
  public:
+  // The most bytes of pixels all textures of the content may hold together.
+  static constexpr uint64_t kMaxTextureBytes = 256u * 1024u * 1024u;
+
   explicit ContentStore(World&) {}
 
   void AddTemplate(const std::string& name, SceneObject& root);
@@ -36,6 +39,9 @@ class ContentStore : public WorldService {
   // (the working directory for no world, or before the folder is set); std::runtime_error
   // for a name that leaves the content folder.
   static std::filesystem::path FilePath(const World* world, const std::string& file);
+  // Counts `bytes` of texture pixels against kMaxTextureBytes; false (and nothing counted)
+  // when they would pass it.
+  bool ClaimTextureBytes(uint64_t bytes);
   // Keeps a running background load alive until the next load starts.
   void KeepLoad(std::shared_ptr<SceneLoad> load);
   // The work a background load of this world does per frame, in LoadWork units (at least 1).
@@ -48,6 +54,7 @@ class ContentStore : public WorldService {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::filesystem::path folder_ = ".";
   uint64_t loadBudget_ = LoadWork::kDefaultBudget;
+  uint64_t textureBytes_ = 0;
 };
 
 }  // namespace Engine

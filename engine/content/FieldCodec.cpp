@@ -14,12 +14,17 @@ bool ReadNumbers(const nlohmann::json& json, ReadContext& context, size_t minCou
     return false;
   }
   for (size_t i = 0; i < json.size(); ++i) {
+    ReadContext::Scope scope(context, std::to_string(i));
     if (!json[i].is_number()) {
-      ReadContext::Scope scope(context, std::to_string(i));
       context.Error("expected a number, got " + Describe(json[i]));
       return false;
     }
-    out[i] = json[i].get<float>();
+    const double number = json[i].get<double>();
+    if (!FitsFloat<float>(number)) {
+      context.Error("number out of range: " + Describe(json[i]));
+      return false;
+    }
+    out[i] = static_cast<float>(number);
   }
   return true;
 }

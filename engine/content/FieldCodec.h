@@ -88,13 +88,19 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
   static nlohmann::json Write(V value) { return value; }
 };
 
+// Whether a number read as a double is a finite V; checked before converting, since a double
+// beyond V's range has no V to become.
+template <class V>
+bool FitsFloat(double d) {
+  return std::isfinite(d) && std::abs(d) <= static_cast<double>(std::numeric_limits<V>::max());
+}
+
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : PlainCodec<V> {
   static void Read(V& value, const nlohmann::json& json, ReadContext& context) {
     if (!json.is_number()) return context.Error("expected a number, got " + Describe(json));
     const double d = json.get<double>();
-    if (!std::isfinite(static_cast<V>(d)))
-      return context.Error("number out of range: " + Describe(json));
+    if (!FitsFloat<V>(d)) return context.Error("number out of range: " + Describe(json));
     value = static_cast<V>(d);
   }
   static nlohmann::json Write(V value) { return value; }

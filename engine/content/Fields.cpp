@@ -20,8 +20,9 @@ void ForEachField(const TypeInfo& type, const nlohmann::json& json, ReadContext&
   for (auto it = json.begin(); it != json.end(); ++it) {
     if (std::find(reservedKeys.begin(), reservedKeys.end(), it.key()) != reservedKeys.end())
       continue;
-    ReadContext::Scope scope(context, it.key());
     const FieldInfo* field = type.FindField(it.key());
+    if (!field && context.PassesOverUnknownFields()) continue;
+    ReadContext::Scope scope(context, it.key());
     if (!field) {
       context.Error("unknown field \"" + it.key() + "\" of " + type.Name());
       continue;

@@ -41,6 +41,11 @@ class ReadContext {
   const std::string& File() const { return file_; }
   const std::string& Path() const { return path_; }
 
+  // Fields a value type does not know are passed over instead of reported: a save written
+  // by a newer build holds fields this one has not heard of, and they are no fault.
+  void PassOverUnknownFields() { passOverUnknownFields_ = true; }
+  bool PassesOverUnknownFields() const { return passOverUnknownFields_; }
+
   // Reads below a key or index; the path is restored when the scope ends.
   class Scope {
    public:
@@ -80,6 +85,7 @@ class ReadContext {
   ContentProblems* problems_;
   std::vector<Pending> pending_;
   bool unresolved_ = false;
+  bool passOverUnknownFields_ = false;
 };
 
 // "an integer", "a string", ... and the JSON itself, for "expected X, got Y" messages.

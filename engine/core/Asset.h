@@ -4,13 +4,19 @@
 
 namespace Engine {
 
+class ReadContext;
+
 // A data asset: loaded once from content, shared by everything that references it, and
 // owned by the world. Its content fields are read-only to the game.
 class Asset : public Object {
  public:
-  // Called once by the content loader after every asset's fields are read. An asset that
-  // reads a file its content names throws std::runtime_error when it cannot use it; the
-  // loader reports that as a problem of the asset's content file.
+  // Called once by the content loader after every asset's fields are read, before any
+  // OnEnable: reads the files the fields name (a picture), each problem with them reported to
+  // `context`, so that it stops the content like a problem in the asset's own file.
+  virtual void ReadNamedFiles(ReadContext&) {}
+  // Called once by the content loader when the content had no problems. An asset that reads
+  // a file its content names here throws std::runtime_error when it cannot use it; the loader
+  // reports that as a problem of the asset's content file.
   virtual void OnEnable() {}
 
  protected:

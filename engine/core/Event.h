@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/GuardedCall.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -26,9 +28,15 @@ struct PersistentCall {
 // removing listeners from inside a call is safe: listeners added during a call are first
 // called by the next one, listeners removed during a call are not called again. What a
 // binding or listener throws is logged, and the next one is still called.
+//
+// An event invoked from inside its own calls runs again, up to kMaxDepth calls at once;
+// one more is refused with an error logged, so bindings that trigger each other in a ring
+// cut the chain there instead of overflowing the stack.
 template <class... Args>
 class Event {
  public:
+  static constexpr int kMaxDepth = 8;
+
   Event() = default;
   // Copies carry the content bindings only, never the runtime listeners.
   Event(const Event& other) : persistent_(other.persistent_) {}
@@ -61,6 +69,11 @@ class Event {
   }
 
   void Invoke(Args... args) {
+    if (invoking_ >= kMaxDepth) {
+      Log::Error("Event: invoked again inside " + std::to_string(kMaxDepth) +
+                 " calls of itself (bindings that trigger each other?); this call is dropped");
+      return;
+    }
     InvokeGuard guard(*this);
     const size_t persistentCount = persistent_.size();
     for (size_t i = 0; i < persistentCount && i < persistent_.size(); ++i) {

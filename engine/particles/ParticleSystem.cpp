@@ -29,7 +29,7 @@ void ParticleSystem::Reflect(ClassBuilder<ParticleSystem>& c) {
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startColor", &ParticleSystem::startColor)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
-      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Field("maxParticles", &ParticleSystem::maxParticles, 0, kMaxParticles)
       .Field("rateOverTime", &ParticleSystem::rateOverTime)
       .Field("shape", &ParticleSystem::shape)
       .Field("randomSeed", &ParticleSystem::randomSeed)

@@ -41,6 +41,9 @@ class PhysicsWorld;
 class ParticleSystem : public Behaviour {
  public:
   using Super = Behaviour;
+  // Content asks for no bigger pool than this.
+  static constexpr int32_t kMaxParticles = 10000;
+
   float duration = 5;  // seconds
   bool looping = true;
   bool playOnAwake = true;  // plays whenever the component becomes enabled

@@ -1,13 +1,15 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentStore.h"
-#include "engine/core/Log.h"
+#include "engine/content/ReadContext.h"
 #include "engine/core/World.h"
 
 #include "engine/core/ThirdPartyBegin.h"
@@ -27,11 +29,10 @@ uint8_t ToByte(float component) {
   return static_cast<uint8_t>(std::lround(clamped * 255.0f));
 }
 
-void Put(std::vector<uint8_t>& pixels, size_t index, const Color& color) {
-  pixels[index * 4 + 0] = ToByte(color.r);
-  pixels[index * 4 + 1] = ToByte(color.g);
-  pixels[index * 4 + 2] = ToByte(color.b);
-  pixels[index * 4 + 3] = ToByte(color.a);
+using Rgba = std::array<uint8_t, 4>;
+
+Rgba ToBytes(const Color& color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
 Color Mix(const Color& a, const Color& b, float t) {
@@ -45,17 +46,26 @@ struct StbFree {
 
 }  // namespace
 
-void Texture2D::OnEnable() {
+void Texture2D::ReadNamedFiles(ReadContext& context) {
+  std::optional<ReadContext::Scope> scope;
+  if (!file_.empty()) scope.emplace(context, "file");
   try {
-    if (!file_.empty()) {
-      LoadPng(ContentStore::FilePath(OwningWorld(), file_));
-    } else {
-      Generate(pattern_, width_, height_, color_, secondColor_, cellSize_);
-    }
+    Make();
   } catch (const std::exception& error) {
-    Log::Error("Texture2D \"" + Name() + "\": " + error.what());
+    context.Error(error.what());
+    return MakeMissing();
+  }
+  World* world = OwningWorld();
+  if (world && !world->Service<ContentStore>().ClaimTextureBytes(pixels_.size())) {
+    context.Error("the textures hold more than " + std::to_string(ContentStore::kMaxTextureBytes) +
+                  " bytes of pixels in all");
     MakeMissing();
   }
+}
+
+void Texture2D::Make() {
+  if (!file_.empty()) return LoadPng(ContentStore::FilePath(OwningWorld(), file_));
+  Generate(pattern_, width_, height_, color_, secondColor_, cellSize_);
 }
 
 void Texture2D::LoadPng(const std::filesystem::path& path) {
@@ -94,24 +104,21 @@ void Texture2D::Generate(TexturePattern pattern, int width, int height, const Co
   }
   if (cellSize < 1)
     throw std::invalid_argument("Texture2D::Generate(): cellSize must be at least 1");
+  // Each colour is turned into bytes once (once a row for a gradient), not once a pixel: a
+  // large texture is made in a few milliseconds.
+  const Rgba first = ToBytes(color);
+  const Rgba second = ToBytes(secondColor);
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  auto out = pixels.begin();
   for (int y = 0; y < height; ++y) {
     // Pixel centres, so the first and last rows sit half a pixel in from either colour.
     const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+    const Rgba row =
+        pattern == TexturePattern::Gradient ? ToBytes(Mix(color, secondColor, t)) : first;
     for (int x = 0; x < width; ++x) {
-      const size_t index =
-          static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-      switch (pattern) {
-        case TexturePattern::Solid:
-          Put(pixels, index, color);
-          break;
-        case TexturePattern::Gradient:
-          Put(pixels, index, Mix(color, secondColor, t));
-          break;
-        case TexturePattern::Checker:
-          Put(pixels, index, ((x / cellSize + y / cellSize) % 2 == 0) ? color : secondColor);
-          break;
-      }
+      const bool odd = pattern == TexturePattern::Checker && (x / cellSize + y / cellSize) % 2 != 0;
+      const Rgba& pixel = odd ? second : row;
+      out = std::copy(pixel.begin(), pixel.end(), out);
     }
   }
   width_ = width;

@@ -18,13 +18,15 @@ class ClassBuilder;
 // relative to the content folder ({"type": "Texture2D", "name": "Label", "file":
 // "textures/label.png"}) or describes a pattern and a size ({"pattern": "Checker", "width":
 // 64, "height": 64, "color": ..., "secondColor": ..., "cellSize": 8}). A texture that cannot
-// be made logs an error and becomes a single magenta pixel, which shows where it is used.
+// be made is a content problem and becomes a single magenta pixel, which shows where it is
+// used. Content keeps within kMaxSize pixels a side and, all textures of a world together,
+// ContentStore::kMaxTextureBytes of pixels.
 class Texture2D : public Asset {
  public:
   using Super = Asset;
-  static constexpr int kMaxSize = 8192;
+  static constexpr int kMaxSize = 4096;
 
-  void OnEnable() override;
+  void ReadNamedFiles(ReadContext& context) override;
 
   // Replaces the pixels with those of a PNG file; std::runtime_error (and the texture
   // unchanged) when it cannot be read.
@@ -47,6 +49,8 @@ class Texture2D : public Asset {
   static void Reflect(ClassBuilder<Texture2D>& c);
 
  private:
+  // The file's pixels or the pattern's; std::exception on a problem.
+  void Make();
   void MakeMissing();
 
   std::string file_;

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/storage/BoundedJson.h"
 #include "engine/storage/FileReplace.h"
 
 namespace Engine {
@@ -53,6 +53,20 @@ bool ReadText(const std::string& path, std::string& text, std::string& reason) {
   return true;
 }
 
+// Gives `written` the keys of `old` it lacks, at every depth where both hold an object. Both
+// nest no deeper than the bounded reader allows or the C++ types go, so recursion is bounded.
+void CarryUnknownFields(const nlohmann::json& old, nlohmann::json& written) {
+  if (!old.is_object() || !written.is_object()) return;
+  for (auto it = old.begin(); it != old.end(); ++it) {
+    const auto found = written.find(it.key());
+    if (found == written.end()) {
+      written[it.key()] = it.value();
+    } else {
+      CarryUnknownFields(it.value(), *found);
+    }
+  }
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const std::string& fileName) {
@@ -63,6 +77,12 @@ SaveFile::SaveFile(const std::string& fileName) {
   fs::create_directories(folder_, error);
   if (error) Log::Warning("SaveFile: cannot create the folder " + folder_ + ": " + error.message());
   ReadFromStorage();
+}
+
+void SaveFile::Store(const std::string& key, nlohmann::json written) {
+  const auto old = records_.find(key);
+  if (old != records_.end()) CarryUnknownFields(*old, written);
+  records_[key] = std::move(written);
 }
 
 void SaveFile::ReadFromStorage() {

@@ -21,6 +21,11 @@ namespace Engine {
 // fit the type it is loaded as, is logged as a warning, the file is moved aside beside itself
 // (NAME.broken-1, NAME.broken-2, ...), and the defaults are used.
 //
+// Fields of a record that this build does not know (a newer build wrote them) are no fault:
+// Load passes over them and Save carries them into the new record, so an older build never
+// drops a newer one's progress. They are carried through nested objects, not through arrays,
+// whose elements are rewritten whole.
+//
 // Records are written and read through the type registry: T is a registered value type
 // (RegisterClass) or a type FieldCodec knows directly (numbers, strings, vectors...).
 // Main thread only.
@@ -42,10 +47,11 @@ class SaveFile {
   template <class T>
   T Load(const std::string& key, const T& defaultValue);
 
-  // Keeps `value` under `key` in memory; storage is written by Sync().
+  // Keeps `value` under `key` in memory, with the fields of the record there that T does
+  // not know; storage is written by Sync().
   template <class T>
   void Save(const std::string& key, const T& value) {
-    records_[key] = FieldCodec<T>::Write(value);
+    Store(key, FieldCodec<T>::Write(value));
   }
 
   bool HasKey(const std::string& key) const { return records_.contains(key); }
@@ -62,6 +68,7 @@ class SaveFile {
   const std::string& Path() const { return path_; }
 
  private:
+  void Store(const std::string& key, nlohmann::json written);
   void ReadFromStorage();
   // Moves the file on storage out of the way, so a later Sync() cannot overwrite it.
   void MoveAside(const std::string& reason);
@@ -82,6 +89,7 @@ T SaveFile::Load(const std::string& key, const T& defaultValue) {
   T value = defaultValue;
   ContentProblems problems;
   ReadContext context(path_, problems);
+  context.PassOverUnknownFields();
   {
     ReadContext::Scope scope(context, key);
     FieldCodec<T>::Read(value, *found, context);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/content/TreeReader.h"
 #include "engine/core/WorldInternals.h"
+#include "engine/particles/ParticleTypes.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/support/TestWorld.h"
 
@@ -309,7 +311,118 @@ TEST_F(ContentFolderTest, ReportsProblemsOfEveryFileAtOnce) {
             "scenes/Main.json: /: expected a scene {\"objects\": [...]}, got {\"things\":[]}");
   EXPECT_EQ(problems[4],
             "templates/T.json: /components/0/prefab: unresolved reference: no template \"None\"");
-  EXPECT_EQ(problems[0].rfind("assets/D.json: /: not valid JSON: ", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[0].rfind("assets/D.json: /: it is not valid JSON: ", 0), 0u) << problems[0];
+}
+
+// Content made by a careless modder or an attacker: each file is a problem of its own, with
+// the file and where in it, and none stops the loader.
+TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
+  Engine::RegisterParticleTypes();
+  const auto nested = [](const std::string& open, const std::string& inner,
+                         const std::string& close, int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+      text += open;
+    text += inner;
+    for (int i = 0; i < levels; ++i)
+      text += close;
+    return text;
+  };
+  // Templates of names of their own, as every case loads into the same world.
+  int templates = 0;
+  const auto component = [&](const std::string& type, const std::string& fields) {
+    return R"({"name": "T)" + std::to_string(++templates) + R"(", "components": [{"type": ")" +
+           type + "\", " + fields + "}]}";
+  };
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string contents;
+    std::string problem;  // the start of the one problem reported
+  };
+  const std::vector<Case> cases = {
+      {"a number that overflows", "assets/A.json", R"({"type": "Recipe", "strength": 1e400})",
+       "assets/A.json: /: it holds a number out of range"},
+      {"arrays nested a million deep", "scenes/Main.json",
+       R"({"objects": )" + nested("[", "", "]", 1000000) + "}",
+       "scenes/Main.json: /: it nests deeper than 256 levels"},
+      {"children nested deeper than the limit", "templates/T.json",
+       nested(R"({"name": "T", "children": [)", R"({"name": "L"})", "]}", 200),
+       "templates/T.json: /: it nests deeper than 256 levels"},
+      {"a string over 1 MiB", "templates/T.json",
+       component("Probe", R"("label": ")" + std::string(1024 * 1024 + 1, 'x') + "\""),
+       "templates/T.json: /: it holds a string longer than 1048576 bytes"},
+      {"a file over 16 MiB", "assets/A.json",
+       R"({"type": "Recipe"})" + std::string(16 * 1024 * 1024, ' '),
+       "assets/A.json: /: it is 16777234 bytes, more than 16777216"},
+      {"a vector beyond the float range", "templates/T.json",
+       component("Probe", R"("offset": [0, 1e39, 0])"),
+       "templates/T.json: /components/0/offset/1: number out of range: 1e+39"},
+      {"a rotation beyond the float range", "templates/T.json",
+       component("Probe", R"("turn": [0, 0, 0, -1e300])"),
+       "templates/T.json: /components/0/turn/3: number out of range: -1e+300"},
+      {"a colour beyond the float range", "templates/T.json",
+       component("Probe", R"("tint": [1e39, 0, 0])"),
+       "templates/T.json: /components/0/tint/0: number out of range: 1e+39"},
+      {"too many particles", "templates/T.json",
+       component("ParticleSystem", R"("maxParticles": 2147483647)"),
+       "templates/T.json: /components/0/maxParticles: expected 0 to 10000, got 2147483647"},
+      {"fewer than no particles", "templates/T.json",
+       component("ParticleSystem", R"("maxParticles": -1)"),
+       "templates/T.json: /components/0/maxParticles: expected 0 to 10000, got -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_);
+    Write(c.file, c.contents);
+    const std::vector<std::string> problems = Load();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems).substr(0, 2000);
+    EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0].substr(0, 2000);
+  }
+}
+
+// What is in the folder rather than in a file: each entry is named in its problem.
+TEST_F(ContentFolderTest, FolderEntriesThatAreNoFilesAreProblems) {
+  Write("assets/Good.json", R"({"type": "Recipe"})");
+  std::filesystem::create_directories(folder_ / "scenes" / "Main.json");
+  std::filesystem::create_symlink("Loop.json", folder_ / "assets" / "Loop.json");
+  std::filesystem::create_symlink("b", folder_ / "assets" / "a");
+  std::filesystem::create_symlink("a", folder_ / "assets" / "b");
+  std::filesystem::create_symlink("..", folder_ / "assets" / "up");  // not followed
+  std::filesystem::create_directories(folder_ / "templates");
+  std::filesystem::create_symlink("Nowhere.json", folder_ / "templates" / "Gone.json");
+  std::vector<std::string> problems = Load();
+  std::sort(problems.begin(), problems.end());
+  const std::string loop = "cannot look at it: Too many levels of symbolic links";
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "assets/Loop.json: /: " + loop,
+                          "assets/a: /: " + loop,
+                          "assets/b: /: " + loop,
+                          "scenes/Main.json: /: it is not a file",
+                          "templates/Gone.json: /: cannot look at it: No such file or directory",
+                      }));
+  EXPECT_NE(world.FindAsset("Good"), nullptr);
+
+  // A part of the folder that is itself a link in a loop.
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  std::filesystem::create_symlink("templates", folder_ / "templates");
+  EXPECT_EQ(Load(), std::vector<std::string>{"templates/: /: " + loop});
+}
+
+// Permissions do not hold back the superuser, so this runs only as anybody else.
+TEST_F(ContentFolderTest, UnreadableFilesAndFoldersAreProblems) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser can read everything";
+  Write("assets/Locked.json", R"({"type": "Recipe"})");
+  Write("templates/locked/T.json", R"({"name": "T"})");
+  std::filesystem::permissions(folder_ / "assets" / "Locked.json", std::filesystem::perms::none);
+  std::filesystem::permissions(folder_ / "templates" / "locked", std::filesystem::perms::none);
+  const std::vector<std::string> problems = Load();
+  std::filesystem::permissions(folder_ / "templates" / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "assets/Locked.json: /: cannot read it: Permission denied",
+                          "templates/locked/: /: cannot list the folder: Permission denied",
+                      }));
 }
 
 TEST_F(ContentFolderTest, BackgroundLoadSpreadsOverFramesThenReplacesTheScene) {

@@ -148,4 +148,43 @@ TEST_F(EventTest, WhatAListenerOrBindingThrowsIsLoggedAndTheNextOnesStillRun) {
             (std::vector<std::string>{"binding failed", "listener failed"}));
 }
 
+TEST_F(EventTest, EventsThatTriggerEachOtherCutTheChainWithAnError) {
+  Event<int> ping;
+  Event<int> pong;
+  a.then = [&] { pong.Invoke(1); };
+  b.then = [&] { ping.Invoke(2); };
+  ping.AddListener(a.Handler());
+  pong.AddListener(b.Handler());
+
+  ping.Invoke(2);
+
+  // Each event ran as deep as it may; the ninth call of ping was refused.
+  const int depth = Event<int>::kMaxDepth;
+  EXPECT_EQ(trace.size(), static_cast<size_t>(2 * depth));
+  EXPECT_EQ(trace.front(), "a:2");
+  EXPECT_EQ(trace.back(), "b:1");
+  ASSERT_EQ(logs.Count(Engine::LogLevel::Error), 1);
+  EXPECT_NE(logs.Messages(Engine::LogLevel::Error)[0].find("this call is dropped"),
+            std::string::npos);
+
+  // The refusal leaves the events as they were: the next invoke runs as deep again.
+  trace.clear();
+  ping.Invoke(2);
+  EXPECT_EQ(trace.size(), static_cast<size_t>(2 * depth));
+}
+
+TEST_F(EventTest, AnEventInvokedFromItsOwnListenerRunsAgainWithinTheDepth) {
+  Event<int> event;
+  int left = 3;
+  a.then = [&] {
+    if (left-- > 0) event.Invoke(left);
+  };
+  event.AddListener(a.Handler());
+
+  event.Invoke(9);
+
+  EXPECT_EQ(trace, (Trace{"a:9", "a:2", "a:1", "a:0"}));
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <vector>
+#include "engine/content/ContentLoader.h"
 #include "engine/content/ContentStore.h"
 
 #include "engine/render/RenderModelTypes.h"
@@ -60,6 +61,27 @@ class TextureTest : public Testing::TestWorld {
     }
     ASSERT_NE(stbi_write_png((folder_ / relative).string().c_str(), 2, 3, 4, rgba.data(), 2 * 4),
               0);
+  }
+
+  // One row too wide for a texture.
+  void WriteWide(const std::string& relative) {
+    const std::vector<uint8_t> row(static_cast<size_t>(Texture2D::kMaxSize + 1) * 4, 255);
+    ASSERT_NE(stbi_write_png((folder_ / relative).string().c_str(), Texture2D::kMaxSize + 1, 1, 4,
+                             row.data(), 0),
+              0);
+  }
+
+  // The problems of loading a texture of these fields, as lines.
+  std::vector<std::string> ProblemsOf(const std::string& name, const std::string& fields) {
+    ContentProblems problems;
+    ContentLoader::LoadAsset(
+        world,
+        nlohmann::json::parse(R"({"type": "Texture2D", "name": ")" + name + "\", " + fields + "}"),
+        "test.json", problems);
+    std::vector<std::string> lines;
+    for (const ContentProblem& problem : problems)
+      lines.push_back(problem.ToString());
+    return lines;
   }
 
   const Texture2D& Load(const std::string& json) {
@@ -125,39 +147,60 @@ TEST_F(TextureTest, PixelsOutsideTheImageAreRefused) {
   }
 }
 
-TEST_F(TextureTest, BadContentLogsAnErrorAndShowsTheMissingTexture) {
+// Each bad picture is a problem of the content, at the field that names it, and the texture
+// shows as missing.
+TEST_F(TextureTest, BadPicturesAreContentProblems) {
   std::ofstream(folder_ / "textures" / "broken.png") << "not an image";
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {R"({"type": "Texture2D", "name": "Gone", "file": "textures/none.png"})",
-       "Texture2D \"Gone\": cannot read the PNG file"},
-      {R"({"type": "Texture2D", "name": "Broken", "file": "textures/broken.png"})",
-       "Texture2D \"Broken\": cannot read the PNG file"},
-      {R"({"type": "Texture2D", "name": "Out", "file": "../secret.png"})",
-       "Texture2D \"Out\": the file \"../secret.png\" is not inside"},
-      {R"({"type": "Texture2D", "name": "Abs", "file": "/etc/passwd"})",
-       "Texture2D \"Abs\": the file \"/etc/passwd\" is not inside"},
-      {R"({"type": "Texture2D", "name": "Wide", "width": 0, "height": 4})",
-       "Texture2D \"Wide\": Texture2D::Generate(): width and height"},
-      {R"({"type": "Texture2D", "name": "Cell", "pattern": "Checker", "cellSize": 0})",
-       "Texture2D \"Cell\": Texture2D::Generate(): cellSize"},
+  WriteWide("textures/wide.png");
+  struct Case {
+    std::string name;
+    std::string fields;
+    std::string problem;  // its start
   };
-  for (const auto& [json, message] : cases) {
-    SCOPED_TRACE(json);
-    logs.Clear();
-    ExpectMissing(Load(json));
-    ASSERT_EQ(logs.Count(LogLevel::Error), 1);
-    EXPECT_EQ(logs.Messages(LogLevel::Error)[0].rfind(message, 0), 0u)
-        << logs.Messages(LogLevel::Error)[0];
+  const std::vector<Case> cases = {
+      {"Gone", R"("file": "textures/none.png")", "test.json: /file: cannot read the PNG file"},
+      {"Broken", R"("file": "textures/broken.png")", "test.json: /file: cannot read the PNG file"},
+      {"Folder", R"("file": "textures")", "test.json: /file: cannot read the PNG file"},
+      {"Out", R"("file": "../secret.png")",
+       "test.json: /file: the file \"../secret.png\" is not inside"},
+      {"Abs", R"("file": "/etc/passwd")",
+       "test.json: /file: the file \"/etc/passwd\" is not inside"},
+      {"Wide", R"("file": "textures/wide.png")", "test.json: /file: the PNG file"},
+      {"Narrow", R"("width": 0, "height": 4)",
+       "test.json: /: Texture2D::Generate(): width and height"},
+      {"Tall", R"("width": 1, "height": 4097)",
+       "test.json: /: Texture2D::Generate(): width and height"},
+      {"Cell", R"("pattern": "Checker", "cellSize": 0)",
+       "test.json: /: Texture2D::Generate(): cellSize"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> problems = ProblemsOf(c.name, c.fields);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0];
+    ExpectMissing(dynamic_cast<const Texture2D&>(*world.FindAsset(c.name)));
   }
+  EXPECT_TRUE(logs.Entries().empty());
   EXPECT_THROW(Load(R"({"type": "Texture2D", "name": "P", "pattern": "Stripes"})"),
                std::runtime_error);
 }
 
+TEST_F(TextureTest, TheTexturesOfAWorldShareOneBudgetOfPixels) {
+  const std::string largest = R"("width": )" + std::to_string(Texture2D::kMaxSize) +
+                              R"(, "height": )" + std::to_string(Texture2D::kMaxSize);
+  const uint64_t largestBytes = uint64_t{4} * Texture2D::kMaxSize * Texture2D::kMaxSize;
+  const uint64_t fit = ContentStore::kMaxTextureBytes / largestBytes;
+  for (uint64_t i = 0; i < fit; ++i)
+    EXPECT_EQ(ProblemsOf("Big" + std::to_string(i), largest), std::vector<std::string>{});
+  EXPECT_EQ(ProblemsOf("OneMore", R"("width": 1, "height": 1)"),
+            std::vector<std::string>{"test.json: /: the textures hold more than 268435456 bytes "
+                                     "of pixels in all"});
+  ExpectMissing(dynamic_cast<const Texture2D&>(*world.FindAsset("OneMore")));
+}
+
 TEST_F(TextureTest, LoadAndGenerateLeaveTheTextureWhenTheyFail) {
-  // One row too wide for a texture.
-  const std::vector<uint8_t> row(static_cast<size_t>(Texture2D::kMaxSize + 1) * 4, 255);
+  WriteWide("wide.png");
   const std::filesystem::path wide = folder_ / "wide.png";
-  ASSERT_NE(stbi_write_png(wide.string().c_str(), Texture2D::kMaxSize + 1, 1, 4, row.data(), 0), 0);
 
   Texture2D texture;
   texture.Generate(TexturePattern::Solid, 2, 2, kRed, kBlue);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
@@ -115,6 +116,37 @@ TEST_F(SaveFileTest, AWrongShapedRecordFallsBackAndTheFileIsKeptAside) {
   EXPECT_EQ(TempDataDir::Read(PathOf("slot.json.broken-1")), original);
 }
 
+// A record holding a record, as a newer build's save might hold more of both.
+struct SaveProfile {
+  static void Reflect(ClassBuilder<SaveProfile>& c) {
+    c.Field("best", &SaveProfile::best).Field("level", &SaveProfile::level);
+  }
+  SaveRecord best;
+  int32_t level = 1;
+};
+
+TEST_F(SaveFileTest, FieldsOfANewerBuildAreKeptAndWrittenBack) {
+  RegisterClass<SaveProfile>();
+  const std::string newer =
+      R"({"profile": {"level": 4, "gems": 9, "best": {"number": 2, "text": "t", "stars": [3]},)"
+      R"( "list": [{"number": 1, "shiny": true}]}})";
+  TempDataDir::Write(PathOf("slot.json"), newer);
+  SaveFile file("slot.json");
+  SaveProfile profile = file.Load("profile", SaveProfile());
+  EXPECT_EQ(profile.level, 4);
+  EXPECT_EQ(profile.best.number, 2);
+  EXPECT_TRUE(logs.Entries().empty());
+  EXPECT_FALSE(TempDataDir::Exists(PathOf("slot.json.broken-1")));
+
+  profile.level = 5;
+  file.Save("profile", profile);
+  ASSERT_TRUE(file.Sync());
+  const auto written = nlohmann::json::parse(TempDataDir::Read(PathOf("slot.json")));
+  EXPECT_EQ(written, nlohmann::json::parse(
+                         R"({"profile": {"level": 5, "gems": 9, "best": {"number": 2, "text": "t",)"
+                         R"( "stars": [3]}, "list": [{"number": 1, "shiny": true}]}})"));
+}
+
 TEST_F(SaveFileTest, KeptAsideFilesAreNumberedAndNeverReplaced) {
   TempDataDir::Write(PathOf("slot.json.broken-1"), "older");
   TempDataDir::Write(PathOf("slot.json"), "{\"coins\": ");
@@ -147,7 +179,7 @@ TEST_F(SaveFileTest, HostileFilesAreKeptAsideWithTheirReason) {
     const char* reason;  // part of the warning
   };
   const std::vector<Case> cases = {
-      {"a number out of range", R"({"coins": 1e400})", "not valid JSON"},
+      {"a number out of range", R"({"coins": 1e400})", "a number out of range"},
       {"nested too deep", R"({"coins": )" + std::string(300, '[') + std::string(300, ']') + "}",
        "nests deeper than 256 levels"},
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -14,8 +15,10 @@ class BoundedJson {
   static constexpr int kMaxDepth = 256;
 
   // Parses `text` into `json`; false with `reason` set when it is not JSON, nests deeper than
-  // kMaxDepth, or holds a number that does not fit a double.
-  static bool Parse(const std::string& text, nlohmann::json& json, std::string& reason);
+  // kMaxDepth, holds a number that does not fit a double, or a string (value or key) longer
+  // than `maxString` bytes.
+  static bool Parse(const std::string& text, nlohmann::json& json, std::string& reason,
+                    std::size_t maxString = std::numeric_limits<std::size_t>::max());
   // Writes `json` compactly into `text`, stopping as soon as it would pass `limit` bytes:
   // false then, with `text` cleared. Invalid UTF-8 in strings is replaced, never thrown.
   static bool Write(const nlohmann::json& json, std::size_t limit, std::string& text);

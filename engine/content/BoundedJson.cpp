@@ -1,4 +1,4 @@
-#include "engine/storage/BoundedJson.h"
+#include "engine/content/BoundedJson.h"
 
 #include <memory>
 
@@ -8,6 +8,7 @@ namespace {
 
 struct TooDeep {};
 struct TooBig {};
+struct TooLong {};
 
 // Appends to a string and refuses to grow it past its limit.
 class LimitedOutput final : public nlohmann::detail::output_adapter_protocol<char> {
@@ -26,20 +27,28 @@ class LimitedOutput final : public nlohmann::detail::output_adapter_protocol<cha
 
 }  // namespace
 
-bool BoundedJson::Parse(const std::string& text, nlohmann::json& json, std::string& reason) {
+bool BoundedJson::Parse(const std::string& text, nlohmann::json& json, std::string& reason,
+                        std::size_t maxString) {
   // The parser walks the text without recursing; the callback stops it at the depth limit,
   // before a value too deep for the recursive writer (and destructor) is ever built.
-  const auto depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+  const auto limits = [maxString](int depth, nlohmann::json::parse_event_t event,
+                                  nlohmann::json& parsed) {
     if (depth > kMaxDepth) throw TooDeep{};
+    const bool text = event == nlohmann::json::parse_event_t::key ||
+                      (event == nlohmann::json::parse_event_t::value && parsed.is_string());
+    if (text && parsed.get_ref<const std::string&>().size() > maxString) throw TooLong{};
     return true;
   };
   try {
-    json = nlohmann::json::parse(text, depthLimit);
+    json = nlohmann::json::parse(text, limits);
     return true;
   } catch (const TooDeep&) {
     reason = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
+  } catch (const TooLong&) {
+    reason = "it holds a string longer than " + std::to_string(maxString) + " bytes";
+  } catch (const nlohmann::json::out_of_range& error) {
+    reason = std::string("it holds a number out of range: ") + error.what();
   } catch (const nlohmann::json::exception& error) {
-    // Not JSON, or a number out of range such as 1e400.
     reason = std::string("it is not valid JSON: ") + error.what();
   }
   return false;
