@@ -28,6 +28,8 @@ concept BusEvent =
 // not) is copied into a FIFO queue and delivered after the outermost raise has called its
 // last handler; raises made while the queue drains join its end and are delivered in the
 // same pass. Deliveries therefore never nest: at most one list is being called at a time.
+// Handlers that keep raising each other would keep the queue full for ever: past
+// kMaxQueuedRaises deliveries in one pass the rest are dropped with one error.
 //
 // A list may change while it is being called: an unsubscribed listener is left in place,
 // marked gone, and skipped (so the handler running stays intact); a listener subscribed meanwhile
@@ -37,6 +39,8 @@ concept BusEvent =
 // only. A handler whose target (or owner) was destroyed is skipped and dropped.
 class EventBus {
  public:
+  static constexpr size_t kMaxQueuedRaises = 100000;
+
   EventBus() = default;
   EventBus(const EventBus&) = delete;
   EventBus& operator=(const EventBus&) = delete;

@@ -179,6 +179,27 @@ TEST_F(EventBusTest, RaiseInsideAHandlerIsDeliveredAfterEveryHandlerOfTheOuterRa
   EXPECT_EQ(RaisePing(), (Trace{"A", "A: inner raise returned", "B", "C:pong0"}));
 }
 
+// Two handlers that answer each other's event would keep the queue full for ever: the raise
+// ends after a bounded number of deliveries, with one error, and the bus works on.
+TEST_F(EventBusTest, HandlersRaisingEachOtherForEverAreCutOffWithOneError) {
+  Engine::LogCapture logs;
+  size_t pings = 0;
+  P("A").onPing = [&](Ping&) {
+    ++pings;
+    bus.Raise(Pong{});
+  };
+  P("B").onPong = [this](Pong&) { bus.Raise(Ping{}); };
+  bus.Subscribe(P("A").PingHandler(), 0);
+  bus.Subscribe(P("B").PongHandler(), 0);
+
+  bus.Raise(Ping{});
+  EXPECT_EQ(pings, EventBus::kMaxQueuedRaises / 2 + 1);
+  EXPECT_EQ(logs.Count(Engine::LogLevel::Error), 1);
+
+  P("A").onPing = nullptr;
+  EXPECT_EQ(RaisePing(), (Trace{"A"}));
+}
+
 TEST_F(EventBusTest, QueuedRaisesAreDeliveredInOrderAndThoseMadeWhileDrainingJoinTheEnd) {
   auto raisePong = [this](int value) {
     Pong pong;
