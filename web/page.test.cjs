@@ -23,10 +23,10 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, h
 const gameAspect = 9 / 16;
 const secondsToMain = 60;
 
-// Where the take-order button sits once the shipped content has it: its centre as a fraction
-// of the portrait game's picture (x from the left, y from the top). null until then, and
-// the tap test is skipped.
-const takeOrderButton = null;
+// Where the shipped customer overlay's take-order button sits: its centre as a fraction of
+// the portrait game's picture (x from the left, y from the top): 230 of the canvas's 1920
+// units above the bottom edge.
+const takeOrderButton = { x: 0.5, y: 1 - 230 / 1920 };
 
 let server;
 let origin;
@@ -258,8 +258,7 @@ test('hiding the page pauses the game and showing it again resumes it', async ()
   await page.close();
 });
 
-test('a tap on the take-order button moves the level on', { skip: takeOrderButton === null &&
-    'the shipped content has no take-order button yet (set takeOrderButton)' }, async () => {
+test('a tap on the take-order button moves the level on', async () => {
   const page = await openPhonePage();
   await page.goto(origin + '/');
   await page.waitForLine(/phase TakeOrder/, secondsToMain);

@@ -69,10 +69,7 @@ AudioService::VoiceId AudioService::Play(const SoundClip& clip, const PlayOption
 void AudioService::Stop(VoiceId voice) {
   const int slot = SlotOf(voice);
   if (slot < 0) return;
-  AudioCommand command;
-  command.slot = static_cast<uint8_t>(slot);
-  command.generation = slots_[static_cast<size_t>(slot)].generation;
-  Send(command);
+  Send(VoiceCommand(AudioCommand::Kind::Stop, slot));
 }
 
 void AudioService::StopOwnedBy(const void* owner) {
@@ -86,13 +83,18 @@ void AudioService::StopOwnedBy(const void* owner) {
 void AudioService::SetVolumeAndPitch(VoiceId voice, float volume, float pitch) {
   const int slot = SlotOf(voice);
   if (slot < 0) return;
-  AudioCommand command;
-  command.kind = AudioCommand::Kind::Set;
-  command.slot = static_cast<uint8_t>(slot);
-  command.generation = slots_[static_cast<size_t>(slot)].generation;
+  AudioCommand command = VoiceCommand(AudioCommand::Kind::Set, slot);
   command.volume = volume;
   command.pitch = pitch;
   Send(command);
+}
+
+AudioCommand AudioService::VoiceCommand(AudioCommand::Kind kind, int slot) const {
+  AudioCommand command;
+  command.kind = kind;
+  command.slot = static_cast<uint8_t>(slot);
+  command.generation = slots_[static_cast<size_t>(slot)].generation;
+  return command;
 }
 
 bool AudioService::IsPlaying(VoiceId voice) const {
@@ -110,10 +112,7 @@ void AudioService::PlayMusic(const SoundClip* clip, float fadeSeconds, float vol
   if (clip == music_ && IsPlaying(musicVoice_)) return;
   const int old = SlotOf(musicVoice_);
   if (old >= 0) {
-    AudioCommand fadeOut;
-    fadeOut.kind = AudioCommand::Kind::Fade;
-    fadeOut.slot = static_cast<uint8_t>(old);
-    fadeOut.generation = slots_[static_cast<size_t>(old)].generation;
+    AudioCommand fadeOut = VoiceCommand(AudioCommand::Kind::Fade, old);
     fadeOut.gain = 0;
     fadeOut.seconds = fadeSeconds;
     fadeOut.stopAtEnd = true;
@@ -125,10 +124,7 @@ void AudioService::PlayMusic(const SoundClip* clip, float fadeSeconds, float vol
   musicVoice_ = Play(*clip, PlayOptions{volume, 1, true, 0}, nullptr);
   const int slot = SlotOf(musicVoice_);
   if (slot < 0) return;
-  AudioCommand fadeIn;
-  fadeIn.kind = AudioCommand::Kind::Fade;
-  fadeIn.slot = static_cast<uint8_t>(slot);
-  fadeIn.generation = slots_[static_cast<size_t>(slot)].generation;
+  AudioCommand fadeIn = VoiceCommand(AudioCommand::Kind::Fade, slot);
   fadeIn.gain = 1;
   fadeIn.seconds = fadeSeconds;
   Send(fadeIn);

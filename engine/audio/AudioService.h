@@ -89,6 +89,8 @@ class AudioService : public WorldService, public FrameService {
   // The slot a live id names, or -1.
   int SlotOf(VoiceId voice) const;
   bool Busy(int slot) const;
+  // A command of `kind` for the play voice `slot` now holds.
+  AudioCommand VoiceCommand(AudioCommand::Kind kind, int slot) const;
   // False (with a warning, once) when the mixer's queue is full and the command is dropped.
   bool Send(const AudioCommand& command);
   // Hands the switches to the mixer and the device.
