@@ -2,10 +2,22 @@
 // mount, and memory reaches IndexedDB only when the page stores it. A program that flushes a
 // file there (the save file flushes after every write) gets it stored, so the save survives
 // a reload. One store runs at a time; a flush during one is covered by another right after.
+// A flush is stored once the program's call has returned (a microtask, so before the page
+// can go away): the save file flushes its temporary copy before renaming it over the save,
+// and a store begun in between would look for a file that is gone.
 mergeInto(LibraryManager.library, {
   $PotionSaves: {
     storing: false,
     again: false,
+    queued: false,
+    queue: function() {
+      if (PotionSaves.queued) return;
+      PotionSaves.queued = true;
+      Promise.resolve().then(function() {
+        PotionSaves.queued = false;
+        PotionSaves.store();
+      });
+    },
     store: function() {
       if (PotionSaves.storing) {
         PotionSaves.again = true;
@@ -28,7 +40,7 @@ mergeInto(LibraryManager.library, {
   fd_sync__sig: 'ii',
   fd_sync: function(fd) {
     var stream = SYSCALLS.getStreamFromFD(fd);
-    if (stream.node.mount.type === IDBFS) PotionSaves.store();
+    if (stream.node.mount.type === IDBFS) PotionSaves.queue();
     return 0;
   },
 });

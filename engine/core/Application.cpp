@@ -8,26 +8,26 @@
 namespace Engine {
 
 namespace {
-ApplicationSettings& State() {
+ApplicationSettings& AppSettingsNow() {
   return World::Current().AppSettings();
 }
 }  // namespace
 
 int Application::TargetFrameRate() {
-  return State().targetFrameRate;
+  return AppSettingsNow().targetFrameRate;
 }
 void Application::SetTargetFrameRate(int fps) {
-  State().targetFrameRate = fps;
+  AppSettingsNow().targetFrameRate = fps;
 }
 bool Application::IsEditor() {
-  return State().editor;
+  return AppSettingsNow().editor;
 }
 void Application::SetIsEditor(bool editor) {
-  State().editor = editor;
+  AppSettingsNow().editor = editor;
 }
 
 std::string Application::PersistentDataPath() {
-  if (State().dataPath) return *State().dataPath;
+  if (AppSettingsNow().dataPath) return *AppSettingsNow().dataPath;
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg) return std::string(xdg) + "/potion-shop";
   const char* home = std::getenv("HOME");
@@ -35,7 +35,7 @@ std::string Application::PersistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(std::string path) {
-  State().dataPath = std::move(path);
+  AppSettingsNow().dataPath = std::move(path);
 }
 
 void Application::NotifyPaused(bool paused) {
@@ -47,9 +47,9 @@ void Application::NotifyQuitting() {
 }
 
 void Application::Quit() {
-  State().quitRequested = true;
+  AppSettingsNow().quitRequested = true;
 }
 bool Application::QuitRequested() {
-  return State().quitRequested;
+  return AppSettingsNow().quitRequested;
 }
 }  // namespace Engine

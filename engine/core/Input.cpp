@@ -4,30 +4,30 @@
 
 namespace Engine {
 
-static const InputState& State() {
+static const InputState& InputNow() {
   return World::Current().GetInput();
 }
 
 Vector2 Input::PointerPosition() {
-  return State().PointerPosition();
+  return InputNow().PointerPosition();
 }
 bool Input::GetPrimaryButton() {
-  return State().PrimaryHeld();
+  return InputNow().PrimaryHeld();
 }
 bool Input::GetPrimaryButtonDown() {
-  return State().PrimaryPressedThisFrame();
+  return InputNow().PrimaryPressedThisFrame();
 }
 bool Input::GetPrimaryButtonUp() {
-  return State().PrimaryReleasedThisFrame();
+  return InputNow().PrimaryReleasedThisFrame();
 }
 bool Input::GetKey(KeyCode key) {
-  return State().KeyHeld(key);
+  return InputNow().KeyHeld(key);
 }
 bool Input::GetKeyDown(KeyCode key) {
-  return State().KeyPressedThisFrame(key);
+  return InputNow().KeyPressedThisFrame(key);
 }
 bool Input::GetKeyUp(KeyCode key) {
-  return State().KeyReleasedThisFrame(key);
+  return InputNow().KeyReleasedThisFrame(key);
 }
 
 }  // namespace Engine
