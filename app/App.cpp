@@ -38,7 +38,8 @@ int App::Run() {
   std::unique_ptr<AutoPlayer> player;
   if (options_.autoplay || !shown) {
     const int levels = options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
-    player = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_);
+    player = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_,
+                                          options_.brewing);
   }
   std::unique_ptr<Engine::GameWindow> window;
   if (shown || !options_.screenshot.empty()) {
