@@ -23,8 +23,8 @@ class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
 
   // Progression reports for the analytics facade; meant to be bound in content.
   void OnLevelStarted();
-  // Reports the level as completed and moves on to the next one (in memory; stored at the
-  // next pause or quit).
+  // Reports the level as completed and moves on to the next one (in memory; stored by the
+  // next Store, pause or quit).
   void OnLevelDone();
   void OnLevelFailed();
   // Writes the record to the file now; does nothing on a manager that has not woken.
