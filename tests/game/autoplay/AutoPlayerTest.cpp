@@ -79,32 +79,38 @@ TEST_F(AutoPlayerTest, RetriesAtGameOverAndPlaysTheLevelAgain) {
 // The test shop's level 4 pays 10 coins for each of its three potions of Y and asks for 30.
 constexpr int kGoalLevel = 4;
 
-TEST_F(AutoPlayerTest, ReadingOrdersItWinsAGoalLevelBrewingRightAndLosesItMissingOnPurpose) {
-  struct Case {
-    Brewing brewing;
-    GameState end;
-    int coins;
-    const char* aims;
-  };
-  // The shelf's four herbs of X spoil two orders; the third potion can only be of Y.
-  for (const Case& c : {Case{Brewing::Right(), GameState::GameDone, 30, "aims: right\n"},
-                        Case{Brewing::Miss(), GameState::GameOver, 10, "aims: wrong\n"}}) {
-    SCOPED_TRACE(c.aims);
-    Open(kGoalLevel);
-    AutoPlayer player(world.GetInput(), 6, 1, out, c.brewing);
-    const std::string printed = Play(player, 120);
-    ASSERT_TRUE(player.Finished()) << printed;
-    EXPECT_FALSE(player.Stuck()) << printed;
-    EXPECT_EQ(Phase().Value(), c.end) << printed;
-    EXPECT_EQ(CurrentLevel().Coins(), c.coins) << printed;
-    EXPECT_EQ(CountOf(printed, c.aims), 3u) << printed;
-    EXPECT_EQ(CountOf(printed, "flask: "), 3u) << printed;
-    if (c.end == GameState::GameOver) break;
-    // Another shop for the next case.
-    Engine::Object::DestroyNow(Main::Instance()->GetSceneObject());
-    out.str("");
-  }
+struct BrewCase {
+  const char* name;
+  Brewing brewing;
+  GameState end;
+  int coins;
+  const char* aims;
+};
+
+void PrintTo(const BrewCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class AutoPlayerBrewTest : public AutoPlayerTest, public ::testing::WithParamInterface<BrewCase> {};
+
+TEST_P(AutoPlayerBrewTest, ReadingOrdersItWinsAGoalLevelBrewingRightAndLosesItMissingOnPurpose) {
+  const BrewCase& c = GetParam();
+  Open(kGoalLevel);
+  AutoPlayer player(world.GetInput(), 6, 1, out, c.brewing);
+  const std::string printed = Play(player, 120);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_FALSE(player.Stuck()) << printed;
+  EXPECT_EQ(Phase().Value(), c.end) << printed;
+  EXPECT_EQ(CurrentLevel().Coins(), c.coins) << printed;
+  EXPECT_EQ(CountOf(printed, c.aims), 3u) << printed;
+  EXPECT_EQ(CountOf(printed, "flask: "), 3u) << printed;
+}
+
+// The shelf's four herbs of X spoil two orders; the third potion can only be of Y.
+INSTANTIATE_TEST_SUITE_P(
+    Brewing, AutoPlayerBrewTest,
+    ::testing::Values(BrewCase{"right", Brewing::Right(), GameState::GameDone, 30, "aims: right\n"},
+                      BrewCase{"miss", Brewing::Miss(), GameState::GameOver, 10, "aims: wrong\n"}));
 
 TEST_F(AutoPlayerTest, MissingOnPurposeItSeesGameOverAndRetriesTheSameLevel) {
   Open(kGoalLevel);
