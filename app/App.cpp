@@ -53,7 +53,8 @@ int App::Start() {
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
   if (options_.autoplay || !shown) {
     const int levels = options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
-    player_ = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_);
+    player_ = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_,
+                                           options_.brewing);
   } else {
     report_ = std::make_unique<PlayReport>(world, out_);
   }

@@ -24,6 +24,23 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// "any", "right", "miss" or the chance of a wrong brew, from 0 to 1.
+bool ParseBrewing(const std::string& text, Brewing& brewing) {
+  double chance = 0;
+  if (text == "any") {
+    brewing = Brewing::AsTheyCome();
+  } else if (text == "right") {
+    brewing = Brewing::Right();
+  } else if (text == "miss") {
+    brewing = Brewing::Miss();
+  } else if (ParseNumber(text, chance) && chance >= 0 && chance <= 1) {
+    brewing = Brewing::MissWithChance(chance);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options,
@@ -65,6 +82,12 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
         error = "--seed needs a whole number >= 0, got \"" + text + "\"";
         return false;
       }
+    } else if (arg == "--brew") {
+      if (!value(text)) return false;
+      if (!ParseBrewing(text, options.brewing)) {
+        error = "--brew needs any, right, miss or a chance from 0 to 1, got \"" + text + "\"";
+        return false;
+      }
     } else if (arg == "--content") {
       if (!value(options.contentDir)) return false;
     } else if (arg == "--data-dir") {
@@ -98,6 +121,10 @@ std::string AppOptions::Usage() {
          "  --screenshot FILE write the last frame as a PNG file (also without a display)\n"
          "  --seed N          seed of the shared random generator and of the built-in\n"
          "                    player's choices and timing (default 1)\n"
+         "  --brew HOW        how the built-in player brews: any (as the ingredients come;\n"
+         "                    the default), right (what each order wants), miss (never what\n"
+         "                    it wants) or a chance P from 0 to 1 of brewing wrong on\n"
+         "                    purpose for each customer (drawn from the seed)\n"
          "  --content DIR     load the game's content from DIR\n"
          "  --data-dir DIR    keep saves in DIR instead of the user's data folder\n"
          "  --editor          run as in the editor\n"

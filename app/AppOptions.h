@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/Brewing.h"
+
 // The command line of the potion-shop program.
 struct AppOptions {
   bool help = false;
@@ -15,6 +17,7 @@ struct AppOptions {
   int levels = -1;        // level ends the built-in player plays; -1: 1 headless, no limit in
                           // a window
   uint64_t seed = 1;
+  Brewing brewing;         // how the built-in player brews (--brew)
   std::string contentDir;  // empty: the content folder of the source tree
   std::string dataDir;     // empty: the platform's persistent data path
   std::string screenshot;  // empty: none; else a PNG written after the last frame

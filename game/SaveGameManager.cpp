@@ -41,16 +41,16 @@ void SaveGameManager::OnLevelFailed() {
 }
 
 void SaveGameManager::OnApplicationPaused(bool paused) {
-  if (paused) SaveAndSync();
+  if (paused) Store();
 }
 
 void SaveGameManager::OnApplicationQuitting() {
-  SaveAndSync();
+  Store();
 }
 
 // Only the woken instance writes: any other manager holds a record that was never loaded,
 // and writing it would replace the player's progress with level 1.
-void SaveGameManager::SaveAndSync() {
+void SaveGameManager::Store() {
   if (!file || Known() != this) return;
   Save(saveData100Tag, saveData);
   file->Sync();

@@ -10,8 +10,9 @@
 #include "game/SaveData100.h"
 
 // Keeps the player's progress: reads it from "savegame.json" when it wakes, and writes it
-// back when the application goes to the background or quits. In between, the record in
-// memory is the truth.
+// back when the application goes to the background or quits, and whenever Store is called
+// (the level mode does so when a level is won, so that progress survives a crash or a killed
+// app). In between, the record in memory is the truth.
 class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
  public:
   using Super = Tavik::Base::Singleton<SaveGameManager>;
@@ -22,10 +23,12 @@ class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
 
   // Progression reports for the analytics facade; meant to be bound in content.
   void OnLevelStarted();
-  // Reports the level as completed and moves on to the next one (in memory; stored at the
-  // next pause or quit).
+  // Reports the level as completed and moves on to the next one (in memory; stored by the
+  // next Store, pause or quit).
   void OnLevelDone();
   void OnLevelFailed();
+  // Writes the record to the file now; does nothing on a manager that has not woken.
+  void Store();
 
  protected:
   void OnAwake() override;
@@ -41,7 +44,6 @@ class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
   void Save(const std::string& tag, T value) {
     file->Save(tag, value);
   }
-  void SaveAndSync();
 
   const std::string saveData100Tag = "SaveData100";
   SaveData100 saveData;

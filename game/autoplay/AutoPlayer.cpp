@@ -6,14 +6,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/TriggerSensor.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/autoplay/BrewPlanner.h"
 #include "game/brewing/ActiveFlaskAnimator.h"
 #include "game/brewing/Cauldron.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
 #include "game/customers/Customer.h"
+#include "game/customers/OrderData.h"
 #include "game/flow/Level.h"
 #include "game/label/WorldLabel.h"
 #include "game/ui/CustomerOverlay.h"
+#include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/MixPotionOverlay.h"
 
@@ -27,8 +30,9 @@ bool OnTheCounter(const Flask& flask) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Engine::InputState& input, uint64_t seed, int levels, std::ostream& out)
-    : hand_(input), log_(out), random_(seed), levelsWanted_(levels) {}
+AutoPlayer::AutoPlayer(Engine::InputState& input, uint64_t seed, int levels, std::ostream& out,
+                       Brewing brewing)
+    : hand_(input), log_(out), random_(seed), levelsWanted_(levels), brewing_(brewing) {}
 
 void AutoPlayer::BeforeFrame() {
   const double now = Engine::Time::UnscaledNow();
@@ -69,7 +73,8 @@ void AutoPlayer::NoticeLevel(Level* level, double now) {
 
 void AutoPlayer::NoticePhase(GameState phase, double now) {
   log_.PhaseChanged(phase);
-  if (mixed_ && (phase == GameState::CustomerEnter || phase == GameState::GameOver)) EndCustomer();
+  const bool levelEnds = phase == GameState::GameOver || phase == GameState::GameDone;
+  if (mixed_ && (phase == GameState::CustomerEnter || levelEnds)) EndCustomer();
   phase_ = phase;
   seenPhase_ = true;
   Progress(now);
@@ -79,13 +84,26 @@ void AutoPlayer::NoticePhase(GameState phase, double now) {
   if (phase == GameState::TakeOrder && level->CurrentCustomer()) {
     customer_ = level->CurrentCustomer();
     log_.CustomerOrders(++customersInLevel_, *customer_);
+    if (brewing_.readsOrder) ReadOrder();
   } else if (phase == GameState::MixPotion) {
     StartMixing(*level);
-  } else if (phase == GameState::GameOver) {
-    log_.LevelEnded(levelsStarted_, servedInLevel_);
-    ++levelsEnded_;
-    if (levelsWanted_ > 0 && levelsEnded_ >= levelsWanted_) finished_ = true;
+  } else if (levelEnds) {
+    EndLevel(phase);
   }
+}
+
+// Drawn for every customer, also at the chances 0 and 1, so that a seed plays the same
+// customers alike whatever the chance.
+void AutoPlayer::ReadOrder() {
+  aimRight_ = !(random_.NextDouble() < brewing_.missChance);
+  log_.Aims(aimRight_);
+}
+
+void AutoPlayer::EndLevel(GameState phase) {
+  log_.LevelEnded(levelsStarted_, servedInLevel_);
+  ++levelsEnded_;
+  if (phase == GameState::GameDone) ++levelsWon_;
+  if (levelsWanted_ > 0 && levelsEnded_ >= levelsWanted_) finished_ = true;
 }
 
 // The flask the level took, and the label and the cauldron's sensor the brewing watches.
@@ -128,6 +146,10 @@ void AutoPlayer::Act(double now) {
       if (const GameOverPanel* over = ui->GetCurrentPanelAs<GameOverPanel>())
         TapButton(over->RetryButton(), now);
       break;
+    case GameState::GameDone:
+      if (const GameDonePanel* done = ui->GetCurrentPanelAs<GameDonePanel>())
+        TapButton(done->NextButton(), now);
+      break;
     default:
       break;
   }
@@ -143,7 +165,7 @@ void AutoPlayer::PickFlask(double now) {
            !ShopView::Reachable(ShopView::AimPoint(flask->GetSceneObject()), pixels);
   });
   if (flasks.empty()) return;
-  const Flask& flask = *flasks[random_.Next(0, static_cast<int32_t>(flasks.size()))];
+  const Flask& flask = ChooseFlask(flasks);
   ShopView::Reachable(ShopView::AimPoint(flask.GetSceneObject()), pixels);
   hand_.Tap(pixels);
   Think(now);
@@ -165,13 +187,33 @@ void AutoPlayer::StartDrop(Level& level, double now) {
   std::vector<Ingredient*> ingredients = level.GetComponentsInChildren<Ingredient>();
   std::erase_if(ingredients, [&](Ingredient* ingredient) { return !Usable(*ingredient, level); });
   if (ingredients.empty()) return GiveUp("no ingredient left");
-  Ingredient& ingredient = *ingredients[random_.Next(0, static_cast<int32_t>(ingredients.size()))];
+  Ingredient& ingredient = ChooseIngredient(level, ingredients);
   Engine::Vector2 from;
   ShopView::Reachable(ShopView::AimPoint(ingredient.GetSceneObject()), from);
   const double carry = Between(0.3, 0.7);
   drop_.emplace(ingredient, *sensor_, level, volume, carry, Between(0.05, 0.25));
   drop_->Start(hand_, from);
   Progress(now);
+}
+
+Flask& AutoPlayer::ChooseFlask(const std::vector<Flask*>& flasks) {
+  if (!brewing_.readsOrder || !aimRight_)
+    return *flasks[random_.Next(0, static_cast<int32_t>(flasks.size()))];
+  return **std::min_element(flasks.begin(), flasks.end(),
+                            [](const Flask* a, const Flask* b) { return a->Size() < b->Size(); });
+}
+
+Ingredient& AutoPlayer::ChooseIngredient(const Level& level, std::vector<Ingredient*>& usable) {
+  const OrderData* order = customer_ ? customer_->GetOrder() : nullptr;
+  const Flask* flask = level.CurrentFlask();
+  if (brewing_.readsOrder && order && order->Wants() && flask) {
+    const size_t added = level.IngredientsAdded().size();
+    const size_t size = static_cast<size_t>(flask->Size());
+    if (Ingredient* planned =
+            BrewPlanner::Next(level.Potion(), usable, size - added, *order, aimRight_))
+      return *planned;
+  }
+  return *usable[random_.Next(0, static_cast<int32_t>(usable.size()))];
 }
 
 // Not yet used in this level, and where a press reaches it.

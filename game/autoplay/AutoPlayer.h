@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SeededRandom.h"
 #include "game/GameState.h"
+#include "game/autoplay/Brewing.h"
 #include "game/autoplay/IngredientDrop.h"
 #include "game/autoplay/PlayLog.h"
 #include "game/autoplay/PointerHand.h"
@@ -31,13 +32,20 @@ class TriggerSensor;
 // on the screen, the flasks, ingredients and cauldron of the shop through the main camera,
 // the order) without changing anything, and acts only through its hand on the pointer. It
 // takes each order, picks a flask, drags ingredients one by one over the cauldron and lets
-// them go, presses mix, waits for the customer, and retries when the game is over. Its seed
-// varies which flask and ingredients it takes and how long it takes over each step; the same
-// seed plays the same game. It prints a line per step (see PlayLog).
+// them go, presses mix, waits for the customer, and retries when the game is over or goes on
+// when the level is won. Its seed varies which flask and ingredients it takes and how long it
+// takes over each step; the same seed plays the same game. It prints a line per step (see
+// PlayLog).
+//
+// Set to read orders (see Brewing), it decides for each customer whether to brew right or
+// wrong. Aiming right it takes the smallest flask, the one that needs the fewest of the
+// shelf's ingredients; either way it chooses each ingredient from the effects the labels show
+// (see BrewPlanner), and takes one at random when no choice gets there.
 class AutoPlayer {
  public:
   // `levels`: how many level ends it plays before it is finished; 0 plays on for ever.
-  AutoPlayer(Engine::InputState& input, uint64_t seed, int levels, std::ostream& out);
+  AutoPlayer(Engine::InputState& input, uint64_t seed, int levels, std::ostream& out,
+             Brewing brewing = Brewing::AsTheyCome());
 
   // Looks at the game and plays its part of the coming frame into the input. Call before
   // every World::Step of the world it plays, with that world current.
@@ -47,6 +55,7 @@ class AutoPlayer {
   bool Finished() const { return finished_; }
   bool Stuck() const { return stuck_; }
   int LevelsEnded() const { return levelsEnded_; }
+  int LevelsWon() const { return levelsWon_; }
   int CustomersServed() const { return served_; }
   // Prints the summary line: levels ended, customers served, frames stepped.
   void PrintSummary(int64_t frames);
@@ -62,12 +71,17 @@ class AutoPlayer {
   void NoticePhase(GameState phase, double now);
   void StartMixing(Level& level);
   void EndCustomer();
+  void EndLevel(GameState phase);
+  void ReadOrder();
   void Act(double now);
   void PickFlask(double now);
   void Brew(Level& level, double now);
   void StartDrop(Level& level, double now);
   void GoOnWithDrop(double now);
   bool Usable(Ingredient& ingredient, const Level& level) const;
+  // The ingredient to drop next, from those usable.
+  Ingredient& ChooseIngredient(const Level& level, std::vector<Ingredient*>& usable);
+  Flask& ChooseFlask(const std::vector<Flask*>& flasks);
   // Taps the button when a press would reach it now; false when it would not.
   bool TapButton(const Engine::Button* button, double now);
   void Think(double now);
@@ -80,6 +94,8 @@ class AutoPlayer {
   PlayLog log_;
   Engine::SeededRandom random_;
   int levelsWanted_;
+  Brewing brewing_;
+  bool aimRight_ = true;  // for the current customer, when reading orders
 
   Engine::Ref<Level> level_;
   GameState phase_ = GameState::Start;
@@ -100,6 +116,7 @@ class AutoPlayer {
   int customersInLevel_ = 0;
   int servedInLevel_ = 0;
   int levelsEnded_ = 0;
+  int levelsWon_ = 0;
   int served_ = 0;
   bool finished_ = false;
   bool stuck_ = false;

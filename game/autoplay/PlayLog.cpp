@@ -60,6 +60,10 @@ void PlayLog::CustomerOrders(int number, const Customer& customer) {
          << OrderText(customer.GetOrder()) << "\n";
 }
 
+void PlayLog::Aims(bool right) {
+  Line() << "aims: " << (right ? "right" : "wrong") << "\n";
+}
+
 void PlayLog::FlaskPicked(const Flask& flask) {
   Line() << "flask: " << flask.Name() << " (size " << flask.Size() << ")\n";
 }

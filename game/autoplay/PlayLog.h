@@ -21,6 +21,8 @@ class PlayLog {
   void LevelStarted(int number, const std::string& name);
   void PhaseChanged(GameState phase);
   void CustomerOrders(int number, const Customer& customer);
+  // Whether it brews right or wrong on purpose for the customer who just ordered.
+  void Aims(bool right);
   void FlaskPicked(const Flask& flask);
   void IngredientIn(const Ingredient& ingredient, size_t count, int32_t needed);
   void IngredientMissed(const Ingredient& ingredient);

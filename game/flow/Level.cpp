@@ -1,6 +1,7 @@
 #include "game/flow/Level.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -21,9 +22,11 @@
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
 #include "game/customers/Customer.h"
+#include "game/customers/OrderData.h"
 #include "game/flow/Main.h"
 #include "game/flow/Screens.h"
 #include "game/label/WorldLabel.h"
+#include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/MixPotionOverlay.h"
 #include "game/ui/OrderOverlay.h"
 
@@ -51,6 +54,7 @@ void Level::Reflect(Engine::ClassBuilder<Level>& c) {
   c.Field("currentCustomerGuide", &Level::currentCustomerGuide)
       .Field("nextCustomerIntween", &Level::nextCustomerIntween)
       .Field("gameState", &Level::gameState)
+      .Field("coinGoal", &Level::coinGoal)
       .Method("NextCustomerInShopHandler", &Level::NextCustomerInShopHandler)
       .Method("CauldronDetectedIngredientHandler", &Level::CauldronDetectedIngredientHandler)
       .Method("CauldronLostDetectionIngredientHandler",
@@ -70,6 +74,7 @@ void Level::FirstFrame() {
   if (customers.empty()) throw std::out_of_range("Level on \"" + Name() + "\": no active Customer");
   for (const Engine::Ref<Customer>& customer : customers)
     customer->GetSceneObject().SetActive(false);
+  SetUpCoinCounter();
   NextCustomerEnter();
 }
 
@@ -249,6 +254,7 @@ Engine::Routine Level::FillAndPresentFlaskCo() {
   RaiseCameraBlend("DrinkCam");
   currentCustomer->Drink();
   currentFlask->Drink(0.4f, 0.36f);
+  PayForPotion();
   co_await Engine::WaitForSeconds(1.8);
 
   co_await StartRoutine(currentCustomer->ReactCo());
@@ -261,8 +267,39 @@ void Level::GetNextCustomer() {
     customers.erase(customers.begin());
     NextCustomerEnter();
   } else if (!Engine::Application::IsEditor()) {
-    SetPhase(GameState::GameOver);
+    SetPhase(EndPhase());
   }
+}
+
+GameState Level::EndPhase() const {
+  return coinGoal > 0 && coins >= coinGoal ? GameState::GameDone : GameState::GameOver;
+}
+
+// One coin particle for each coin paid: the shipped burst makes each particle worth one.
+void Level::PayForPotion() {
+  const OrderData* order = currentCustomer->GetOrder();
+  const int32_t earned = order ? order->CoinsFor(potionData.GetActiveEffect().Get()) : 0;
+  if (earned <= 0) return;
+  // Summed wide and kept to what a count holds, so that no total wraps round.
+  coins = static_cast<int32_t>(
+      std::min<int64_t>(static_cast<int64_t>(coins) + earned, std::numeric_limits<int32_t>::max()));
+  Required(Screens().GetOverlay<CurrencyCounterOverlay>(), *this, "no CurrencyCounterOverlay shown")
+      .RewardCoins(currentFlask->GetTransform().Position(), earned, coins, nullptr);
+}
+
+bool Level::UsesCoins() const {
+  if (coinGoal > 0) return true;
+  return std::any_of(customers.begin(), customers.end(), [](const Engine::Ref<Customer>& customer) {
+    const OrderData* order = customer->GetOrder();
+    return order && order->Coins() > 0;
+  });
+}
+
+void Level::SetUpCoinCounter() const {
+  Tavik::Base::UiManager& ui = Screens();
+  if (!UsesCoins()) return ui.HideOverlay<CurrencyCounterOverlay>();
+  Required(ui.ShowOverlay<CurrencyCounterOverlay>(), *this, "no CurrencyCounterOverlay")
+      .SetCount(0);
 }
 
 Customer* Level::CurrentCustomer() const {

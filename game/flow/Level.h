@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -38,6 +39,12 @@ struct PickFlaskStarted;
 // fills, labels and hands over the flask; the customer drinks and reacts, and the next one
 // walks in. After the last one the phase is GameOver (not in the editor).
 //
+// A customer who drinks the potion its order wants pays the order's coins: they burst from
+// the flask to the coin counter. A level may set a coin goal (`coinGoal`, 0 for none): then
+// after the last customer the phase is GameDone when the coins paid in this attempt reach
+// it, and GameOver when they do not. The coins are those promised, not those the counter has
+// counted up so far. A level that deals in coins shows the counter from its first frame.
+//
 // Each of a customer's four step handlers on the bus is subscribed once and takes itself off
 // when its step has happened, so between customers the level holds no subscription.
 class Level : public Engine::Behaviour {
@@ -62,6 +69,9 @@ class Level : public Engine::Behaviour {
   // before.
   Customer* CurrentCustomer() const;
   Flask* CurrentFlask() const;
+  // The coins this level asks for (0: none), and those paid in this attempt so far.
+  int32_t CoinGoal() const { return coinGoal; }
+  int32_t Coins() const { return coins; }
 
   static void Reflect(Engine::ClassBuilder<Level>& c);
 
@@ -86,12 +96,21 @@ class Level : public Engine::Behaviour {
   // Takes every step handler off the bus; taking off one that is not on does nothing.
   void UnsubscribeSteps();
   bool AllIngredientsIn() const;
+  // Pays what the current customer's order gives for the potion, with a burst to the counter.
+  void PayForPotion();
+  // Whether the level has a coin goal or any of its customers' orders pays coins: it then
+  // shows the coin counter, from 0, for the whole level; otherwise the counter is hidden.
+  bool UsesCoins() const;
+  void SetUpCoinCounter() const;
+  // The phase after the last customer.
+  GameState EndPhase() const;
   void SetPhase(GameState state) const;
 
   // Set in content.
   Engine::Ref<Engine::Transform> currentCustomerGuide;  // the pose at the counter
   Engine::Ref<Engine::TweenPath> nextCustomerIntween;   // the entrance path
   Engine::Ref<GameStateValue> gameState;
+  int32_t coinGoal = 0;
 
   // Found on the first frame.
   Engine::Ref<ActiveFlaskAnimator> activeFlaskAnimator;
@@ -104,4 +123,5 @@ class Level : public Engine::Behaviour {
   Engine::Ref<Customer> currentCustomer;
   Engine::Ref<Customer> nextCustomer;
   std::vector<Engine::Ref<Ingredient>> ingredientsAdded;
+  int32_t coins = 0;
 };

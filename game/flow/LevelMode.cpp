@@ -18,6 +18,7 @@
 #include "game/flow/LevelGenerator.h"
 #include "game/flow/Screens.h"
 #include "game/ui/CustomerOverlay.h"
+#include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
@@ -70,6 +71,7 @@ void LevelMode::SetupLevel() {
   Screens().ShowPanel<IngamePanel>();
   const SaveGameManager& save = Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
   Level& fab = Required(levelGenerator, *this, "no levelGenerator set").GetLevelFab(save.Level());
+  handHintDue = save.Level() == 1;
   level = &Engine::Instantiate(fab, &GetTransform(), Engine::Vector3{0, 0, 0},
                                Engine::IdentityRotation());
 }
@@ -82,6 +84,7 @@ void LevelMode::Restart() {
 void LevelMode::TakeOrderClickedHandler() {
   Tavik::Base::UiManager& ui = Screens();
   ui.HideOverlay<CustomerOverlay>();
+  ui.HideOverlay<HandOverlay>();
   Cameras().BlendTo("PickFlaskCam");
   SetPhase(GameState::PickFlask);
   Order(*this).HideOrder();
@@ -116,6 +119,7 @@ void LevelMode::GameStateChangedHandler(GameState state) {
       ui.ShowPanel<IngamePanel>();
       CustomerOverlay& customer =
           Required(ui.ShowOverlay<CustomerOverlay>(), *this, "no CustomerOverlay");
+      if (handHintDue) ShowHandHint();
       ui.PushOverlayToFront<HandOverlay>();
       AddUniqueAutoEventListener(customer.TakeOrderClicked(),
                                  Engine::Callback<>(this, &LevelMode::TakeOrderClickedHandler));
@@ -127,9 +131,26 @@ void LevelMode::GameStateChangedHandler(GameState state) {
                                  Engine::Callback<>(this, &LevelMode::Restart));
       break;
     }
+    case GameState::GameDone:
+      LevelDone();
+      break;
     default:
       break;
   }
+}
+
+void LevelMode::ShowHandHint() {
+  handHintDue = false;
+  Required(Screens().ShowOverlay<HandOverlay>(), *this, "no HandOverlay");
+}
+
+// Stored at once: a won level is not lost to a crash or a killed app before the next pause.
+void LevelMode::LevelDone() {
+  SaveGameManager& save = Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
+  save.OnLevelDone();
+  save.Store();
+  GameDonePanel& panel = Required(Screens().ShowPanel<GameDonePanel>(), *this, "no GameDonePanel");
+  AddUniqueAutoEventListener(panel.OnNextClicked(), Engine::Callback<>(this, &LevelMode::Restart));
 }
 
 Level* LevelMode::CurrentLevel() const {

@@ -25,7 +25,10 @@ struct FlaskPicked;
 
 // The game's one mode: entering it sets up the level of the saved level number, and from
 // then on it turns the level's phases into screens and camera moves, and handles the steps
-// that start from a button (take the order, retry) and the mode's half of the flask pick.
+// that start from a button (take the order, retry, next level) and the mode's half of the
+// flask pick. A won level (GameDone) moves the saved level number on and stores it at once;
+// the next button then sets up the level of the new number. On the first level the hand
+// hint shows from the first order until the order is taken.
 class LevelMode : public Tavik::Base::GameMode {
  public:
   using Super = Tavik::Base::GameMode;
@@ -50,6 +53,8 @@ class LevelMode : public Tavik::Base::GameMode {
  private:
   void SetupLevel();
   void Restart();
+  void LevelDone();
+  void ShowHandHint();
   void TakeOrderClickedHandler();
   void FlaskPickedHandler(Tavik::Events::FlaskPicked& data);
   void CameraTransitionHandler(Tavik::Events::CameraTransitionEvent& data);
@@ -61,4 +66,5 @@ class LevelMode : public Tavik::Base::GameMode {
   Engine::Ref<GameStateValue> gameState;       // set in content; shared with the level
   Engine::Ref<Level> level;
   Engine::Ref<Tavik::Base::CameraSystem> cameraSystem;  // found on entering
+  bool handHintDue = false;  // until the first order of a first level is offered
 };

@@ -50,6 +50,7 @@ void CurrencyCounter::RewardCoins(const Engine::Vector3& position, int32_t coinC
   CurrencyExplosion& burst = Engine::Instantiate(*currencyExplosionFab, GetTransform().Parent(),
                                                  position, Engine::IdentityRotation());
   burst.Init(coinCount);
+  burst.AimAt(GetTransform());
   explosions.emplace_back(burst);
   cahcedTotalAfterReward = endTotalAmount;
 }

@@ -3,7 +3,9 @@
 #include "engine/content/ClassBuilder.h"
 
 void CurrencyExplosion::Reflect(Engine::ClassBuilder<CurrencyExplosion>& c) {
-  c.Field("value", &CurrencyExplosion::value).RequireComponent<Engine::ParticleSystem>();
+  c.Field("value", &CurrencyExplosion::value)
+      .Field("homing", &CurrencyExplosion::homing)
+      .RequireComponent<Engine::ParticleSystem>();
 }
 
 bool CurrencyExplosion::Done() const {
@@ -22,4 +24,8 @@ void CurrencyExplosion::Init(int32_t count) {
 
 int32_t CurrencyExplosion::GetCollisionEvents(const Engine::SceneObject& object) const {
   return particleSystem->GetCollisionEvents(object);
+}
+
+void CurrencyExplosion::AimAt(Engine::Transform& counter) {
+  if (homing) particleSystem->attractor = &counter;
 }

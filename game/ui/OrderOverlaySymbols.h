@@ -1,13 +1,26 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "game/customers/OrderDataSymbols.h"
 #include "game/ui/OrderOverlayInstance.h"
 
+namespace Engine {
+template <class T>
+class ClassBuilder;
+}  // namespace Engine
+
 // Shows an order of symbols: the symbols are the instance's own content, shown as they are,
-// so showing it again needs nothing more.
+// except that the `wanted` picture (optional) takes the icon of the type the order wants. An
+// order that wants no type, or a type without an icon, leaves the picture as it is.
 class OrderOverlaySymbols final : public OrderOverlayInstance<OrderDataSymbols> {
  public:
   using Super = OrderOverlayInstance<OrderDataSymbols>;
-  void ShowAfterEnter() override {}
+  void ShowAfterEnter() override;
   void ShowAfterFlaskPick() override {}
+
+  static void Reflect(Engine::ClassBuilder<OrderOverlaySymbols>& c);
+
+ private:
+  Engine::Ref<Engine::Image> wanted;
 };

@@ -35,6 +35,16 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
       {{"--levels", "0"}, false, "--levels needs a whole number >= 1, got \"0\""},
       {{"--levels"}, false, "--levels needs a value"},
       {{"--fly"}, false, "unknown option \"--fly\" (see --help)"},
+      {{"--brew"}, false, "--brew needs a value"},
+      {{"--brew", "1.5"},
+       false,
+       "--brew needs any, right, miss or a chance from 0 to 1, got \"1.5\""},
+      {{"--brew", "nan"},
+       false,
+       "--brew needs any, right, miss or a chance from 0 to 1, got \"nan\""},
+      {{"--brew", "often"},
+       false,
+       "--brew needs any, right, miss or a chance from 0 to 1, got \"often\""},
   };
   for (const ParseCase& c : cases) {
     AppOptions options;
@@ -54,6 +64,24 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   EXPECT_TRUE(options.editor);
   EXPECT_TRUE(options.autoplay);
   EXPECT_EQ(options.levels, 4);
+}
+
+TEST(AppOptionsTest, BrewTellsWhetherThePlayerReadsOrdersAndHowOftenItMisses) {
+  struct BrewCase {
+    const char* text;
+    bool readsOrder;
+    double missChance;
+  };
+  for (const BrewCase& c :
+       {BrewCase{"any", false, 0}, BrewCase{"right", true, 0}, BrewCase{"miss", true, 1},
+        BrewCase{"0.25", true, 0.25}, BrewCase{"0", true, 0}, BrewCase{"1", true, 1}}) {
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(AppOptions::Parse({"--brew", c.text}, options, error)) << c.text << ": " << error;
+    EXPECT_EQ(options.brewing.readsOrder, c.readsOrder) << c.text;
+    EXPECT_EQ(options.brewing.missChance, c.missChance) << c.text;
+  }
+  EXPECT_FALSE(AppOptions().brewing.readsOrder) << "by default it brews as the ingredients come";
 }
 
 class AppRunTest : public ::testing::Test {

@@ -91,11 +91,15 @@ UI_PICTURES = {
     "Star": (pictures.STAR, 64),
 }
 
+# Each order wants one magic type and pays ORDER_COINS for it; a typed order says the type in
+# words, an order of symbols shows its icon.
+ORDER_COINS = 10
 ORDERS = {
-    "RivalOrder": {"type": "OrderDataText",
-                   "ask": "My rival is coming to dinner.\nSomething... unpleasant, please."},
-    "FireOrder": {"type": "OrderDataText", "ask": "Make it HOT.\nAnd be quick about it!"},
-    "FrogOrder": {"type": "OrderDataSymbols"},
+    "RivalOrder": {"type": "OrderDataText", "wants": asset("Poison"), "coins": ORDER_COINS,
+                   "ask": "My rival is coming to dinner.\nSomething... unpleasant. Poison, please."},
+    "FireOrder": {"type": "OrderDataText", "wants": asset("Fire"), "coins": ORDER_COINS,
+                  "ask": "Fire! Make it HOT.\nAnd be quick about it!"},
+    "FrogOrder": {"type": "OrderDataSymbols", "wants": asset("Frog"), "coins": ORDER_COINS},
 }
 
 

@@ -16,17 +16,19 @@ from tree import asset, comp, obj, template
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
+# Each level: its customers, its flasks, its shelf and the coins that win it (every order
+# pays assets.ORDER_COINS when brewed right; the last level forgives one wrong potion).
 LEVELS = {
     "Apprentice": ([customers.poisoned_knight], [(2, "PinkPotion"), (3, "VioletPotion")],
-                   ["Nightshade", "Toadstool", "DragonPepper", "FrogMoss", "Nightshade", "CloudFeather"]),
+                   ["Nightshade", "Toadstool", "DragonPepper", "FrogMoss", "Nightshade", "CloudFeather"], 10),
     "MarketDay": ([customers.frog_knight, customers.poisoned_knight],
                   [(2, "TealPotion"), (3, "AmberPotion"), (4, "PinkPotion")],
                   ["FrogMoss", "Toadstool", "Nightshade", "SunCrystal", "FrogMoss", "DragonPepper", "CloudFeather",
-                   "Toadstool", "EmberRoot"]),
+                   "Toadstool", "EmberRoot"], 20),
     "FullMoon": ([customers.burning_goblin, customers.frog_knight, customers.poisoned_knight],
                  [(2, "AmberPotion"), (3, "VioletPotion"), (4, "TealPotion"), (2, "PinkPotion")],
                  ["DragonPepper", "EmberRoot", "SunCrystal", "Nightshade", "FrogMoss", "Toadstool", "CloudFeather",
-                  "DragonPepper", "FrogMoss", "Nightshade"]),
+                  "DragonPepper", "FrogMoss", "Nightshade"], 20),
 }
 
 # (name, position, Euler degrees): each frames one step on a portrait screen.
@@ -96,8 +98,9 @@ def main():
         comp("TouchSelector", layerMask=[shop.INGREDIENT_LAYER], drag=True, dragPlane="Horizontal")]))
     for name, build in screens.SCREENS.items():
         write("templates/screens/" + name + ".json", build())
-    for name, (visitors, flasks, ingredients) in LEVELS.items():
-        write("templates/levels/" + name + ".json", shop.level(name, visitors, flasks, ingredients))
+    for name, (visitors, flasks, ingredients, coin_goal) in LEVELS.items():
+        write("templates/levels/" + name + ".json", shop.level(name, visitors, flasks, ingredients, coin_goal))
+    write("templates/effects/CoinBurst.json", screens.coin_burst())
     write("scenes/Loading.json", screens.loading_scene())
     write("scenes/Main.json", main_scene())
 

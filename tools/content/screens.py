@@ -6,12 +6,14 @@ So everything hangs from the top or stands on the bottom edge, never from a fixe
 every button is at least 120 units (60 points) across.
 """
 
-from tree import FULL, asset, at, call, comp, obj, rect, sound
+from tree import FULL, asset, at, call, comp, obj, rect, sound, template
 
 DARK = "#2A1A10"
 CREAM = "#F6E8C8"
 GREEN = "#3FA63A"
 ORANGE = "#E8651C"
+GOLD = "#F2C230"
+UI_LAYER = 5  # the canvas's layer, which coin particles hit
 
 
 def image(name, rect_, colour="#FFFFFF", picture=None, children=(), active=None, **fields):
@@ -90,10 +92,11 @@ def order_bubble(children):
 def order_overlay():
     ask = "OrderOverlay/Text/Ask"
     return screen("OrderOverlay", {"symbols": at("OrderOverlay/Symbols"), "text": at("OrderOverlay/Text")}, [
-        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols")], order_bubble([
+        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols", wanted=at("OrderOverlay/Symbols/Wanted"))],
+            order_bubble([
             image("Flask", rect(pos=(-250, 35), size=(200, 200)), picture="FlaskSymbol"),
             text("Of", rect(pos=(-85, 35), size=(120, 120)), "+", 110),
-            image("Frog", rect(pos=(80, 35), size=(180, 180)), picture="FrogIcon"),
+            image("Wanted", rect(pos=(80, 35), size=(180, 180)), picture="FrogIcon"),
             image("Question", rect(pos=(290, 35), size=(160, 160)), picture="Question"),
         ])),
         obj("Text", [top(-355, (980, 340)),
@@ -135,6 +138,45 @@ def game_over_panel():
     ])
 
 
+def game_done_panel():
+    return backdrop_screen("GameDonePanel", image("Dim", FULL, "#1A0F08B8"),
+                           {"nextButton": at("GameDonePanel/Safe/Next")}, [
+        image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
+        image("Star", rect(pos=(0, 380), size=(220, 220)), GOLD, "Star"),
+        text("Title", rect(pos=(0, 200), size=(840, 120)), "Well brewed!", 92),
+        text("Words", rect(pos=(0, 60), size=(840, 140)), "The customers paid up.\nOn to the next day.", 48),
+        button("GameDonePanel/Safe/Next", rect(pos=(0, -140), size=(620, 180)), GREEN, "Next day"),
+    ])
+
+
+# The coin counter sits in the top bar, between the title and the pause button; its middle
+# is its position, where the coins of a burst are drawn to.
+COUNTER = "CurrencyCounterOverlay/Counter"
+
+
+def currency_counter_overlay():
+    return screen("CurrencyCounterOverlay", {"counter": at(COUNTER)}, [
+        obj("Counter", [rect((1, 1), pos=(-330, -80), size=(240, 110)), comp("BoxCollider"), comp("RectCollider"),
+                        comp("CurrencyCounter", text=at(COUNTER + "/Amount"), collider=at(COUNTER),
+                             currencyExplosionFab=template("CoinBurst"))], [
+            image("Coin", rect((0, 0.5), pos=(55, 0), size=(80, 80)), GOLD, "Round"),
+            text("Amount", rect((0, 0), (1, 1), pos=(50, 0), size=(-110, 0)), "0", 60, "#FFE8B0", "Left"),
+        ], layer=UI_LAYER),
+    ])
+
+
+def coin_burst():
+    """Coins that spray from where a customer drank and fly to the counter, one a coin."""
+    return obj("CoinBurst", [
+        comp("ParticleSystem", duration=0.6, looping=False, startLifetime=2.5, startSpeed=0.6, startSize=0.025,
+             startColor=GOLD, maxParticles=10, rateOverTime=20, shape={"type": "Cone", "radius": 0, "angle": 60},
+             randomSeed=5, attractorSpeed=1.2, attractorStrength=8,
+             collision={"enabled": True, "collidesWith": 1 << UI_LAYER}),
+        comp("CurrencyExplosion", value=1, homing=True),
+        sound("CoinTickSound", playOnEnable=True, volume=0.6),
+    ])
+
+
 def toggle(name, y, words):
     label = "PausePanel/Safe/Card/" + name + "/Label"
     shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 180)), "#5E8FB8", words + ": on")
@@ -172,6 +214,8 @@ SCREENS = {
     "PickFlaskOverlay": pick_flask_overlay,
     "MixPotionOverlay": mix_potion_overlay,
     "GameOverPanel": game_over_panel,
+    "GameDonePanel": game_done_panel,
+    "CurrencyCounterOverlay": currency_counter_overlay,
     "HandOverlay": hand_overlay,
     "PausePanel": pause_panel,
 }

@@ -264,12 +264,12 @@ def entrance(level, walk_seconds):
     ], pos=DOOR, rot=(0, 180, 0))
 
 
-def level(name, customers, flasks, ingredients, walk_seconds=2.4):
+def level(name, customers, flasks, ingredients, coin_goal, walk_seconds=2.4):
     """A level template: `customers` are builders taking (level, index), `flasks` are
-    (size, liquid) pairs, `ingredients` kinds."""
+    (size, liquid) pairs, `ingredients` kinds; `coin_goal` the coins that win it."""
     return obj(name, [
         comp("Level", currentCustomerGuide=at(name + "/CustomerSpot"), nextCustomerIntween=at(name + "/Entrance"),
-             gameState=asset("GameState")),
+             gameState=asset("GameState"), coinGoal=coin_goal),
     ], [
         obj("CustomerSpot", pos=CUSTOMER_SPOT, rot=(0, 180, 0)),
         entrance(name, walk_seconds),

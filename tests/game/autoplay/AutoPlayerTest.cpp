@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/InputState.h"
+#include "game/SaveGameManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "tests/game/autoplay/Autoplaying.h"
 #include "tests/game/flow/ShopWorld.h"
@@ -73,6 +74,65 @@ TEST_F(AutoPlayerTest, RetriesAtGameOverAndPlaysTheLevelAgain) {
   EXPECT_EQ(player.CustomersServed(), 2);
   EXPECT_NE(printed.find(": level 2: OneCustomer"), std::string::npos) << printed;
   EXPECT_NE(printed.find("level 2 ends: 1 customers served\n"), std::string::npos) << printed;
+}
+
+// The test shop's level 4 pays 10 coins for each of its three potions of Y and asks for 30.
+constexpr int kGoalLevel = 4;
+
+struct BrewCase {
+  const char* name;
+  Brewing brewing;
+  GameState end;
+  int coins;
+  const char* aims;
+};
+
+void PrintTo(const BrewCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AutoPlayerBrewTest : public AutoPlayerTest, public ::testing::WithParamInterface<BrewCase> {};
+
+TEST_P(AutoPlayerBrewTest, ReadingOrdersItWinsAGoalLevelBrewingRightAndLosesItMissingOnPurpose) {
+  const BrewCase& c = GetParam();
+  Open(kGoalLevel);
+  AutoPlayer player(world.GetInput(), 6, 1, out, c.brewing);
+  const std::string printed = Play(player, 120);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_FALSE(player.Stuck()) << printed;
+  EXPECT_EQ(Phase().Value(), c.end) << printed;
+  EXPECT_EQ(CurrentLevel().Coins(), c.coins) << printed;
+  EXPECT_EQ(CountOf(printed, c.aims), 3u) << printed;
+  EXPECT_EQ(CountOf(printed, "flask: "), 3u) << printed;
+}
+
+// The shelf's four herbs of X spoil two orders; the third potion can only be of Y.
+INSTANTIATE_TEST_SUITE_P(
+    Brewing, AutoPlayerBrewTest,
+    ::testing::Values(BrewCase{"right", Brewing::Right(), GameState::GameDone, 30, "aims: right\n"},
+                      BrewCase{"miss", Brewing::Miss(), GameState::GameOver, 10, "aims: wrong\n"}));
+
+TEST_F(AutoPlayerTest, MissingOnPurposeItSeesGameOverAndRetriesTheSameLevel) {
+  Open(kGoalLevel);
+  AutoPlayer player(world.GetInput(), 8, 2, out, Brewing::Miss());
+  const std::string printed = Play(player, 240);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_EQ(player.LevelsEnded(), 2);
+  EXPECT_EQ(player.LevelsWon(), 0);
+  EXPECT_EQ(CountOf(printed, "phase GameOver\n"), 2u) << printed;
+  EXPECT_NE(printed.find(": level 2: GoalShop\n"), std::string::npos) << printed;
+  EXPECT_EQ(SaveGameManager::Instance()->Level(), kGoalLevel);
+}
+
+// Seeded: over six customers at even odds it brews both ways, and the same seed alike again.
+TEST_F(AutoPlayerTest, WithAChanceItMissesSomeCustomersOnPurposeTheSameForTheSameSeed) {
+  Open(kGoalLevel);
+  AutoPlayer player(world.GetInput(), 21, 2, out, Brewing::MissWithChance(0.5));
+  const std::string printed = Play(player, 240);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_GT(CountOf(printed, "aims: right\n"), 0u) << printed;
+  EXPECT_GT(CountOf(printed, "aims: wrong\n"), 0u) << printed;
+  EXPECT_EQ(CountOf(printed, "aims: "), 6u) << printed;
 }
 
 TEST_F(AutoPlayerTest, WithoutALevelLimitItPlaysOn) {

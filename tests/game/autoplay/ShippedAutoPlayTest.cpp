@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
+#include "game/SaveGameManager.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/flow/Level.h"
 #include "tests/game/autoplay/Autoplaying.h"
 #include "tests/game/flow/ShippedShop.h"
 
@@ -37,15 +40,18 @@ class ShippedAutoPlayTest : public Testing::Autoplaying<Testing::ShippedShop>,
 };
 
 // The game as shipped, each level template played by the built-in player through the pointer
-// alone: every customer is served and reacts as built, with nothing logged amiss.
-TEST_P(ShippedAutoPlayTest, PlaysEachShippedLevelFromStartToGameOver) {
+// alone: every customer is served and reacts as built, with nothing logged amiss, and the
+// level ends as its coins decide.
+TEST_P(ShippedAutoPlayTest, PlaysEachShippedLevelFromStartToItsEnd) {
   const ShippedCase& c = GetParam();
   Open(c.level);
   AutoPlayer player(world.GetInput(), c.seed, 1, out);
   const std::string printed = Play(player, 120);
   ASSERT_TRUE(player.Finished()) << printed;
   EXPECT_FALSE(player.Stuck()) << printed;
-  EXPECT_EQ(Phase().Value(), GameState::GameOver);
+  const Level& level = CurrentLevel();
+  EXPECT_EQ(Phase().Value(),
+            level.Coins() >= level.CoinGoal() ? GameState::GameDone : GameState::GameOver);
   EXPECT_EQ(PhasesSeen().front(), GameState::Start);
   EXPECT_NE(printed.find(": level 1: " + std::string(c.name) + "\n"), std::string::npos) << printed;
   EXPECT_EQ(Reactions(printed), c.reactions) << printed;
@@ -63,5 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ShippedCase{3, "FullMoon",
                                   "NastyFireReaction\nKnightPolyReaction\nKnightPoisonReaction\n",
                                   7}));
+
+// Brewing what each order wants, the player wins the three shipped levels one after the
+// other, and the file on disk keeps up with it.
+TEST_F(ShippedAutoPlayTest, BrewingRightItWinsTheThreeLevelsInARow) {
+  Open(1);
+  AutoPlayer player(world.GetInput(), 3, 3, out, Brewing::Right());
+  const std::string printed = Play(player, 400);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_FALSE(player.Stuck()) << printed;
+  EXPECT_EQ(player.LevelsWon(), 3) << printed;
+  for (const char* line :
+       {": level 1: Apprentice\n", ": level 2: MarketDay\n", ": level 3: FullMoon\n"})
+    EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
+  EXPECT_EQ(printed.find("aims: wrong"), std::string::npos) << printed;
+  EXPECT_EQ(SaveGameManager::Instance()->Level(), 4);
+  EXPECT_EQ(nlohmann::json::parse(Testing::TempDataDir::Read(data.File("savegame.json")))
+                .at("SaveData100")
+                .at("level"),
+            4);
+}
 
 }  // namespace

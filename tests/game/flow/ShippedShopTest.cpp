@@ -22,6 +22,7 @@
 #include "game/customers/KnightPolyReaction.h"
 #include "game/customers/NastyFireReaction.h"
 #include "game/flow/LevelGenerator.h"
+#include "game/ui/GameDonePanel.h"
 #include "tests/game/flow/ShippedShop.h"
 
 // The game as shipped: the content folder with its loading and main scenes, the room, the
@@ -75,20 +76,28 @@ TEST_F(ShippedShop, TheLevelsDifferInCustomersFlasksAndIngredients) {
 
 class ShippedLevel : public ShippedShop, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ShippedLevel, PlaysFromStartToGameOverThroughThePointer) {
+// Served with the herbs in shelf order, the first two levels' customers all get what they
+// ordered and the last level's first customer alone does: too few coins.
+TEST_P(ShippedLevel, PlaysFromStartToItsEndThroughThePointer) {
   OpenLevel(GetParam());
+  const GameState end = GetParam() < 3 ? GameState::GameDone : GameState::GameOver;
   const size_t customers = CurrentLevel().GetComponentsInChildren<Customer>(true).size();
   ServeEveryone();
-  ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 20));
+  ASSERT_TRUE(StepUntilPhase(end, 20));
   Phases expected = {GameState::Start};
   for (size_t i = 0; i < customers; ++i) {
     expected.insert(expected.end(),
                     {GameState::CustomerEnter, GameState::TakeOrder, GameState::PickFlask,
                      GameState::FillFlask, GameState::MixPotion, GameState::AllIngredientsAdded});
   }
-  expected.push_back(GameState::GameOver);
+  expected.push_back(end);
   EXPECT_EQ(PhasesSeen(), expected);
-  EXPECT_TRUE(Button<GameOverPanel>("Retry").ActiveInHierarchy());
+  EXPECT_EQ(CurrentLevel().Coins(), GetParam() < 3 ? CurrentLevel().CoinGoal() : 10);
+  if (end == GameState::GameDone) {
+    EXPECT_TRUE(Button<GameDonePanel>("Next").ActiveInHierarchy());
+  } else {
+    EXPECT_TRUE(Button<GameOverPanel>("Retry").ActiveInHierarchy());
+  }
   // Every customer is left showing its reaction: a poison cloud, a frog, fire.
   for (const Customer* customer : CurrentLevel().GetComponentsInChildren<Customer>(true)) {
     const std::string name = customer->GetSceneObject().Name();

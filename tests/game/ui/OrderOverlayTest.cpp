@@ -6,8 +6,10 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
+#include "game/brewing/MagicType.h"
 #include "game/customers/OrderData.h"
 #include "game/ui/OrderOverlay.h"
 #include "tests/game/ui/ScreensWorld.h"
@@ -46,12 +48,19 @@ class OrderOverlayTest : public Testing::ScreensWorld,
                   R"("})");
     AssetFromJson(R"({"type": "OrderDataSymbols", "name": "Runes"})");
     AssetFromJson(R"({"type": "ForeignOrder", "name": "Odd"})");
+    AssetFromJson(R"({"type": "Texture2D", "name": "FrogPicture", "width": 2, "height": 2})");
+    AssetFromJson(R"({"type": "Sprite", "name": "FrogIcon", "texture": {"asset": "FrogPicture"}})");
+    AssetFromJson(R"({"type": "MagicType", "name": "Frog", "icon": {"asset": "FrogIcon"}})");
+    AssetFromJson(R"({"type": "MagicType", "name": "Heat"})");
+    AssetFromJson(R"({"type": "OrderDataSymbols", "name": "FrogRunes", "wants": {"asset": "Frog"},
+                      "coins": 10})");
     const std::string at = "Ui/OrderOverlay/Text/";
     Ui(ScreenJson("OrderOverlay",
                   R"("symbols": {"object": "Ui/OrderOverlay/Symbols"},
                      "text": {"object": "Ui/OrderOverlay/Text"})",
                   R"({"name": "Symbols", "components": [{"type": "RectTransform"},
-                      {"type": "OrderOverlaySymbols"}],
+                      {"type": "OrderOverlaySymbols",
+                       "wanted": {"object": "Ui/OrderOverlay/Symbols/Flame"}}],
                     "children": [{"name": "Flame", "components": [{"type": "Image"}]}]},
                    {"name": "Text", "components": [{"type": "RectTransform"},
                       {"type": "OrderOverlayText", "askText": {"object": ")" +
@@ -131,5 +140,38 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"none_first", {""}, ""},
                       OrderCase{"neither_kind_first", {"Odd"}, ""}),
     Testing::CaseName());
+
+TEST_F(OrderOverlayTest, ASymbolOrderShowsTheIconOfTheTypeItWantsAndOneWantingNoneLeavesIt) {
+  const auto* picture = Find("OrderOverlay/Symbols/Flame").GetComponent<Engine::Image>();
+  overlay->StartNewOrder(Order("FrogRunes"));
+  EXPECT_EQ(picture->Sprite(), world.FindAsset("FrogIcon"));
+  overlay->StartNewOrder(Order("Runes"));
+  EXPECT_EQ(picture->Sprite(), world.FindAsset("FrogIcon"));
+}
+
+TEST_F(OrderOverlayTest, AnOrderPaysItsCoinsForTheWantedTypeOnlyAndAnyPotionWhenItWantsNone) {
+  const auto* frog = dynamic_cast<MagicType*>(world.FindAsset("Frog"));
+  const auto* heat = dynamic_cast<MagicType*>(world.FindAsset("Heat"));
+  AssetFromJson(R"({"type": "OrderDataText", "name": "Anything", "coins": 5})");
+  AssetFromJson(R"({"type": "OrderDataText", "name": "Greedy", "wants": {"asset": "Frog"},
+                    "coins": -3})");
+  struct PayCase {
+    const char* order;
+    const MagicType* potion;  // the strongest effect; nullptr: a potion without effect
+    bool matched;
+    int32_t coins;
+  };
+  for (const PayCase& c :
+       {PayCase{"FrogRunes", frog, true, 10}, PayCase{"FrogRunes", heat, false, 0},
+        PayCase{"FrogRunes", nullptr, false, 0}, PayCase{"Anything", heat, true, 5},
+        PayCase{"Anything", nullptr, true, 5}, PayCase{"Runes", frog, true, 0},
+        // A negative count takes nothing away.
+        PayCase{"Greedy", frog, true, 0}}) {
+    const OrderData& order = *Order(c.order);
+    const std::string potion = c.potion ? c.potion->Name() : "no effect";
+    EXPECT_EQ(order.IsMatchedBy(c.potion), c.matched) << c.order << " for " << potion;
+    EXPECT_EQ(order.CoinsFor(c.potion), c.coins) << c.order << " for " << potion;
+  }
+}
 
 }  // namespace
