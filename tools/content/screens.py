@@ -133,7 +133,7 @@ def game_over_panel():
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
         image("Star", rect(pos=(0, 380), size=(220, 220)), picture="Star"),
         text("Title", rect(pos=(0, 200), size=(840, 120)), "Shop closed!", 92),
-        text("Words", rect(pos=(0, 60), size=(840, 140)), "Every customer got a potion.\nWhat a day.", 48),
+        text("Words", rect(pos=(0, 60), size=(840, 140)), "Not enough coins today:\nbrew what they ask for.", 48),
         button("GameOverPanel/Safe/Retry", rect(pos=(0, -140), size=(620, 180)), GREEN, "Play again"),
     ])
 
