@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/RunTape.h"
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/replay/RecordedFrame.h"
 #include "engine/render/RenderService.h"
 #include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -23,42 +25,62 @@ App::App(AppOptions options, std::ostream& out, std::ostream& err)
 
 int App::Run() {
   RegisterGameTypes();
+  RunTape tape(out_, err_);
+  if (!tape.Prepare(options_)) return 2;
   Engine::World world;
   Engine::Application::SetIsEditor(options_.editor);
   if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
   Engine::Random::InitState(options_.seed);
   world.Service<Engine::RenderService>();  // draws to the null backend until a window exists
-  if (!LoadContent(world)) return 2;
+  if (!tape.Begin(ContentFolder()) || !LoadContent(world)) return 2;
   if (!Engine::Scenes::Load(kFirstScene)) {
     err_ << "the content has no scene \"" << kFirstScene << "\"\n";
     return 2;
   }
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
-  std::unique_ptr<AutoPlayer> player;
-  if (options_.autoplay || !shown) {
-    const int levels = options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
-    player = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_);
-  }
+  std::unique_ptr<AutoPlayer> player = MakePlayer(world, tape, shown);
   std::unique_ptr<Engine::GameWindow> window;
   if (shown || !options_.screenshot.empty()) {
-    window = OpenWindow(world, shown, !player);
+    window = OpenWindow(world, shown, !player, !tape.Replaying());
     if (!window && !options_.screenshot.empty()) return 1;
   }
+  std::optional<Engine::RecordingHeader::Player> played;
+  if (player) played = Engine::RecordingHeader::Player{options_.seed, PlayerLevels(shown)};
+  if (!tape.Start(world, options_, played)) return 1;
   ReportSceneChanges(world);
   int64_t frame = 0;
-  RunFrames(world, window.get(), shown && window, player.get(), frame);
+  RunFrames(world, window.get(), shown && window, player.get(), tape, frame);
   Engine::Application::NotifyQuitting();
   ReportEnd(world, frame);
   if (player) player->PrintSummary(frame);
+  if (const int status = tape.Finish(frame); status != 0) return status;
   if (window && !options_.screenshot.empty() && !WriteScreenshot(*window)) return 1;
   return player && player->Stuck() ? 1 : 0;
 }
 
+int App::PlayerLevels(bool shown) const {
+  return options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
+}
+
+// A replay's player only watches: it plays into input of its own, which reaches nothing, and
+// prints what it sees as the recorded player did.
+std::unique_ptr<AutoPlayer> App::MakePlayer(Engine::World& world, const RunTape& tape,
+                                            bool shown) {
+  if (tape.Replaying()) {
+    const auto recorded = tape.RecordedPlayer();
+    if (!recorded) return nullptr;
+    return std::make_unique<AutoPlayer>(watchedInput_, recorded->seed, recorded->levels, out_);
+  }
+  if (!options_.autoplay && shown) return nullptr;
+  return std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, PlayerLevels(shown), out_);
+}
+
 std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool shown,
-                                                    bool takesPointer) {
+                                                    bool takesPointer, bool feedsGame) {
   Engine::GameWindow::Options options;
   options.takesPointer = takesPointer;
+  options.feedsGame = feedsGame;
   options.width = options_.width;
   options.height = options_.height;
   options.shown = shown;
@@ -75,10 +97,11 @@ std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool s
 }
 
 void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown,
-                    AutoPlayer* player, int64_t& frame) {
-  const int64_t frames = options_.frames >= 0 ? options_.frames : INT64_MAX;
+                    AutoPlayer* player, RunTape& tape, int64_t& frame) {
+  const int64_t frames = tape.FrameLimit(options_.frames >= 0 ? options_.frames : INT64_MAX);
+  // A replay steps its recorded frames, whatever its watching player makes of them.
   while (frame < frames && !Engine::Application::QuitRequested() &&
-         !(player && player->Finished())) {
+         (tape.Replaying() || !(player && player->Finished()))) {
     float dt = kFrameSeconds;
     if (window) {
       window->HandleEvents();
@@ -88,10 +111,12 @@ void App::RunFrames(Engine::World& world, Engine::GameWindow* window, bool shown
       // A paused game keeps its window and steps nothing.
       if (window->Paused()) continue;
     }
+    const Engine::Ticks ticks = tape.BeforeFrame(world, frame, dt);
     if (player) player->BeforeFrame();
-    world.Step(dt);
+    world.Step(Engine::RecordedFrame::Seconds(ticks));
     ++frame;
     ReportSceneChanges(world);
+    if (!tape.AfterFrame(world, ticks, frame)) break;
     if (shown) window->Present();
   }
 }
@@ -107,8 +132,12 @@ bool App::WriteScreenshot(Engine::GameWindow& window) {
   return true;
 }
 
+std::string App::ContentFolder() const {
+  return options_.contentDir.empty() ? POTION_CONTENT_DIR : options_.contentDir;
+}
+
 bool App::LoadContent(Engine::World& world) {
-  const std::string folder = options_.contentDir.empty() ? POTION_CONTENT_DIR : options_.contentDir;
+  const std::string folder = ContentFolder();
   const Engine::ContentProblems problems = Engine::ContentLoader::LoadFolder(world, folder);
   for (const Engine::ContentProblem& problem : problems)
     err_ << problem.ToString() << "\n";

@@ -13,6 +13,7 @@ declare -A allowed=(
   [engine/content]="engine/math engine/core"
   [engine/physics]="engine/math engine/core engine/content"
   [engine/storage]="engine/math engine/core engine/content"
+  [engine/replay]="engine/math engine/core engine/content engine/storage"
   [engine/tween]="engine/math engine/core engine/content"
   [engine/animation]="engine/math engine/core engine/content"
   [engine/particles]="engine/math engine/core engine/content engine/physics"
