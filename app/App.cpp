@@ -1,9 +1,9 @@
 #include "app/App.h"
 
-#include "app/RunTape.h"
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
+#include "app/RunTape.h"
 
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Scenes.h"
@@ -11,8 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameWindow.h"
-#include "engine/replay/RecordedFrame.h"
 #include "engine/render/RenderService.h"
+#include "engine/replay/RecordedFrame.h"
 #include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
 
@@ -65,8 +65,7 @@ int App::PlayerLevels(bool shown) const {
 
 // A replay's player only watches: it plays into input of its own, which reaches nothing, and
 // prints what it sees as the recorded player did.
-std::unique_ptr<AutoPlayer> App::MakePlayer(Engine::World& world, const RunTape& tape,
-                                            bool shown) {
+std::unique_ptr<AutoPlayer> App::MakePlayer(Engine::World& world, const RunTape& tape, bool shown) {
   if (tape.Replaying()) {
     const auto recorded = tape.RecordedPlayer();
     if (!recorded) return nullptr;

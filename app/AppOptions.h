@@ -21,9 +21,9 @@ struct AppOptions {
   std::string screenshot;  // empty: none; else a PNG written after the last frame
   int width = 540;         // of the window, in points
   int height = 960;
-  std::string record;      // empty: none; else the recording written of the run
-  std::string replay;      // empty: none; else the recording the run replays
-  int64_t digest = 0;      // 0: none; else a state digest every this many frames
+  std::string record;             // empty: none; else the recording written of the run
+  std::string replay;             // empty: none; else the recording the run replays
+  int64_t digest = 0;             // 0: none; else a state digest every this many frames
   std::vector<std::string> args;  // as given, for a recording to keep
 
   static constexpr int kMaxSize = 8192;

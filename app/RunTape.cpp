@@ -56,8 +56,8 @@ bool RunTape::Prepare(AppOptions& options) {
   options.height = recorded.height;
   options.editor = recorded.editor;
   if (!options.seedGiven) options.seed = header.seed;
-  if (header.player) player_ = {options.seedGiven ? options.seed : header.player->seed,
-                                header.player->levels};
+  if (header.player)
+    player_ = {options.seedGiven ? options.seed : header.player->seed, header.player->levels};
   if (digestEvery_ == 0) digestEvery_ = header.digestEvery;
   // The recorded progress, in a folder of the replay's own: the player's saves stay as they are.
   dataFolder_ = MakeDataFolder();
@@ -84,7 +84,8 @@ bool RunTape::Begin(const std::string& contentFolder) {
                   contentHash_ + ")");
   }
   // The progress before anything of the game has run, so before it reads or writes a save.
-  if (!recording_) progress_ = Engine::DataSnapshot::Take(Engine::Application::PersistentDataPath());
+  if (!recording_)
+    progress_ = Engine::DataSnapshot::Take(Engine::Application::PersistentDataPath());
   return true;
 }
 
@@ -159,7 +160,7 @@ int RunTape::Finish(int64_t frames) {
   }
   if (!recording_) return 0;
   if (differs_) return kDiffers;
-  out_ << "replayed " << frames << " of " << recording_->Frames().size() << " frames of "
-       << path_ << ", " << digestsMatched_ << " digests as recorded\n";
+  out_ << "replayed " << frames << " of " << recording_->Frames().size() << " frames of " << path_
+       << ", " << digestsMatched_ << " digests as recorded\n";
   return 0;
 }

@@ -18,9 +18,8 @@ std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folde
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
   }
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-    return a.generic_string() < b.generic_string();
-  });
+  std::sort(files.begin(), files.end(),
+            [](const auto& a, const auto& b) { return a.generic_string() < b.generic_string(); });
   return files;
 }
 

@@ -34,7 +34,8 @@ Recording Recording::Read(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) Refuse(path, "cannot be read: " + error.message());
-  if (size > kMaxFileSize) Refuse(path, "is bigger than " + std::to_string(kMaxFileSize) + " bytes");
+  if (size > kMaxFileSize)
+    Refuse(path, "is bigger than " + std::to_string(kMaxFileSize) + " bytes");
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

@@ -51,15 +51,10 @@ bool ReadPlayer(const nlohmann::json& json, std::optional<RecordingHeader::Playe
 }  // namespace
 
 nlohmann::json RecordingHeader::ToJson() const {
-  nlohmann::json json = {{"recording", kKind},
-                         {"version", kVersion},
-                         {"seed", SeedText(seed)},
-                         {"content", contentHash},
-                         {"args", args},
-                         {"progress", progress},
-                         {"screen", {width, height}},
-                         {"player", nullptr},
-                         {"digestEvery", digestEvery}};
+  nlohmann::json json = {
+      {"recording", kKind},        {"version", kVersion}, {"seed", SeedText(seed)},
+      {"content", contentHash},    {"args", args},        {"progress", progress},
+      {"screen", {width, height}}, {"player", nullptr},   {"digestEvery", digestEvery}};
   if (player) json["player"] = {{"seed", SeedText(player->seed)}, {"levels", player->levels}};
   return json;
 }
@@ -72,11 +67,12 @@ bool RecordingHeader::FromJson(const nlohmann::json& json, RecordingHeader& head
   }
   const nlohmann::json& version = json.contains("version") ? json["version"] : nlohmann::json();
   if (!version.is_number_integer() || version.get<int64_t>() != kVersion) {
-    error = "it was written in format version " + version.dump() +
-            "; this program reads version " + std::to_string(kVersion);
+    error = "it was written in format version " + version.dump() + "; this program reads version " +
+            std::to_string(kVersion);
     return false;
   }
-  for (const char* key : {"seed", "content", "args", "progress", "screen", "player", "digestEvery"}) {
+  for (const char* key :
+       {"seed", "content", "args", "progress", "screen", "player", "digestEvery"}) {
     if (!json.contains(key)) {
       error = std::string("its header has no \"") + key + "\"";
       return false;

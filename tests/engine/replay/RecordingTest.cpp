@@ -69,9 +69,9 @@ TEST_F(RecordingTest, ReadsBackExactlyWhatWasFedAndFeedsItAgain) {
   EXPECT_EQ(first.ticks, 16667);
   EXPECT_EQ(first.digest, 0xfeedfacecafebeefu);
   using Kind = RecordedEvent::Kind;
-  const std::vector<Kind> kinds = {Kind::Move,  Kind::Press,   Kind::KeyDown, Kind::Pause,
-                                   Kind::Resize, Kind::Release, Kind::KeyUp,   Kind::Resume,
-                                   Kind::Move};
+  const std::vector<Kind> kinds = {Kind::Move,  Kind::Press,  Kind::KeyDown,
+                                   Kind::Pause, Kind::Resize, Kind::Release,
+                                   Kind::KeyUp, Kind::Resume, Kind::Move};
   ASSERT_EQ(first.events.size(), kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i)
     EXPECT_EQ(first.events[i].kind, kinds[i]) << i;
@@ -114,11 +114,8 @@ TEST_F(RecordingTest, RefusesARecordingThatWasCutShortChangedOrIsOfAnotherVersio
   const std::vector<Damage> cases = {
       {"empty", [](std::string& t) { t.clear(); }, "cut short"},
       {"without its end line", [](std::string& t) { t.resize(Line(t, 3).first); }, "cut short"},
-      {"cut inside a frame",
-       [](std::string& t) { t.resize(Line(t, 1).first + 10); },
-       "cut short"},
-      {"a frame changed",
-       [](std::string& t) { t[Line(t, 1).first + 2] = '9'; },
+      {"cut inside a frame", [](std::string& t) { t.resize(Line(t, 1).first + 10); }, "cut short"},
+      {"a frame changed", [](std::string& t) { t[Line(t, 1).first + 2] = '9'; },
        "line 2: its checksum does not match"},
       {"a frame left out",
        [](std::string& t) {
@@ -126,14 +123,12 @@ TEST_F(RecordingTest, RefusesARecordingThatWasCutShortChangedOrIsOfAnotherVersio
          t.erase(start, length + 1);
        },
        "line 2: expected frame 1"},
-      {"the header changed",
-       [](std::string& t) { t.replace(t.find("0123"), 4, "9999"); },
+      {"the header changed", [](std::string& t) { t.replace(t.find("0123"), 4, "9999"); },
        "it was changed after it was written"},
       {"another version",
        [](std::string& t) { t.replace(t.find("\"version\":1"), 11, "\"version\":2"); },
        "format version 2; this program reads version 1"},
-      {"the end miscounted",
-       [](std::string& t) { t.replace(t.find("end 2"), 5, "end 3"); },
+      {"the end miscounted", [](std::string& t) { t.replace(t.find("end 2"), 5, "end 3"); },
        "ends after 3 frames but holds 2"},
       {"no recording", [](std::string& t) { t = "hello\nend 0 0\n"; }, "no header"},
       {"bytes after the end", [](std::string& t) { t += "x"; }, "end line is damaged"},
