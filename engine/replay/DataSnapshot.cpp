@@ -29,7 +29,9 @@ nlohmann::json DataSnapshot::Take(const std::string& folder) {
   nlohmann::json snapshot = nlohmann::json::object();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (!entry.is_regular_file() || entry.file_size() > kMaxFileSize) continue;
+    std::error_code unreadable;
+    const bool regular = entry.is_regular_file(unreadable);
+    if (!regular || entry.file_size(unreadable) > kMaxFileSize || unreadable) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

@@ -61,7 +61,8 @@ nlohmann::json RecordingHeader::ToJson() const {
 
 bool RecordingHeader::FromJson(const nlohmann::json& json, RecordingHeader& header,
                                std::string& error) {
-  if (!json.is_object() || json.value("recording", "") != kKind) {
+  const auto kind = json.is_object() ? json.find("recording") : json.end();
+  if (kind == json.end() || !kind->is_string() || *kind != kKind) {
     error = "it is no recording of this game";
     return false;
   }

@@ -131,6 +131,8 @@ TEST_F(RecordingTest, RefusesARecordingThatWasCutShortChangedOrIsOfAnotherVersio
       {"the end miscounted", [](std::string& t) { t.replace(t.find("end 2"), 5, "end 3"); },
        "ends after 3 frames but holds 2"},
       {"no recording", [](std::string& t) { t = "hello\nend 0 0\n"; }, "no header"},
+      {"another kind of file", [](std::string& t) { t = "{\"recording\": 1}\nend 0 0\n"; },
+       "no recording of this game"},
       {"bytes after the end", [](std::string& t) { t += "x"; }, "end line is damaged"},
   };
   for (const Damage& damage : cases) {
