@@ -104,6 +104,9 @@ TEST_F(RecordReplayTest, AReplayPrintsWhatTheRecordedRunPrintedFromItsProgressAl
   EXPECT_NE(recorded_.find("summary: 1 levels, 1 customers served"), std::string::npos)
       << recorded_;
   EXPECT_NE(recorded_.find("frame 500: digest "), std::string::npos) << recorded_;
+  EXPECT_EQ(Engine::Recording::Read(Path()).Header().progress,
+            nlohmann::json({{"savegame.json", "{}"}}))
+      << "the progress before the run";
   // The data folder the replay is given is not used: it starts from the recorded progress.
   std::filesystem::remove(data_.File("savegame.json"));
   std::string replayed;
