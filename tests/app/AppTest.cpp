@@ -35,6 +35,11 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
       {{"--levels", "0"}, false, "--levels needs a whole number >= 1, got \"0\""},
       {{"--levels"}, false, "--levels needs a value"},
       {{"--fly"}, false, "unknown option \"--fly\" (see --help)"},
+      {{"--record", "a.rec", "--digest", "60"}, true, ""},
+      {{"--digest", "0"}, false, "--digest needs a whole number >= 1, got \"0\""},
+      {{"--record", "a.rec", "--replay", "b.rec"},
+       false,
+       "--record and --replay cannot go together"},
   };
   for (const ParseCase& c : cases) {
     AppOptions options;
