@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
+
+#include "app/RunTape.h"
 
 #include "engine/audio/AudioService.h"
 #include "engine/content/ContentLoader.h"
@@ -13,6 +16,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/RenderService.h"
+#include "engine/replay/RecordedFrame.h"
 #include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
 
@@ -28,6 +32,7 @@ App::~App() {
   player_.reset();
   report_.reset();
   window_.reset();
+  world_.reset();  // before the tape, whose recorder may listen to its input
 }
 
 int App::Run() {
@@ -37,12 +42,15 @@ int App::Run() {
 
 int App::Start() {
   RegisterGameTypes();
+  tape_ = std::make_unique<RunTape>(out_, err_);
+  if (!tape_->Prepare(options_)) return 2;
   world_ = std::make_unique<Engine::World>();
   Engine::World& world = *world_;
   Engine::Application::SetIsEditor(options_.editor);
   if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
   Engine::Random::InitState(options_.seed);
   world.Service<Engine::RenderService>();  // draws to the null backend until a window exists
+  if (!tape_->Begin(ContentFolder())) return 2;
   world.Service<Engine::AudioService>().LoadSettings();  // the player's mute and vibration
   if (!LoadContent(world)) return 2;
   if (!Engine::Scenes::Load(kFirstScene)) {
@@ -51,26 +59,26 @@ int App::Start() {
   }
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
-  if (options_.autoplay || !shown) {
-    const int levels = options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
-    player_ = std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, levels, out_,
-                                           options_.brewing);
-  } else {
-    report_ = std::make_unique<PlayReport>(world, out_);
-  }
+  player_ = MakePlayer(world, shown);
+  if (!player_) report_ = std::make_unique<PlayReport>(world, out_);
   if (shown || !options_.screenshot.empty()) {
-    window_ = OpenWindow(world, shown, !player_);
+    window_ = OpenWindow(world, shown, !player_, !tape_->Replaying());
     if (!window_ && !options_.screenshot.empty()) return 1;
   }
   shown_ = shown && window_;
-  frames_ = options_.frames >= 0 ? options_.frames : INT64_MAX;
+  frames_ = tape_->FrameLimit(options_.frames >= 0 ? options_.frames : INT64_MAX);
+  std::optional<Engine::RecordingHeader::Player> played;
+  if (player_ && !tape_->Replaying())
+    played = Engine::RecordingHeader::Player{options_.seed, PlayerLevels(shown)};
+  if (!tape_->Start(world, options_, played)) return 1;
   ReportSceneChanges(world);
   return kRunning;
 }
 
 bool App::Frame() {
   if (frame_ >= frames_ || Engine::Application::QuitRequested()) return false;
-  if (player_ && player_->Finished()) return false;
+  // A replay steps its recorded frames, whatever its watching player makes of them.
+  if (!tape_->Replaying() && player_ && player_->Finished()) return false;
   float dt = kFrameSeconds;
   if (window_) {
     window_->HandleEvents();
@@ -80,10 +88,12 @@ bool App::Frame() {
     // A paused game keeps its window and steps nothing.
     if (window_->Paused()) return true;
   }
+  const Engine::Ticks ticks = tape_->BeforeFrame(*world_, frame_, dt);
   if (player_) player_->BeforeFrame();
-  world_->Step(dt);
+  world_->Step(Engine::RecordedFrame::Seconds(ticks));
   ++frame_;
   ReportSceneChanges(*world_);
+  if (!tape_->AfterFrame(*world_, ticks, frame_)) return false;
   if (shown_) window_->Present();
   return true;
 }
@@ -92,14 +102,34 @@ int App::Finish() {
   Engine::Application::NotifyQuitting();
   ReportEnd(*world_, frame_);
   if (player_) player_->PrintSummary(frame_);
+  if (const int status = tape_->Finish(frame_); status != 0) return status;
   if (window_ && !options_.screenshot.empty() && !WriteScreenshot(*window_)) return 1;
   return player_ && player_->Stuck() ? 1 : 0;
 }
 
+int App::PlayerLevels(bool shown) const {
+  return options_.levels >= 0 ? options_.levels : shown ? 0 : 1;
+}
+
+// A replay's player only watches: it plays into input of its own, which reaches nothing, and
+// prints what it sees as the recorded player did.
+std::unique_ptr<AutoPlayer> App::MakePlayer(Engine::World& world, bool shown) {
+  if (tape_->Replaying()) {
+    const auto recorded = tape_->RecordedPlayer();
+    if (!recorded) return nullptr;
+    return std::make_unique<AutoPlayer>(watchedInput_, recorded->seed, recorded->levels, out_,
+                                        options_.brewing);
+  }
+  if (!options_.autoplay && shown) return nullptr;
+  return std::make_unique<AutoPlayer>(world.GetInput(), options_.seed, PlayerLevels(shown), out_,
+                                      options_.brewing);
+}
+
 std::unique_ptr<Engine::GameWindow> App::OpenWindow(Engine::World& world, bool shown,
-                                                    bool takesPointer) {
+                                                    bool takesPointer, bool feedsGame) {
   Engine::GameWindow::Options options;
   options.takesPointer = takesPointer;
+  options.feedsGame = feedsGame;
   options.width = options_.width;
   options.height = options_.height;
   options.shown = shown;
@@ -126,8 +156,12 @@ bool App::WriteScreenshot(Engine::GameWindow& window) {
   return true;
 }
 
+std::string App::ContentFolder() const {
+  return options_.contentDir.empty() ? POTION_CONTENT_DIR : options_.contentDir;
+}
+
 bool App::LoadContent(Engine::World& world) {
-  const std::string folder = options_.contentDir.empty() ? POTION_CONTENT_DIR : options_.contentDir;
+  const std::string folder = ContentFolder();
   const Engine::ContentProblems problems = Engine::ContentLoader::LoadFolder(world, folder);
   for (const Engine::ContentProblem& problem : problems)
     err_ << problem.ToString() << "\n";

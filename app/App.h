@@ -8,8 +8,10 @@
 
 #include "app/AppOptions.h"
 #include "app/PlayReport.h"
+#include "engine/core/InputState.h"
 
 class AutoPlayer;
+class RunTape;
 
 namespace Engine {
 class GameWindow;
@@ -21,8 +23,10 @@ class World;
 // --headless it plays in a window at real frame times, the person playing unless --autoplay
 // lets the built-in player play; otherwise the built-in player plays its levels at fixed
 // frames as fast as it can, printing every step, drawing offscreen only when a screenshot is
-// asked for. Returns the exit status: 0 when it ran, 1 when the screenshot could not be made
-// or the built-in player got stuck, 2 when the content is broken.
+// asked for. Frames step whole ticks (see RunTape), so that a recording replays exactly.
+// Returns the exit status: 0 when it ran, 1 when the screenshot or the recording could not
+// be made or the built-in player got stuck, 2 when the content is broken or a replay's
+// recording is refused, 3 when a replay differs from its recording.
 class App {
  public:
   App(AppOptions options, std::ostream& out, std::ostream& err);
@@ -43,11 +47,16 @@ class App {
   bool Frame();
   // After the last frame: the exit status.
   int Finish();
+  std::string ContentFolder() const;
   bool LoadContent(Engine::World& world);
+  // The built-in player, when it plays (or, in a replay, watches); nullptr when not.
+  std::unique_ptr<AutoPlayer> MakePlayer(Engine::World& world, bool shown);
+  int PlayerLevels(bool shown) const;
   // The window the run draws in, shown or offscreen; nullptr when it runs headless.
-  // `takesPointer`: whether the mouse drives the game (not while the built-in player plays).
+  // `takesPointer`: whether the mouse drives the game (not while the built-in player plays);
+  // `feedsGame`: whether anything of the window reaches the game (not in a replay).
   std::unique_ptr<Engine::GameWindow> OpenWindow(Engine::World& world, bool shown,
-                                                 bool takesPointer);
+                                                 bool takesPointer, bool feedsGame);
   bool WriteScreenshot(Engine::GameWindow& window);
   void ReportSceneChanges(Engine::World& world);
   void ReportEnd(Engine::World& world, int64_t frames);
@@ -56,10 +65,12 @@ class App {
   std::ostream& out_;
   std::ostream& err_;
   std::vector<std::string> sceneNames_;
+  std::unique_ptr<RunTape> tape_;  // records or replays the run
   std::unique_ptr<Engine::World> world_;
   std::unique_ptr<Engine::GameWindow> window_;
   std::unique_ptr<PlayReport> report_;  // phases for a page to read, when no player prints them
   std::unique_ptr<AutoPlayer> player_;
+  Engine::InputState watchedInput_;  // where a replay's watching player plays
   bool shown_ = false;
   int64_t frames_ = 0;  // the number of frames to run
   int64_t frame_ = 0;

@@ -45,6 +45,7 @@ bool ParseBrewing(const std::string& text, Brewing& brewing) {
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options,
                        std::string& error) {
+  options.args = args;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {
@@ -88,6 +89,17 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
         error = "--brew needs any, right, miss or a chance from 0 to 1, got \"" + text + "\"";
         return false;
       }
+      options.seedGiven = true;
+    } else if (arg == "--digest") {
+      if (!value(text)) return false;
+      if (!ParseNumber(text, options.digest) || options.digest < 1) {
+        error = "--digest needs a whole number >= 1, got \"" + text + "\"";
+        return false;
+      }
+    } else if (arg == "--record") {
+      if (!value(options.record)) return false;
+    } else if (arg == "--replay") {
+      if (!value(options.replay)) return false;
     } else if (arg == "--content") {
       if (!value(options.contentDir)) return false;
     } else if (arg == "--data-dir") {
@@ -105,6 +117,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
       error = "unknown option \"" + arg + "\" (see --help)";
       return false;
     }
+  }
+  if (!options.record.empty() && !options.replay.empty()) {
+    error = "--record and --replay cannot go together";
+    return false;
   }
   return true;
 }
@@ -127,6 +143,12 @@ std::string AppOptions::Usage() {
          "                    purpose for each customer (drawn from the seed)\n"
          "  --content DIR     load the game's content from DIR\n"
          "  --data-dir DIR    keep saves in DIR instead of the user's data folder\n"
+         "  --record FILE     write a recording of the run (its input and frame times)\n"
+         "  --replay FILE     replay a recording instead of the window's or the built-in\n"
+         "                    player's input, from the recorded progress; exit 2 when it is\n"
+         "                    refused, 3 when the replay differs from the recording\n"
+         "  --digest N        print a digest of the game's state every N frames (recorded\n"
+         "                    with --record, compared with --replay)\n"
          "  --editor          run as in the editor\n"
          "  --help            show this text\n";
 }

@@ -18,11 +18,16 @@ struct AppOptions {
                           // a window
   uint64_t seed = 1;
   Brewing brewing;         // how the built-in player brews (--brew)
+  bool seedGiven = false;  // a replay keeps the recorded seed unless one is given
   std::string contentDir;  // empty: the content folder of the source tree
   std::string dataDir;     // empty: the platform's persistent data path
   std::string screenshot;  // empty: none; else a PNG written after the last frame
   int width = 540;         // of the window, in points
   int height = 960;
+  std::string record;             // empty: none; else the recording written of the run
+  std::string replay;             // empty: none; else the recording the run replays
+  int64_t digest = 0;             // 0: none; else a state digest every this many frames
+  std::vector<std::string> args;  // as given, for a recording to keep
 
   static constexpr int kMaxSize = 8192;
 

@@ -14,6 +14,7 @@ declare -A allowed=(
   [engine/physics]="engine/math engine/core engine/content"
   [engine/storage]="engine/math engine/core engine/content"
   [engine/audio]="engine/math engine/core engine/content engine/storage"
+  [engine/replay]="engine/math engine/core engine/content engine/storage"
   [engine/tween]="engine/math engine/core engine/content"
   [engine/animation]="engine/math engine/core engine/content"
   [engine/particles]="engine/math engine/core engine/content engine/physics"

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "engine/core/InputListener.h"
 #include "engine/core/KeyCode.h"
 #include "engine/math/MathTypes.h"
 
@@ -11,7 +12,7 @@ namespace Engine {
 // before each frame. "This frame" flags hold for the next Step and are cleared after it.
 class InputState {
  public:
-  void SetPointerPosition(const Vector2& pixels) { pointer_ = pixels; }
+  void SetPointerPosition(const Vector2& pixels);
   void PressPrimary();
   void ReleasePrimary();
   void PressKey(KeyCode key);
@@ -28,6 +29,10 @@ class InputState {
   // Called by the world at the end of every frame.
   void EndFrame();
 
+  // Told every call above as it is made (nullptr: none); the caller keeps it alive.
+  void SetListener(InputListener* listener) { listener_ = listener; }
+  InputListener* Listener() const { return listener_; }
+
  private:
   static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
@@ -37,6 +42,7 @@ class InputState {
   bool primaryPressed_ = false;
   bool primaryReleased_ = false;
   std::bitset<kKeys> held_, pressed_, released_;
+  InputListener* listener_ = nullptr;
 };
 
 }  // namespace Engine

@@ -38,7 +38,8 @@ GameWindow::GameWindow(World& world, const Options& options)
       window_(WindowOptions(options)),
       backend_(std::make_unique<GlBackend>(window_.Gl(), BackendOptions())),
       pacer_(options.framesPerSecond),
-      takesPointer_(options.takesPointer) {
+      takesPointer_(options.takesPointer && options.feedsGame),
+      feedsGame_(options.feedsGame) {
   Relayout();
   world_.Service<RenderService>().SetBackend(backend_.get());
   if (options.shown) {
@@ -64,7 +65,10 @@ void GameWindow::Relayout() {
   pixelsPerPoint_ = {static_cast<float>(drawableWidth_) / static_cast<float>(std::max(width, 1)),
                      static_cast<float>(drawableHeight_) / static_cast<float>(std::max(height, 1))};
   box_ = Letterbox::Fit(drawableWidth_, drawableHeight_, kAspect);
+  if (!feedsGame_) return;
   Screen::SetSize(box_.width, box_.height);
+  if (InputListener* listener = world_.GetInput().Listener())
+    listener->Resized(box_.width, box_.height);
 }
 
 Vector2 GameWindow::ToGamePixels(int x, int y) const {
@@ -80,6 +84,7 @@ void GameWindow::HandleEvents() {
 
 void GameWindow::Handle(const SDL_Event& event) {
   InputState& input = world_.GetInput();
+  if (!feedsGame_ && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) return;
   switch (event.type) {
     case SDL_MOUSEMOTION:
       if (!takesPointer_) break;
@@ -154,10 +159,11 @@ int GameWindow::WatchPause(void* self, SDL_Event* event) {
 #endif
 
 void GameWindow::SetPaused(bool paused) {
-  if (paused_ == paused) return;
+  if (paused_ == paused || !feedsGame_) return;
   paused_ = paused;
   if (audio_) audio_->SetPaused(paused);
   Log::Info(paused ? "window: paused" : "window: resumed");
+  if (InputListener* listener = world_.GetInput().Listener()) listener->Paused(paused);
   WorldInternals::Runner(world_).NotifyPaused(paused);
 }
 

@@ -33,6 +33,9 @@ class GameWindow {
     int framesPerSecond = 60;
     // Whether the mouse drives the game's pointer; off while the built-in player plays.
     bool takesPointer = true;
+    // Whether anything reaches the game from the window: off for a replay, which the window
+    // only shows (its own pausing, size and keys stay out; closing it still quits).
+    bool feedsGame = true;
   };
 
   GameWindow(World& world, const Options& options);
@@ -79,6 +82,7 @@ class GameWindow {
   int drawableHeight_ = 1;
   bool paused_ = false;
   bool takesPointer_ = true;
+  bool feedsGame_ = true;
 };
 
 }  // namespace Engine

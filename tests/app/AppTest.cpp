@@ -45,6 +45,11 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
       {{"--brew", "often"},
        false,
        "--brew needs any, right, miss or a chance from 0 to 1, got \"often\""},
+      {{"--record", "a.rec", "--digest", "60"}, true, ""},
+      {{"--digest", "0"}, false, "--digest needs a whole number >= 1, got \"0\""},
+      {{"--record", "a.rec", "--replay", "b.rec"},
+       false,
+       "--record and --replay cannot go together"},
   };
   for (const ParseCase& c : cases) {
     AppOptions options;

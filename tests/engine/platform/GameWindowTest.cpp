@@ -3,19 +3,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/replay/Recorder.h"
+#include "engine/replay/Recording.h"
 #include "tests/support/TestWorld.h"
 
 namespace Engine {
 namespace {
 
 // Notes what its world's notifications and input look like when it is updated.
-class Recorder : public Behaviour {
+class NoteTaker : public Behaviour {
  public:
   std::vector<std::string> notes;
 
@@ -32,18 +35,19 @@ class GameWindowTest : public Testing::TestWorld {
  protected:
   GameWindowTest() {
     Open(true);
-    recorder = &Create("Recorder").AddComponent<Recorder>();
+    recorder = &Create("NoteTaker").AddComponent<NoteTaker>();
     Step();
   }
 
-  // Replaces the window with one that does or does not take the pointer.
-  void Open(bool takesPointer) {
+  // Replaces the window with one that does or does not take the pointer, or feed the game.
+  void Open(bool takesPointer, bool feedsGame = true) {
     window.reset();
     GameWindow::Options options;
     options.width = 90;
     options.height = 160;
     options.shown = false;
     options.takesPointer = takesPointer;
+    options.feedsGame = feedsGame;
     window = std::make_unique<GameWindow>(world, options);
   }
 
@@ -72,7 +76,7 @@ class GameWindowTest : public Testing::TestWorld {
   }
 
   std::unique_ptr<GameWindow> window;
-  Recorder* recorder = nullptr;
+  NoteTaker* recorder = nullptr;
 };
 
 TEST_F(GameWindowTest, PointerEventsReachInputInTheFrameThatFollows) {
@@ -127,6 +131,56 @@ TEST_F(GameWindowTest, ClosingTheWindowAsksTheGameToQuit) {
   SDL_PushEvent(&quit);
   EXPECT_FALSE(Application::QuitRequested());
   window->HandleEvents();
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(GameWindowTest, ARecorderHearsWhatTheWindowFeedsInOrder) {
+  std::ostringstream text;
+  RecordingHeader header;
+  header.width = 90;
+  header.height = 160;
+  Engine::Recorder listener(text, header);
+  world.GetInput().SetListener(&listener);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 45, 150);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  window->HandleEvents();
+  world.GetInput().SetListener(nullptr);
+  listener.EndFrame(16667);
+  listener.Finish();
+  const Recording recording = Recording::Parse(text.str(), "window");
+  using Kind = RecordedEvent::Kind;
+  std::vector<Kind> kinds;
+  for (const RecordedEvent& event : recording.Frames().at(0).events)
+    kinds.push_back(event.kind);
+  EXPECT_EQ(kinds,
+            (std::vector<Kind>{Kind::Move, Kind::Press, Kind::Pause, Kind::Resume, Kind::Resize}));
+  EXPECT_EQ(recording.Frames()[0].events[0].at, Vector2(45, 10));
+  EXPECT_EQ(recording.Frames()[0].events[4].width, 90);
+}
+
+TEST_F(GameWindowTest, AWindowThatOnlyShowsAReplayFeedsTheGameNothingButStillCloses) {
+  Open(true, false);
+  world.GetInput().SetPointerPosition({5, 6});
+  Screen::SetSize(300, 400);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 45, 150);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  window->HandleEvents();
+  EXPECT_EQ(world.GetInput().PointerPosition(), Vector2(5, 6));
+  EXPECT_FALSE(world.GetInput().PrimaryHeld());
+  EXPECT_FALSE(world.GetInput().KeyHeld(KeyCode::Escape));
+  EXPECT_FALSE(window->Paused());
+  EXPECT_TRUE(recorder->notes.empty());
+  EXPECT_EQ(Screen::Width(), 300);
   EXPECT_TRUE(Application::QuitRequested());
 }
 
