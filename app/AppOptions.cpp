@@ -83,13 +83,13 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
         error = "--seed needs a whole number >= 0, got \"" + text + "\"";
         return false;
       }
+      options.seedGiven = true;
     } else if (arg == "--brew") {
       if (!value(text)) return false;
       if (!ParseBrewing(text, options.brewing)) {
         error = "--brew needs any, right, miss or a chance from 0 to 1, got \"" + text + "\"";
         return false;
       }
-      options.seedGiven = true;
     } else if (arg == "--digest") {
       if (!value(text)) return false;
       if (!ParseNumber(text, options.digest) || options.digest < 1) {

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/replay/Crc32.h"
-#include "engine/storage/BoundedJson.h"
 
 namespace Engine {
 

@@ -64,11 +64,19 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
                                 options, error));
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.seed, 7u);
+  EXPECT_TRUE(options.seedGiven) << "a replay keeps a seed given on its command line";
   EXPECT_EQ(options.contentDir, "c");
   EXPECT_EQ(options.dataDir, "d");
   EXPECT_TRUE(options.editor);
   EXPECT_TRUE(options.autoplay);
   EXPECT_EQ(options.levels, 4);
+}
+
+TEST(AppOptionsTest, ASeedIsGivenOnlyByTheSeedOption) {
+  AppOptions options;
+  std::string error;
+  ASSERT_TRUE(AppOptions::Parse({"--brew", "right", "--frames", "3"}, options, error)) << error;
+  EXPECT_FALSE(options.seedGiven);
 }
 
 TEST(AppOptionsTest, BrewTellsWhetherThePlayerReadsOrdersAndHowOftenItMisses) {
