@@ -55,6 +55,7 @@ bool RunTape::Prepare(AppOptions& options) {
   options.width = recorded.width;
   options.height = recorded.height;
   options.editor = recorded.editor;
+  options.brewing = recorded.brewing;  // the watching player prints what the recorded one did
   if (!options.seedGiven) options.seed = header.seed;
   if (header.player)
     player_ = {options.seedGiven ? options.seed : header.player->seed, header.player->levels};

@@ -31,7 +31,8 @@ std::string WithoutLastLine(const std::string& out) {
 }
 
 // Records the built-in player over the first level of the shipped game once, headless with a
-// digest every 50 frames, into a data folder of the test's own.
+// digest every 50 frames, brewing what the order wants (so it prints what it aims at), into a
+// data folder of the test's own.
 class RecordReplayTest : public ::testing::Test {
  public:  // the cases below reach it too
   static constexpr int kDigestEvery = 50;
@@ -45,13 +46,15 @@ class RecordReplayTest : public ::testing::Test {
     options.record = Path();
     options.digest = kDigestEvery;
     options.dataDir = data_.Path();
+    options.brewing = Brewing::Right();
+    options.args = {"--headless", "--content", options.contentDir, "--brew", "right"};
     ASSERT_EQ(Run(options, recorded_), 0) << err_.str();
   }
 
   int Run(AppOptions options, std::string& out) {
     options.headless = true;
     // What the program keeps of its own command line.
-    options.args = {"--headless", "--content", options.contentDir};
+    if (options.args.empty()) options.args = {"--headless", "--content", options.contentDir};
     std::ostringstream stream;
     err_.str("");
     const int status = App(options, stream, err_).Run();
@@ -104,6 +107,7 @@ TEST_F(RecordReplayTest, AReplayPrintsWhatTheRecordedRunPrintedFromItsProgressAl
   EXPECT_NE(recorded_.find("summary: 1 levels, 1 customers served"), std::string::npos)
       << recorded_;
   EXPECT_NE(recorded_.find("frame 500: digest "), std::string::npos) << recorded_;
+  EXPECT_NE(recorded_.find(": aims: right\n"), std::string::npos) << recorded_;
   EXPECT_EQ(Engine::Recording::Read(Path()).Header().progress,
             nlohmann::json({{"savegame.json", "{}"}}))
       << "the progress before the run";
