@@ -1,7 +1,7 @@
 #include "engine/replay/Fnv64.h"
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace Engine {
 
@@ -20,7 +20,10 @@ void Fnv64::AddNumber(uint64_t value) {
 }
 
 void Fnv64::AddFloat(float value) {
-  AddNumber(std::bit_cast<uint32_t>(value));
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value,
+              sizeof bits);  // the bits as they are (std::bit_cast is not everywhere)
+  AddNumber(bits);
 }
 
 std::string Fnv64::Hex() const {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -12,18 +14,19 @@ namespace Engine {
 
 namespace {
 
+// Floats go through the C library (its "C" locale: the program never sets another), since
+// the browser build's standard library has no floating-point to_chars / from_chars.
 template <class T>
 void AppendNumber(std::string& line, T value, int base = 10) {
   char text[32];
-  std::to_chars_result result;
-  if constexpr (std::is_floating_point_v<T>) {
-    // The shortest text that reads back as the same float: positions replay bit for bit.
-    result = std::to_chars(text, text + sizeof text, value);
-  } else {
-    result = std::to_chars(text, text + sizeof text, value, base);
-  }
   line.push_back(' ');
-  line.append(text, result.ptr);
+  if constexpr (std::is_floating_point_v<T>) {
+    // Nine significant digits read back as the same float: positions replay bit for bit.
+    const int length = std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    line.append(text, static_cast<size_t>(length));
+  } else {
+    line.append(text, std::to_chars(text, text + sizeof text, value, base).ptr);
+  }
 }
 
 void AppendEvent(std::string& line, const RecordedEvent& event) {
@@ -74,13 +77,16 @@ class Words {
   bool Number(T& value, int base = 10) {
     std::string_view word;
     if (!Next(word) || word.empty()) return false;
-    std::from_chars_result result;
     if constexpr (std::is_floating_point_v<T>) {
-      result = std::from_chars(word.data(), word.data() + word.size(), value);
+      const std::string copy(word);  // strtof reads up to a terminating zero
+      char* end = nullptr;
+      value = std::strtof(copy.c_str(), &end);
+      return end == copy.c_str() + copy.size();
     } else {
-      result = std::from_chars(word.data(), word.data() + word.size(), value, base);
+      const std::from_chars_result result =
+          std::from_chars(word.data(), word.data() + word.size(), value, base);
+      return result.ec == std::errc() && result.ptr == word.data() + word.size();
     }
-    return result.ec == std::errc() && result.ptr == word.data() + word.size();
   }
 
  private:
