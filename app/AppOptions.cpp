@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -10,6 +11,15 @@ bool ParseNumber(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end;
+}
+
+// A chance through the C library: the browser build's standard library has no floating-point
+// from_chars. Only plain decimals are taken (no "inf", "nan" or hexadecimal).
+bool ParseChance(const std::string& text, double& value) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size();
 }
 
 // "WxH" with both sides from 1 to AppOptions::kMaxSize.
@@ -33,7 +43,7 @@ bool ParseBrewing(const std::string& text, Brewing& brewing) {
     brewing = Brewing::Right();
   } else if (text == "miss") {
     brewing = Brewing::Miss();
-  } else if (ParseNumber(text, chance) && chance >= 0 && chance <= 1) {
+  } else if (ParseChance(text, chance) && chance >= 0 && chance <= 1) {
     brewing = Brewing::MissWithChance(chance);
   } else {
     return false;
