@@ -203,10 +203,17 @@ test('a phone opens the page: the loading scene hands over to the main scene, wh
   assert.match(layout.viewport, /user-scalable=no/);
   assert.equal(layout.loadingShown, false);
 
-  // Frames keep coming; their times are the game's work per animation frame.
-  await new Promise((resolve) => setTimeout(resolve, 3000));
-  const times = await page.evaluate(() => Module.frameTimes());
-  assert.ok(times.length > 30, `only ${times.length} frames in 3 s`);
+  // Frames keep coming (software WebGL on a small machine draws the shop at a few frames a
+  // second, so this waits for them rather than asking for a rate); their times are the
+  // game's work per animation frame.
+  const waitedFrom = Date.now();
+  let times = [];
+  while (times.length < 30 && Date.now() - waitedFrom < 30000) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    times = await page.evaluate(() => Module.frameTimes());
+  }
+  assert.ok(times.length >= 30, `only ${times.length} frames in 30 s`);
+  figure(`frames: ${times.length} in ${Date.now() - waitedFrom} ms of the page's time`);
   const sorted = times.slice().sort((a, b) => a - b);
   const mean = times.reduce((a, b) => a + b, 0) / times.length;
   figure(`frame time (game work per frame, ${times.length} frames): mean ` +
