@@ -25,7 +25,7 @@ using Testing::Peak;
 using Testing::TempDataDir;
 using Testing::Tone;
 using Testing::WavBytes;
-using Testing::WavSpec;
+using Testing::WavFile;
 
 fs::path SourceDir() {
   const char* source = std::getenv("POTION_SOURCE_DIR");
@@ -86,16 +86,16 @@ TEST_F(SoundClipTest, EveryShippedClipLoadsShortMonoAndAudible) {
 TEST_F(SoundClipTest, PlayableFilesLoadWithTheirChannelsAndRate) {
   struct Case {
     std::string name;
-    WavSpec spec;
+    WavFile file;
     int64_t frames;
   };
-  WavSpec mono;
+  WavFile mono;
   mono.samples = Tone(0.5);
-  WavSpec stereo;
+  WavFile stereo;
   stereo.channels = 2;
   stereo.sampleRate = 44100;
   stereo.samples = Tone(0.25, 44100, 2);
-  WavSpec padded;
+  WavFile padded;
   padded.samples = Tone(0.1);
   padded.extraChunk = "abc";
   const std::vector<Case> cases = {
@@ -105,23 +105,23 @@ TEST_F(SoundClipTest, PlayableFilesLoadWithTheirChannelsAndRate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(LoadOne(WavBytes(c.spec), "sounds/clip.wav").empty());
+    EXPECT_TRUE(LoadOne(WavBytes(c.file), "sounds/clip.wav").empty());
     const SoundClip* clip = Loaded();
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->Channels(), c.spec.channels);
-    EXPECT_EQ(clip->SampleRate(), static_cast<int32_t>(c.spec.sampleRate));
+    EXPECT_EQ(clip->Channels(), c.file.channels);
+    EXPECT_EQ(clip->SampleRate(), static_cast<int32_t>(c.file.sampleRate));
     EXPECT_EQ(clip->Frames(), c.frames);
-    EXPECT_EQ(clip->Samples()[c.spec.channels * 10], c.spec.samples[c.spec.channels * 10]);
+    EXPECT_EQ(clip->Samples()[c.file.channels * 10], c.file.samples[c.file.channels * 10]);
   }
 }
 
 TEST_F(SoundClipTest, ABrokenOversizedOrUnsupportedClipIsAProblemOfItsAssetFile) {
   // A playable tenth of a second, changed by `change`.
-  const auto wav = [](const std::function<void(WavSpec&)>& change) {
-    WavSpec spec;
-    spec.samples = Tone(0.1);
-    change(spec);
-    return WavBytes(spec);
+  const auto wav = [](const std::function<void(WavFile&)>& change) {
+    WavFile file;
+    file.samples = Tone(0.1);
+    change(file);
+    return WavBytes(file);
   };
   const std::string good = WavBytes(Tone(0.1));
   struct Case {
@@ -136,22 +136,22 @@ TEST_F(SoundClipTest, ABrokenOversizedOrUnsupportedClipIsAProblemOfItsAssetFile)
       {"no file named", good, "", "needs a \"file\""},
       {"not a WAV file", "just some text, long enough", "sounds/clip.wav", "is not a WAV file"},
       {"cut short", good.substr(0, good.size() - 100), "sounds/clip.wav", "is cut short"},
-      {"bigger than the limit", wav([](WavSpec& s) { s.extraChunk = std::string(3u << 20, 'x'); }),
+      {"bigger than the limit", wav([](WavFile& s) { s.extraChunk = std::string(3u << 20, 'x'); }),
        "sounds/clip.wav", "is bigger than"},
-      {"longer than the limit", wav([](WavSpec& s) {
+      {"longer than the limit", wav([](WavFile& s) {
          s.sampleRate = 8000;
          s.samples = Tone(10.5, 8000);
        }),
        "sounds/clip.wav", "is longer than 10 seconds"},
-      {"float samples", wav([](WavSpec& s) { s.encoding = 3; }), "sounds/clip.wav",
+      {"float samples", wav([](WavFile& s) { s.encoding = 3; }), "sounds/clip.wav",
        "is not plain PCM"},
-      {"8-bit samples", wav([](WavSpec& s) { s.bitsPerSample = 8; }), "sounds/clip.wav",
+      {"8-bit samples", wav([](WavFile& s) { s.bitsPerSample = 8; }), "sounds/clip.wav",
        "does not hold 16-bit samples"},
-      {"three channels", wav([](WavSpec& s) { s.channels = 3; }), "sounds/clip.wav",
+      {"three channels", wav([](WavFile& s) { s.channels = 3; }), "sounds/clip.wav",
        "neither mono nor stereo"},
-      {"96 kHz", wav([](WavSpec& s) { s.sampleRate = 96000; }), "sounds/clip.wav",
+      {"96 kHz", wav([](WavFile& s) { s.sampleRate = 96000; }), "sounds/clip.wav",
        "sample rate outside"},
-      {"no samples", wav([](WavSpec& s) { s.samples.clear(); }), "sounds/clip.wav",
+      {"no samples", wav([](WavFile& s) { s.samples.clear(); }), "sounds/clip.wav",
        "holds no samples"},
   };
   for (const Case& c : cases) {

@@ -17,34 +17,34 @@ void Put(std::string& out, uint32_t value, int bytes) {
 
 }  // namespace
 
-std::string WavBytes(const WavSpec& spec) {
+std::string WavBytes(const WavFile& file) {
   std::string body = "WAVEfmt ";
   Put(body, 16, 4);
-  Put(body, spec.encoding, 2);
-  Put(body, spec.channels, 2);
-  Put(body, spec.sampleRate, 4);
-  Put(body, spec.sampleRate * spec.channels * spec.bitsPerSample / 8, 4);
-  Put(body, static_cast<uint32_t>(spec.channels * spec.bitsPerSample / 8), 2);
-  Put(body, spec.bitsPerSample, 2);
-  if (!spec.extraChunk.empty()) {
+  Put(body, file.encoding, 2);
+  Put(body, file.channels, 2);
+  Put(body, file.sampleRate, 4);
+  Put(body, file.sampleRate * file.channels * file.bitsPerSample / 8, 4);
+  Put(body, static_cast<uint32_t>(file.channels * file.bitsPerSample / 8), 2);
+  Put(body, file.bitsPerSample, 2);
+  if (!file.extraChunk.empty()) {
     body += "LIST";
-    Put(body, static_cast<uint32_t>(spec.extraChunk.size()), 4);
-    body += spec.extraChunk;
-    if (spec.extraChunk.size() % 2 == 1) body.push_back('\0');
+    Put(body, static_cast<uint32_t>(file.extraChunk.size()), 4);
+    body += file.extraChunk;
+    if (file.extraChunk.size() % 2 == 1) body.push_back('\0');
   }
   body += "data";
-  Put(body, static_cast<uint32_t>(spec.samples.size() * 2), 4);
-  for (int16_t sample : spec.samples)
+  Put(body, static_cast<uint32_t>(file.samples.size() * 2), 4);
+  for (int16_t sample : file.samples)
     Put(body, static_cast<uint16_t>(sample), 2);
-  std::string file = "RIFF";
-  Put(file, static_cast<uint32_t>(body.size()), 4);
-  return file + body;
+  std::string riff = "RIFF";
+  Put(riff, static_cast<uint32_t>(body.size()), 4);
+  return riff + body;
 }
 
 std::string WavBytes(std::vector<int16_t> samples) {
-  WavSpec spec;
-  spec.samples = std::move(samples);
-  return WavBytes(spec);
+  WavFile file;
+  file.samples = std::move(samples);
+  return WavBytes(file);
 }
 
 std::vector<int16_t> Tone(double seconds, uint32_t sampleRate, int channels) {

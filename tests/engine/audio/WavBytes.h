@@ -8,7 +8,7 @@
 namespace Testing {
 
 // What a test WAV file says of itself; the defaults make a playable mono clip.
-struct WavSpec {
+struct WavFile {
   uint16_t encoding = 1;  // PCM
   uint16_t channels = 1;
   uint32_t sampleRate = 22050;
@@ -17,8 +17,8 @@ struct WavSpec {
   std::string extraChunk;        // bytes of an extra chunk before the data, when not empty
 };
 
-// The bytes of a WAV file as `spec` describes it.
-std::string WavBytes(const WavSpec& spec);
+// The bytes of a WAV file as `file` describes it.
+std::string WavBytes(const WavFile& file);
 // The bytes of a mono 22.05 kHz WAV file of these samples.
 std::string WavBytes(std::vector<int16_t> samples);
 // `seconds` of a 440 Hz sine at half scale, per channel.
