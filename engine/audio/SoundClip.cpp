@@ -7,6 +7,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentStore.h"
+#include "engine/content/ReadContext.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -68,9 +69,13 @@ void CheckFormat(const std::string& path, const WavFormat& format) {
 
 }  // namespace
 
-void SoundClip::OnEnable() {
-  if (file_.empty()) throw std::runtime_error("a SoundClip needs a \"file\"");
-  LoadWav(ContentStore::FilePath(OwningWorld(), file_));
+void SoundClip::ReadNamedFiles(ReadContext& context) {
+  try {
+    if (file_.empty()) throw std::runtime_error("a SoundClip needs a \"file\"");
+    LoadWav(ContentStore::FilePath(OwningWorld(), file_));
+  } catch (const std::runtime_error& error) {
+    context.Error(error.what());
+  }
 }
 
 void SoundClip::LoadWav(const std::filesystem::path& path) {

@@ -27,8 +27,8 @@ class SoundClip : public Asset {
   static constexpr int32_t kMinSampleRate = 8000;
   static constexpr int32_t kMaxSampleRate = 48000;
 
-  // Reads the file named in content; std::runtime_error saying why when it cannot.
-  void OnEnable() override;
+  // Reads the file named in content; each reason it cannot is a problem of the asset's file.
+  void ReadNamedFiles(ReadContext& context) override;
 
   // Replaces the samples with those of a WAV file; std::runtime_error (and the clip
   // unchanged) when it cannot be read or breaks a limit above.

@@ -63,14 +63,6 @@ void ReadAssetFields(PendingAsset& pending, World& world) {
 
 // Assets read the files they name (pictures, sounds) when enabled; a file they cannot use is
 // thrown as std::runtime_error and becomes a problem of the asset's content file.
-void EnableAsset(PendingAsset& pending) {
-  try {
-    pending.asset->OnEnable();
-  } catch (const std::runtime_error& error) {
-    pending.context->Error(error.what());
-  }
-}
-
 }  // namespace
 
 ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) {
@@ -146,7 +138,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
     asset.asset->ReadNamedFiles(*asset.context);
   if (problems.empty()) {
     for (PendingAsset& asset : assets)
-      EnableAsset(asset);
+      asset.asset->OnEnable();
   }
   return problems;
 }
@@ -176,8 +168,8 @@ Asset* ContentLoader::LoadAsset(World& world, const nlohmann::json& json, const 
   ReadAssetFields(pending, world);
   pending.asset->ReadNamedFiles(*pending.context);
   if (problems.size() != before) return nullptr;
-  EnableAsset(pending);
-  return problems.size() == before ? pending.asset : nullptr;
+  pending.asset->OnEnable();
+  return pending.asset;
 }
 
 }  // namespace Engine

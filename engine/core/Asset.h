@@ -14,9 +14,7 @@ class Asset : public Object {
   // OnEnable: reads the files the fields name (a picture), each problem with them reported to
   // `context`, so that it stops the content like a problem in the asset's own file.
   virtual void ReadNamedFiles(ReadContext&) {}
-  // Called once by the content loader when the content had no problems. An asset that reads
-  // a file its content names here throws std::runtime_error when it cannot use it; the loader
-  // reports that as a problem of the asset's content file.
+  // Called once by the content loader when the content had no problems.
   virtual void OnEnable() {}
 
  protected:
