@@ -48,6 +48,11 @@ void AudioMixer::Mix(std::span<int16_t> out) {
   AudioCommand command;
   while (commands_.Pop(command))
     Apply(command);
+  // Silence costs no mixing: most frames of a quiet world (and every test world) have no voice.
+  if (std::none_of(voices_.begin(), voices_.end(), [](const AudioVoice& v) { return v.playing; })) {
+    std::fill(out.begin(), out.end(), int16_t{0});
+    return;
+  }
   const size_t frames = out.size() / kOutputChannels;
   for (size_t done = 0; done < frames;) {
     const int chunk = static_cast<int>(std::min<size_t>(kChunkFrames, frames - done));
