@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/content/ReadContext.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -12,59 +13,74 @@ void AnimatorController::Reflect(ClassBuilder<AnimatorController>& c) {
       .Field("defaultState", &AnimatorController::defaultState);
 }
 
-void AnimatorController::Report(const std::string& problem) const {
-  Log::Error("AnimatorController \"" + Name() + "\": " + problem);
-}
-
-bool AnimatorController::Reject(const std::string& problem) const {
-  Report(problem);
-  return false;
+void AnimatorController::CheckFields(ReadContext& context) const {
+  Check([&context](const std::string& path, const std::string& problem) {
+    context.ErrorAt(path, problem);
+  });
 }
 
 void AnimatorController::OnEnable() {
+  Check([this](const std::string&, const std::string& problem) {
+    Log::Error("AnimatorController \"" + Name() + "\": " + problem);
+  });
+  const int32_t named = defaultState.empty() ? -1 : FindState(defaultState);
+  defaultState_ = named >= 0 ? named : (states.empty() ? -1 : 0);
+  links_.clear();
+  const Reporter checkedAlready = [](const std::string&, const std::string&) {};
+  for (size_t i = 0; i < transitions.size(); ++i) {
+    Link link;
+    if (Resolve(i, link, checkedAlready)) links_.push_back(std::move(link));
+  }
+}
+
+void AnimatorController::Check(const Reporter& report) const {
   for (size_t i = 0; i < parameters.size(); ++i) {
     if (FindParameter(parameters[i].name) != static_cast<int32_t>(i)) {
-      Report("parameter \"" + parameters[i].name + "\" is declared twice; the first is used");
+      report("/parameters/" + std::to_string(i) + "/name",
+             "parameter \"" + parameters[i].name + "\" is declared twice");
     }
   }
   for (size_t i = 0; i < states.size(); ++i) {
     if (FindState(states[i].name) != static_cast<int32_t>(i)) {
-      Report("state \"" + states[i].name + "\" is declared twice; the first is used");
+      report("/states/" + std::to_string(i) + "/name",
+             "state \"" + states[i].name + "\" is declared twice");
     }
   }
-  defaultState_ = states.empty() ? -1 : 0;
-  if (!defaultState.empty()) {
-    const int32_t named = FindState(defaultState);
-    if (named < 0)
-      Report("default state \"" + defaultState + "\" does not exist; the first state is used");
-    if (named >= 0) defaultState_ = named;
+  if (!defaultState.empty() && FindState(defaultState) < 0) {
+    report("/defaultState",
+           "default state \"" + defaultState + "\" does not exist");
   }
-  links_.clear();
   for (size_t i = 0; i < transitions.size(); ++i) {
-    Link link;
-    if (Resolve(i, link)) links_.push_back(std::move(link));
+    Link unused;
+    Resolve(i, unused, report);
   }
 }
 
-bool AnimatorController::Resolve(size_t index, Link& link) const {
+bool AnimatorController::Resolve(size_t index, Link& link, const Reporter& report) const {
   const AnimatorTransition& t = transitions[index];
-  const std::string where = "transition " + std::to_string(index) + ": ";
+  const std::string where = "/transitions/" + std::to_string(index);
+  const auto reject = [&](const std::string& field, const std::string& problem) {
+    report(where + field, "transition " + std::to_string(index) + ": " + problem);
+    return false;
+  };
   link.from = t.fromAnyState ? -1 : FindState(t.from);
   link.to = FindState(t.to);
   link.exitTime = t.exitTime;
   link.trigger = -1;
-  if (!t.fromAnyState && link.from < 0) return Reject(where + "no state \"" + t.from + "\"");
-  if (link.to < 0) return Reject(where + "no state \"" + t.to + "\"");
+  if (!t.fromAnyState && link.from < 0) return reject("/from", "no state \"" + t.from + "\"");
+  if (link.to < 0) return reject("/to", "no state \"" + t.to + "\"");
   if (!t.trigger.empty()) {
     link.trigger = FindParameter(t.trigger);
     if (link.trigger < 0 || parameters[link.trigger].type != AnimatorParameterType::Trigger) {
-      return Reject(where + "no trigger \"" + t.trigger + "\"");
+      return reject("/trigger", "no trigger \"" + t.trigger + "\"");
     }
   }
-  for (const AnimatorCondition& condition : t.conditions) {
+  for (size_t c = 0; c < t.conditions.size(); ++c) {
+    const AnimatorCondition& condition = t.conditions[c];
     const int32_t parameter = FindParameter(condition.parameter);
     if (parameter < 0 || parameters[parameter].type == AnimatorParameterType::Trigger) {
-      return Reject(where + "no bool or float \"" + condition.parameter + "\"");
+      return reject("/conditions/" + std::to_string(c) + "/parameter",
+                    "no bool or float \"" + condition.parameter + "\"");
     }
     link.conditions.push_back(Condition{parameter, condition});
   }

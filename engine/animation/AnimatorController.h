@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,12 @@ class AnimatorController : public Asset {
     int32_t trigger = -1;
   };
 
-  // Resolves the names the transitions use; a transition naming an unknown state or
-  // parameter is reported as an error and left out. The loader calls it; code that fills
-  // a controller itself calls it once when done.
+  // Names declared twice, an unknown default state and transitions naming an unknown state
+  // or parameter are content problems.
+  void CheckFields(ReadContext& context) const override;
+  // Resolves the names the transitions use. The loader calls it on content without
+  // problems; code that fills a controller itself calls it once when done, and then a
+  // transition naming an unknown state or parameter is logged as an error and left out.
   void OnEnable() override;
 
   // The index of the parameter called `name`, or -1.
@@ -62,12 +66,14 @@ class AnimatorController : public Asset {
   };
 
   int32_t FindState(const std::string& name) const;
+  // Told each problem with the JSON path of the field it is in.
+  using Reporter = std::function<void(const std::string& path, const std::string& problem)>;
+
+  void Check(const Reporter& report) const;
   // The resolved form of transitions[index], or false after reporting what is wrong.
-  bool Resolve(size_t index, Link& link) const;
+  bool Resolve(size_t index, Link& link, const Reporter& report) const;
   bool Holds(const Link& link, int32_t state, bool clipEnded,
              const std::vector<float>& values) const;
-  void Report(const std::string& problem) const;
-  bool Reject(const std::string& problem) const;  // reports; false
 
   std::vector<Link> links_;
   int32_t defaultState_ = -1;

@@ -136,6 +136,8 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
   world.Service<ContentStore>().SetFolder(folder);
   for (PendingAsset& asset : assets)
     asset.asset->ReadNamedFiles(*asset.context);
+  for (const PendingAsset& asset : assets)
+    asset.asset->CheckFields(*asset.context);
   if (problems.empty()) {
     for (PendingAsset& asset : assets)
       asset.asset->OnEnable();
@@ -167,7 +169,11 @@ Asset* ContentLoader::LoadAsset(World& world, const nlohmann::json& json, const 
   if (!pending.asset) return nullptr;
   ReadAssetFields(pending, world);
   pending.asset->ReadNamedFiles(*pending.context);
-  if (problems.size() != before) return nullptr;
+  pending.asset->CheckFields(*pending.context);
+  if (problems.size() != before) {
+    world.WithdrawLastAsset(*pending.asset);
+    return nullptr;
+  }
   pending.asset->OnEnable();
   return pending.asset;
 }

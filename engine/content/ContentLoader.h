@@ -24,7 +24,8 @@ class ContentLoader {
   // resolved. Problems are reported as for a file of that name; nullptr when there were any.
   static SceneObject* LoadTree(World& world, const nlohmann::json& tree, const std::string& file,
                                ContentProblems& problems);
-  // One data asset added to the world and enabled; nullptr on problems.
+  // One data asset added to the world and enabled; nullptr on problems, and then the world
+  // keeps nothing of it.
   static Asset* LoadAsset(World& world, const nlohmann::json& asset, const std::string& file,
                           ContentProblems& problems);
 };

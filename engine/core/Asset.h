@@ -14,6 +14,10 @@ class Asset : public Object {
   // OnEnable: reads the files the fields name (a picture), each problem with them reported to
   // `context`, so that it stops the content like a problem in the asset's own file.
   virtual void ReadNamedFiles(ReadContext&) {}
+  // Called once by the content loader after every asset has read its files, before any
+  // OnEnable: reports what is wrong with the fields taken together (a rectangle outside its
+  // texture), so that such content stops before the first frame rather than being logged.
+  virtual void CheckFields(ReadContext&) const {}
   // Called once by the content loader when the content had no problems.
   virtual void OnEnable() {}
 

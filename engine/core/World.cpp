@@ -264,6 +264,15 @@ Asset& World::AddAsset(std::unique_ptr<Asset> asset) {
   return added;
 }
 
+void World::WithdrawLastAsset(const Asset& asset) {
+  if (assets_.empty() || assets_.back().get() != &asset) {
+    throw std::logic_error("World::WithdrawLastAsset(): \"" + asset.Name() +
+                           "\" is not the asset added last");
+  }
+  assetsByName_.erase(asset.Name());
+  assets_.pop_back();
+}
+
 Asset* World::FindAsset(const std::string& name) const {
   auto it = assetsByName_.find(name);
   return it == assetsByName_.end() ? nullptr : it->second;

@@ -56,6 +56,9 @@ class World {
   // Assets live as long as the world; their names are unique.
   Asset& AddAsset(std::unique_ptr<Asset> asset);
   Asset* FindAsset(const std::string& name) const;
+  // Takes back the asset added last, which nothing may refer to yet: a load that was refused
+  // leaves no half-read asset behind to be found. Throws std::logic_error for any other.
+  void WithdrawLastAsset(const Asset& asset);
   const std::vector<std::unique_ptr<Asset>>& Assets() const { return assets_; }
 
   // Components of class T on active scene objects of the loaded scenes (those kept across

@@ -1,20 +1,17 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/content/ClassBuilder.h"
-#include "engine/core/Log.h"
+#include "engine/content/ReadContext.h"
 #include "engine/render/PrimitiveMeshBuilder.h"
 
 namespace Engine {
 
-void Mesh::OnEnable() {
+void Mesh::CheckFields(ReadContext& context) const {
   const std::string problem = description_.Problem();
-  if (!problem.empty()) {
-    Log::Error("Mesh \"" + Name() + "\": " + problem);
-    data_ = MeshData();
-    bounds_ = Engine::Bounds();
-    ++revision_;
-    return;
-  }
+  if (!problem.empty()) context.ErrorAt("/primitive", problem);
+}
+
+void Mesh::OnEnable() {
   SetPrimitive(description_);
 }
 

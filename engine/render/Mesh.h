@@ -15,11 +15,11 @@ class ClassBuilder;
 
 // A mesh asset built from a primitive shape. Content names the shape and its parameters
 // ({"type": "Mesh", "name": "Flask", "primitive": {"shape": "Cylinder", "radius": 0.4}});
-// a description that cannot be built logs an error and leaves the mesh empty, so that
-// nothing is drawn for it.
+// a description that cannot be built is a content problem.
 class Mesh : public Asset {
  public:
   using Super = Asset;
+  void CheckFields(ReadContext& context) const override;
   void OnEnable() override;
 
   // Rebuilds the mesh; std::invalid_argument (and the mesh unchanged) when the description

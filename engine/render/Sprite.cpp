@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/content/ClassBuilder.h"
-#include "engine/core/Log.h"
+#include "engine/content/ReadContext.h"
 
 namespace Engine {
 
@@ -15,37 +15,49 @@ Rect WholeTexture(const Texture2D& texture) {
               static_cast<float>(texture.Height())};
 }
 
+bool Inside(const Rect& rect, const Rect& whole) {
+  return rect.width > 0.0f && rect.height > 0.0f && rect.XMin() >= 0.0f && rect.YMin() >= 0.0f &&
+         rect.XMax() <= whole.XMax() && rect.YMax() <= whole.YMax();
+}
+
+bool PositiveScale(float pixelsPerUnit) {
+  return pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit);
+}
+
 }  // namespace
 
 void Sprite::Set(Texture2D& texture, const Rect& rect, float pixelsPerUnit, const Vector2& pivot) {
-  const Rect whole = WholeTexture(texture);
-  if (!(rect.width > 0.0f) || !(rect.height > 0.0f) || rect.XMin() < 0.0f || rect.YMin() < 0.0f ||
-      rect.XMax() > whole.XMax() || rect.YMax() > whole.YMax()) {
+  if (!Inside(rect, WholeTexture(texture)))
     throw std::invalid_argument("Sprite::Set(): the rectangle is not inside the texture");
-  }
-  if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
+  if (!PositiveScale(pixelsPerUnit))
     throw std::invalid_argument("Sprite::Set(): pixelsPerUnit must be positive");
-  }
   texture_ = Ref<Texture2D>(&texture);
   rect_ = rect;
   pixelsPerUnit_ = pixelsPerUnit;
   pivot_ = pivot;
 }
 
-void Sprite::OnEnable() {
-  Texture2D* texture = texture_.Get();
+Rect Sprite::GivenRect(const Texture2D& texture) const {
+  const Rect given{contentRect_.x, contentRect_.y, contentRect_.z, contentRect_.w};
+  return (given.width == 0.0f && given.height == 0.0f) ? WholeTexture(texture) : given;
+}
+
+void Sprite::CheckFields(ReadContext& context) const {
+  const Texture2D* texture = texture_.Get();
   if (!texture) {
-    Log::Error("Sprite \"" + Name() + "\": no texture");
+    context.ErrorAt("/texture", "a sprite needs a texture");
     return;
   }
-  const Rect given{contentRect_.x, contentRect_.y, contentRect_.z, contentRect_.w};
-  const Rect rect = (given.width == 0.0f && given.height == 0.0f) ? WholeTexture(*texture) : given;
-  try {
-    Set(*texture, rect, pixelsPerUnit_, pivot_);
-  } catch (const std::invalid_argument& error) {
-    Log::Error("Sprite \"" + Name() + "\": " + error.what());
-    Set(*texture, WholeTexture(*texture), 100.0f, pivot_);
+  if (!Inside(GivenRect(*texture), WholeTexture(*texture))) {
+    context.ErrorAt("/rect", "the rectangle is not inside the texture's " +
+                                 std::to_string(texture->Width()) + "x" +
+                                 std::to_string(texture->Height()) + " pixels");
   }
+  if (!PositiveScale(pixelsPerUnit_)) context.ErrorAt("/pixelsPerUnit", "it must be positive");
+}
+
+void Sprite::OnEnable() {
+  Set(*texture_, GivenRect(*texture_), pixelsPerUnit_, pivot_);
 }
 
 void Sprite::Reflect(ClassBuilder<Sprite>& c) {

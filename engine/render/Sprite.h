@@ -14,11 +14,12 @@ class ClassBuilder;
 // A rectangle of a texture, in pixels from its bottom left, shown `pixelsPerUnit` pixels to
 // a world unit around its pivot (0..1 across the rectangle). Content gives the texture, and
 // optionally the rectangle ([x, y, width, height]; the whole texture when its size is zero), the
-// pixels per unit (100) and the pivot (the centre). A rectangle outside the texture or a scale that
-// is not positive logs an error; the sprite then shows the whole texture at 100 pixels per unit.
+// pixels per unit (100) and the pivot (the centre). A missing texture, a rectangle outside it or a
+// scale that is not positive is a content problem.
 class Sprite : public Asset {
  public:
   using Super = Asset;
+  void CheckFields(ReadContext& context) const override;
   void OnEnable() override;
 
   Texture2D* Texture() const { return texture_.Get(); }
@@ -35,6 +36,9 @@ class Sprite : public Asset {
   static void Reflect(ClassBuilder<Sprite>& c);
 
  private:
+  // The content's rectangle, or the whole texture when its size is zero.
+  Engine::Rect GivenRect(const Texture2D& texture) const;
+
   Ref<Texture2D> texture_;
   Vector4 contentRect_{0.0f, 0.0f, 0.0f, 0.0f};  // [x, y, width, height] as content gives it
   Engine::Rect rect_;

@@ -214,20 +214,53 @@ TEST_F(AnimationControllerTest, WithoutAControllerNothingPlaysAndParametersWarn)
                 "AnimationController on \"Lone\": no controller, so no trigger \"Go\""});
 }
 
-TEST_F(AnimationControllerTest, BrokenTransitionsAreReportedAndLeftOut) {
-  AssetFromJson(R"({"type": "AnimatorController", "name": "Broken",
-    "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Happy", "type": "Bool"}],
-    "states": [{"name": "A"}, {"name": "B"}],
-    "transitions": [{"from": "A", "to": "Nowhere", "trigger": "Go"},
-                    {"from": "A", "to": "B", "trigger": "Happy"},
-                    {"from": "A", "to": "B", "conditions": [{"parameter": "Go"}]},
-                    {"from": "A", "to": "B", "trigger": "Go"}]})");
+TEST_F(AnimationControllerTest, NamesThatDoNotFitAreContentProblems) {
+  try {
+    AssetFromJson(R"({"type": "AnimatorController", "name": "Broken",
+      "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Happy", "type": "Bool"},
+                     {"name": "Go", "type": "Bool"}],
+      "states": [{"name": "A"}, {"name": "B"}, {"name": "A"}], "defaultState": "C",
+      "transitions": [{"from": "A", "to": "Nowhere", "trigger": "Go"},
+                      {"from": "A", "to": "B", "trigger": "Happy"},
+                      {"from": "A", "to": "B", "conditions": [{"parameter": "Happy"}, {"parameter": "Go"}]},
+                      {"from": "Z", "to": "B"},
+                      {"from": "A", "to": "B", "trigger": "Go"}]})");
+    FAIL() << "the controller was accepted";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "content problems:"
+              "\n  test.json: /parameters/2/name: parameter \"Go\" is declared twice"
+              "\n  test.json: /states/2/name: state \"A\" is declared twice"
+              "\n  test.json: /defaultState: default state \"C\" does not exist"
+              "\n  test.json: /transitions/0/to: transition 0: no state \"Nowhere\""
+              "\n  test.json: /transitions/1/trigger: transition 1: no trigger \"Happy\""
+              "\n  test.json: /transitions/2/conditions/1/parameter: transition 2: no bool or "
+              "float \"Go\""
+              "\n  test.json: /transitions/3/from: transition 3: no state \"Z\"");
+  }
+  EXPECT_EQ(world.FindAsset("Broken"), nullptr);
+}
+
+TEST_F(AnimationControllerTest, ACodeMadeControllerLogsBrokenTransitionsAndLeavesThemOut) {
+  auto made = std::make_unique<Engine::AnimatorController>();
+  made->SetName("Made");
+  made->parameters.resize(1);
+  made->parameters[0].name = "Go";
+  made->states.resize(2);
+  made->states[0].name = "A";
+  made->states[1].name = "B";
+  made->transitions.resize(2);
+  made->transitions[0].from = "A";
+  made->transitions[0].to = "Nowhere";
+  made->transitions[0].trigger = "Go";
+  made->transitions[1].from = "A";
+  made->transitions[1].to = "B";
+  made->transitions[1].trigger = "Go";
+  world.AddAsset(std::move(made)).OnEnable();
   EXPECT_EQ(logs.Messages(LogLevel::Error),
-            (std::vector<std::string>{
-                "AnimatorController \"Broken\": transition 0: no state \"Nowhere\"",
-                "AnimatorController \"Broken\": transition 1: no trigger \"Happy\"",
-                "AnimatorController \"Broken\": transition 2: no bool or float \"Go\""}));
-  AnimationController& hero = Hero("Broken");
+            std::vector<std::string>{
+                "AnimatorController \"Made\": transition 0: no state \"Nowhere\""});
+  AnimationController& hero = Hero("Made");
   hero.SetTrigger("Go");
   Step();
   EXPECT_EQ(hero.CurrentStateName(), "B");

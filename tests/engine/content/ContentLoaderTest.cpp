@@ -370,6 +370,11 @@ TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
       {"fewer than no particles", "templates/T.json",
        component("ParticleSystem", R"("maxParticles": -1)"),
        "templates/T.json: /components/0/maxParticles: expected 0 to 10000, got -1"},
+      {"a sprite of no texture", "assets/S.json", R"({"type": "Sprite", "name": "S"})",
+       "assets/S.json: /texture: a sprite needs a texture"},
+      {"an animator starting in no state", "assets/C.json",
+       R"({"type": "AnimatorController", "name": "C", "defaultState": "Idle"})",
+       "assets/C.json: /defaultState: default state \"Idle\" does not exist"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

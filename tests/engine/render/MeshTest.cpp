@@ -157,13 +157,17 @@ TEST_F(MeshContentTest, ContentBuildsTheShapeItDescribes) {
   EXPECT_NEAR(mesh.GetBounds().Size().y, 1.0f, 1e-6f);
 }
 
-TEST_F(MeshContentTest, BadContentIsReported) {
+TEST_F(MeshContentTest, BadContentIsAProblem) {
   EXPECT_THROW(AssetFromJson(R"({"type": "Mesh", "name": "A", "primitive": {"shape": "Torus"}})"),
                std::runtime_error);
-  const auto& empty = dynamic_cast<const Mesh&>(AssetFromJson(
-      R"({"type": "Mesh", "name": "B", "primitive": {"shape": "Sphere", "segments": 1}})"));
-  EXPECT_EQ(empty.VertexCount(), 0);
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "Mesh \"B\": segments must be from 3 to 1024"));
+  try {
+    AssetFromJson(
+        R"({"type": "Mesh", "name": "B", "primitive": {"shape": "Sphere", "segments": 1}})");
+    FAIL() << "the mesh was accepted";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "content problems:\n  test.json: /primitive: segments must be from 3 to 1024");
+  }
 }
 
 }  // namespace

@@ -88,12 +88,6 @@ class TextureTest : public Testing::TestWorld {
     return dynamic_cast<const Texture2D&>(AssetFromJson(json));
   }
 
-  static void ExpectMissing(const Texture2D& texture) {
-    EXPECT_EQ(texture.Width(), 1);
-    EXPECT_EQ(texture.Height(), 1);
-    ExpectColor(texture.GetPixel(0, 0), Color{1, 0, 1, 1});
-  }
-
   std::filesystem::path folder_;
 };
 
@@ -178,7 +172,7 @@ TEST_F(TextureTest, BadPicturesAreContentProblems) {
     const std::vector<std::string> problems = ProblemsOf(c.name, c.fields);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0];
-    ExpectMissing(dynamic_cast<const Texture2D&>(*world.FindAsset(c.name)));
+    EXPECT_EQ(world.FindAsset(c.name), nullptr);  // a refused load leaves nothing behind
   }
   EXPECT_TRUE(logs.Entries().empty());
   EXPECT_THROW(Load(R"({"type": "Texture2D", "name": "P", "pattern": "Stripes"})"),
@@ -195,7 +189,7 @@ TEST_F(TextureTest, TheTexturesOfAWorldShareOneBudgetOfPixels) {
   EXPECT_EQ(ProblemsOf("OneMore", R"("width": 1, "height": 1)"),
             std::vector<std::string>{"test.json: /: the textures hold more than 268435456 bytes "
                                      "of pixels in all"});
-  ExpectMissing(dynamic_cast<const Texture2D&>(*world.FindAsset("OneMore")));
+  EXPECT_EQ(world.FindAsset("OneMore"), nullptr);
 }
 
 TEST_F(TextureTest, LoadAndGenerateLeaveTheTextureWhenTheyFail) {
@@ -227,20 +221,29 @@ TEST_F(TextureTest, SpriteIsARectangleOfItsTextureAtAScale) {
   EXPECT_TRUE(logs.Entries().empty());
 }
 
-TEST_F(TextureTest, SpriteOutsideItsTextureLogsAndShowsTheWholeTexture) {
+TEST_F(TextureTest, SpritesThatDoNotFitTheirTextureAreContentProblems) {
   Load(R"({"type": "Texture2D", "name": "Sheet", "width": 64, "height": 32})");
-  const std::vector<std::string> cases = {
-      R"({"type": "Sprite", "name": "Past", "texture": {"asset": "Sheet"}, "rect": [60, 0, 16, 16]})",
-      R"({"type": "Sprite", "name": "Flat", "texture": {"asset": "Sheet"}, "rect": [0, 0, 16, -4]})",
-      R"({"type": "Sprite", "name": "Scale", "texture": {"asset": "Sheet"}, "pixelsPerUnit": 0})",
+  struct Case {
+    std::string fields;
+    std::string problem;
   };
-  for (const std::string& json : cases) {
-    SCOPED_TRACE(json);
-    logs.Clear();
-    const auto& sprite = dynamic_cast<const Sprite&>(AssetFromJson(json));
-    EXPECT_EQ(logs.Count(LogLevel::Error), 1);
-    EXPECT_EQ(sprite.GetRect(), (Rect{0, 0, 64, 32}));
-    EXPECT_EQ(sprite.PixelsPerUnit(), 100.0f);
+  const std::vector<Case> cases = {
+      {R"("texture": {"asset": "Sheet"}, "rect": [60, 0, 16, 16])",
+       "/rect: the rectangle is not inside the texture's 64x32 pixels"},
+      {R"("texture": {"asset": "Sheet"}, "rect": [0, 0, 16, -4])",
+       "/rect: the rectangle is not inside the texture's 64x32 pixels"},
+      {R"("texture": {"asset": "Sheet"}, "pixelsPerUnit": 0)", "/pixelsPerUnit: it must be positive"},
+      {R"("rect": [0, 0, 16, 16])", "/texture: a sprite needs a texture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    try {
+      AssetFromJson(R"({"type": "Sprite", "name": "Bad", )" + c.fields + "}");
+      ADD_FAILURE() << "the sprite was accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "content problems:\n  test.json: " + c.problem);
+    }
+    EXPECT_EQ(world.FindAsset("Bad"), nullptr);
   }
 }
 
