@@ -22,12 +22,8 @@ namespace {
 using Testing::SourceFolder;
 using Testing::WithoutLastLine;
 
-// The sanitizer build plays fewer frames of chaos: each costs it several times as much.
-#ifdef POTION_SANITIZED
-constexpr int64_t kChaosFrames = 5'000;
-#else
+// The sanitizer build plays as many: some 14 s on one core.
 constexpr int64_t kChaosFrames = 50'000;
-#endif
 constexpr int64_t kDigestEvery = 500;
 // Frames the player may take after the chaos, for the level it finds and the next.
 constexpr int64_t kPlayerFrames = 20'000;
