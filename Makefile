@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz clean web web-serve web-test
+.PHONY: deps configure build run test bench soak fuzz clean web web-serve web-test
 
 deps:
 	./scripts/deps.sh
@@ -28,6 +28,14 @@ test: build
 bench:
 	$(MAKE) build BENCH=ON
 	for b in $(BUILD)/bench/*_bench; do $$b; done
+
+# The built-in player plays SOAK_LEVELS levels of the shipped game headless; it fails on any
+# logged problem, a stuck player, or a heap that grew by more than 1% from the first end of
+# the last level's kind, at level 2 or after, to the last (tests/soak/main.cpp).
+SOAK_LEVELS ?= 200
+
+soak: build
+	./$(BUILD)/tests/soak --levels $(SOAK_LEVELS)
 
 # Fuzzes each harness in fuzz/ for FUZZ_SECONDS under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang 14), starting from its committed corpus; what it finds

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/RunDriver.h"
 #include "app/RunTape.h"
 
 #include "engine/audio/AudioService.h"
@@ -24,8 +25,8 @@
 #define POTION_CONTENT_DIR "content"
 #endif
 
-App::App(AppOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+App::App(AppOptions options, std::ostream& out, std::ostream& err, RunDriver* driver)
+    : options_(std::move(options)), out_(out), err_(err), driver_(driver) {}
 
 // The window and the report go before the world they use.
 App::~App() {
@@ -59,7 +60,7 @@ int App::Start() {
   }
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
-  player_ = MakePlayer(world, shown);
+  if (!driver_) player_ = MakePlayer(world, shown);
   if (!player_) report_ = std::make_unique<PlayReport>(world, out_);
   if (shown || !options_.screenshot.empty()) {
     window_ = OpenWindow(world, shown, !player_, !tape_->Replaying());
@@ -79,6 +80,7 @@ bool App::Frame() {
   if (frame_ >= frames_ || Engine::Application::QuitRequested()) return false;
   // A replay steps its recorded frames, whatever its watching player makes of them.
   if (!tape_->Replaying() && player_ && player_->Finished()) return false;
+  if (driver_ && driver_->Finished()) return false;
   float dt = kFrameSeconds;
   if (window_) {
     window_->HandleEvents();
@@ -88,6 +90,7 @@ bool App::Frame() {
     // A paused game keeps its window and steps nothing.
     if (window_->Paused()) return true;
   }
+  if (driver_) dt = driver_->BeforeFrame(*world_, frame_);
   const Engine::Ticks ticks = tape_->BeforeFrame(*world_, frame_, dt);
   if (player_) player_->BeforeFrame();
   world_->Step(Engine::RecordedFrame::Seconds(ticks));

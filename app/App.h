@@ -11,6 +11,7 @@
 #include "engine/core/InputState.h"
 
 class AutoPlayer;
+class RunDriver;
 class RunTape;
 
 namespace Engine {
@@ -27,9 +28,12 @@ class World;
 // Returns the exit status: 0 when it ran, 1 when the screenshot or the recording could not
 // be made or the built-in player got stuck, 2 when the content is broken or a replay's
 // recording is refused, 3 when a replay differs from its recording.
+//
+// Given a driver, the driver plays instead of the built-in player and gives each frame's
+// time; the run ends when the driver has finished (or at --frames).
 class App {
  public:
-  App(AppOptions options, std::ostream& out, std::ostream& err);
+  App(AppOptions options, std::ostream& out, std::ostream& err, RunDriver* driver = nullptr);
   ~App();
   // In a browser it returns once the frames are handed to the page's animation frames, and
   // the app must live on (the page keeps calling it).
@@ -70,6 +74,7 @@ class App {
   std::unique_ptr<Engine::GameWindow> window_;
   std::unique_ptr<PlayReport> report_;  // phases for a page to read, when no player prints them
   std::unique_ptr<AutoPlayer> player_;
+  RunDriver* driver_;                // nullptr: the built-in player or a person plays
   Engine::InputState watchedInput_;  // where a replay's watching player plays
   bool shown_ = false;
   int64_t frames_ = 0;  // the number of frames to run

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ForceMode.h"
+#include "engine/physics/IgnoredLayerCollision.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -17,6 +18,7 @@ void RegisterPhysicsTypes() {
   RegisterClass<SphereCollider>();
   RegisterClass<CapsuleCollider>();
   RegisterClass<RigidBody>();
+  RegisterClass<IgnoredLayerCollision>();
   RegisterEnum<ForceMode>();
   RegisterEnum<QueryTriggerInteraction>();
 }

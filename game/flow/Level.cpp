@@ -74,6 +74,8 @@ void Level::FirstFrame() {
   if (customers.empty()) throw std::out_of_range("Level on \"" + Name() + "\": no active Customer");
   for (const Engine::Ref<Customer>& customer : customers)
     customer->GetSceneObject().SetActive(false);
+  for (Ingredient* ingredient : GetComponentsInChildren<Ingredient>())
+    unused.emplace_back(ingredient);
   SetUpCoinCounter();
   NextCustomerEnter();
 }
@@ -184,6 +186,7 @@ void Level::IngredientAddedHandler(Engine::Ref<Ingredient> ingredient) {
   potionData.AddIngredient(*ingredient);
   label->FillToPotion(potionData);
   ingredientsAdded.push_back(ingredient);
+  std::erase(unused, ingredient);
   // The true count, also past the flask's size ("4/3").
   label->SetContentCount(static_cast<int32_t>(ingredientsAdded.size()), currentFlask->Size());
 }
@@ -196,11 +199,36 @@ bool Level::AllIngredientsIn() const {
 }
 
 void Level::Update() {
-  if (gameState->Value() != GameState::MixPotion || !AllIngredientsIn()) return;
+  if (gameState->Value() != GameState::MixPotion) return;
+  if (AllIngredientsIn()) {
+    OfferMix();
+  } else if (!FlaskCanBeFilled() && !Engine::Application::IsEditor()) {
+    EndForWantOfIngredients();
+  }
+}
+
+void Level::OfferMix() {
   SetPhase(GameState::AllIngredientsAdded);
   Required(Screens().GetCurrentPanelAs<MixPotionOverlay>(), *this, "no MixPotionOverlay shown")
       .ShowMixButton();
   Bus::Subscribe(Engine::Callback<FillStarted&>(this, &Level::FillStartedHandler), 0);
+}
+
+// Those held, falling or lying anywhere in the shop count: each may still go in.
+bool Level::FlaskCanBeFilled() const {
+  const auto inShop =
+      std::count_if(unused.begin(), unused.end(), [](const Engine::Ref<Ingredient>& ingredient) {
+        return ingredient && ingredient->GetSceneObject().ActiveInHierarchy();
+      });
+  return static_cast<int64_t>(ingredientsAdded.size()) + inShop >= currentFlask->Size();
+}
+
+// The order is off and the ingredients can no longer be taken up; the game-over panel offers
+// the level again.
+void Level::EndForWantOfIngredients() {
+  ClearInput();
+  Screens().HideOverlay<OrderOverlay>();
+  SetPhase(GameState::GameOver);
 }
 
 void Level::FillStartedHandler(FillStarted& /*data*/) {

@@ -39,6 +39,11 @@ struct PickFlaskStarted;
 // fills, labels and hands over the flask; the customer drinks and reacts, and the next one
 // walks in. After the last one the phase is GameOver (not in the editor).
 //
+// An ingredient that falls out of the shop is gone for good. When those still in the shop,
+// with those already in the potion, can no longer fill the picked flask, the attempt is over
+// as if the last customer had been served (GameOver, not in the editor): otherwise no one
+// could ever go on.
+//
 // A customer who drinks the potion its order wants pays the order's coins: they burst from
 // the flask to the coin counter. A level may set a coin goal (`coinGoal`, 0 for none): then
 // after the last customer the phase is GameDone when the coins paid in this attempt reach
@@ -96,6 +101,10 @@ class Level : public Engine::Behaviour {
   // Takes every step handler off the bus; taking off one that is not on does nothing.
   void UnsubscribeSteps();
   bool AllIngredientsIn() const;
+  void OfferMix();
+  // Whether the ingredients still in the shop and not yet in a potion can fill the flask.
+  bool FlaskCanBeFilled() const;
+  void EndForWantOfIngredients();
   // Pays what the current customer's order gives for the potion, with a burst to the counter.
   void PayForPotion();
   // Whether the level has a coin goal or any of its customers' orders pays coins: it then
@@ -116,6 +125,7 @@ class Level : public Engine::Behaviour {
   Engine::Ref<ActiveFlaskAnimator> activeFlaskAnimator;
   Engine::Ref<WorldLabel> label;
   std::vector<Engine::Ref<Customer>> customers;  // the queue; [0] enters or is served
+  std::vector<Engine::Ref<Ingredient>> unused;   // the shop's, until one goes in a potion
 
   Engine::Ref<Engine::SceneObject> currentInput;  // owned: destroyed when replaced
   PotionData potionData;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/core/LogCapture.h"
+#include "tests/support/SourceFolder.h"
 #include "tests/support/TempDataDir.h"
 
 namespace {
@@ -111,9 +111,8 @@ class AppRunTest : public ::testing::Test {
   // What a headless run of a shop below the source tree (a whole game with its loading scene)
   // printed, the built-in player playing one level with this seed.
   std::string PlayShop(uint64_t seed, const std::string& folder = "tests/game/flow/content") {
-    const char* source = std::getenv("POTION_SOURCE_DIR");
     AppOptions options;
-    options.contentDir = std::string(source ? source : ".") + "/" + folder;
+    options.contentDir = Testing::SourceFolder(folder);
     options.seed = seed;
     out_.str("");
     EXPECT_EQ(Run(options), 0) << err_.str();

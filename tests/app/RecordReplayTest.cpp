@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,20 +14,14 @@
 #include "engine/core/World.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Recording.h"
+#include "tests/app/WithoutLastLine.h"
+#include "tests/support/SourceFolder.h"
 #include "tests/support/TempDataDir.h"
 
 namespace {
 
-std::string SourceFolder(const std::string& folder) {
-  const char* source = std::getenv("POTION_SOURCE_DIR");
-  return std::string(source ? source : ".") + "/" + folder;
-}
-
-// Everything but the last line, which says how the recording or the replay went.
-std::string WithoutLastLine(const std::string& out) {
-  const size_t end = out.rfind('\n', out.size() >= 2 ? out.size() - 2 : 0);
-  return end == std::string::npos ? "" : out.substr(0, end + 1);
-}
+using Testing::SourceFolder;
+using Testing::WithoutLastLine;
 
 // Records the built-in player over the first level of the shipped game once, headless with a
 // digest every 50 frames, brewing what the order wants (so it prints what it aims at), into a

@@ -11,6 +11,7 @@ from tree import asset, at, call, comp, obj, rect, sound
 FLASK_LAYER = 9
 INGREDIENT_LAYER = 10
 DEBRIS_LAYER = 11
+FLOOR_LAYER = 12
 CAULDRON_LAYER = 16
 
 COUNTER_TOP = 1.2
@@ -28,12 +29,12 @@ def part(name, mesh, material, pos, scale, rot=None, children=()):
     return obj(name, [renderer], children, pos=pos, rot=rot, scale=scale)
 
 
-def block(name, material, pos, size, collider=False):
-    """A box; with a collider things that fall land on it."""
+def block(name, material, pos, size, collider=False, layer=None):
+    """A box; with a collider things that fall land on it (those its layer collides with)."""
     if not collider:
         return part(name, "Cube", material, pos, size)
     return obj(name, [comp("BoxCollider", size=list(size))], [part("Mesh", "Cube", material, (0, 0, 0), size)],
-               pos=pos)
+               pos=pos, layer=layer)
 
 
 # The room: the same in every level, so it lives in the main scene.
@@ -44,8 +45,11 @@ def room():
         block("Sky", "Sky", (0, 0, -0.02), (1.1, 1.2, 0.04)),
         block("Bar", "DarkWood", (0, 0, -0.05), (0.06, 1.2, 0.03)),
         block("Sill", "DarkWood", (0, -0.72, -0.1), (1.4, 0.08, 0.2))], pos=(x, 2.6, 11.96))
-    return obj("Shop", children=[
-        block("Floor", "Floorboards", (0, -0.1, 5), (9, 0.2, 16), collider=True),
+    # The floor holds up what falls from the customers, but a herb that leaves the counter
+    # (off its edge, or on through the cauldron) falls on out of the shop and is gone.
+    apart = comp("IgnoredLayerCollision", layer1=INGREDIENT_LAYER, layer2=FLOOR_LAYER)
+    return obj("Shop", [apart], children=[
+        block("Floor", "Floorboards", (0, -0.1, 5), (9, 0.2, 16), collider=True, layer=FLOOR_LAYER),
         block("BackWall", "Plaster", (0, 3, 12.15), (9, 6, 0.3)),
         block("LeftWall", "Plaster", (-4.65, 3, 5), (0.3, 6, 16)),
         block("RightWall", "Plaster", (4.65, 3, 5), (0.3, 6, 16)),

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/physics/IgnoredLayerCollision.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 #include "tests/support/CaseName.h"
 
@@ -100,6 +101,25 @@ TEST_F(RigidBodyTest, ABodyWithCollisionsOffFallsThroughTheFloor) {
   kept.SetDetectCollisions(false);  // mid-run too
   StepPhysics(25);
   EXPECT_LT(Height(kept), -0.5f);
+}
+
+// As content sets the shop up: what lies on one layer passes through what lies on the other
+// while the component is enabled, and lands on it again once it is not.
+TEST_F(RigidBodyTest, IgnoredLayerCollisionLetsOneLayerPassThroughTheOtherWhileEnabled) {
+  Floor(5);
+  SceneObject& rule = FromJson(
+      R"({"name": "Rule", "components": [{"type": "IgnoredLayerCollision", "layer1": 5, "layer2": 3}]})");
+  RigidBody& through = Ball("Through", {-1, 1, 0}, 3);
+  RigidBody& other = Ball("Other", {1, 1, 0}, 4);
+
+  StepPhysics(50);
+  EXPECT_LT(Height(through), -1);
+  EXPECT_NEAR(Height(other), 0.25f, 0.02f) << "other layers still land";
+
+  rule.GetComponent<Engine::IgnoredLayerCollision>()->SetEnabled(false);
+  RigidBody& later = Ball("Later", {-1, 1, 0}, 3);
+  StepPhysics(50);
+  EXPECT_NEAR(Height(later), 0.25f, 0.02f);
 }
 
 struct ForceCase {

@@ -10,12 +10,14 @@
 #include "engine/animation/AnimationController.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/TextField.h"
 #include "game/Events.h"
 #include "game/GameState.h"
 #include "game/brewing/Flask.h"
+#include "game/brewing/Ingredient.h"
 #include "game/label/WorldLabel.h"
 #include "game/ui/IngamePanel.h"
 #include "tests/game/flow/ShopWorld.h"
@@ -44,6 +46,10 @@ class LevelFlowTest : public Testing::ShopWorld {
   WorldLabel& Label() const { return *Part("Label").GetComponent<WorldLabel>(); }
   std::string Counter() const {
     return Part("Label/Counter").GetComponent<Engine::TextField>()->Text();
+  }
+  // Drops the herb below the shop, where it is switched off in the next frame.
+  void FallOut(const std::string& herb) const {
+    Part(herb).GetTransform().SetPosition({0, Ingredient::kFallOutHeight - 1, 0});
   }
   std::string StateOf(const std::string& path) const {
     return Part(path).GetComponent<Engine::AnimationController>()->CurrentStateName();
@@ -245,6 +251,50 @@ TEST_F(LevelFlowTest, RetryBuildsTheSameLevelAfreshOncePerTap) {
     EXPECT_TRUE(Part("Flask1").GetTransform().Parent() == &CurrentLevel().GetTransform())
         << "a fresh flask on the counter";
   }
+}
+
+// A herb let go off the counter falls out of the shop and is gone: one short of filling the
+// flask, with the herb in it, and no one could ever go on.
+TEST_F(LevelFlowTest, TooFewHerbsLeftToFillTheFlaskEndTheAttempt) {
+  Open(2);
+  TakeOrder();
+  PickFlask("Flask1");
+  DropIn("Herb0");
+  for (int herb = 1; herb <= 8; ++herb)
+    FallOut("Herb" + std::to_string(herb));
+  Step(10, kStep);
+  EXPECT_EQ(Phase().Value(), GameState::MixPotion) << "one in, one left: enough for two";
+
+  FallOut("Herb9");
+  ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 1));
+  EXPECT_EQ(PhasesSeen().back(), GameState::GameOver);
+  EXPECT_EQ(watcher->Screens().back(), "GameOverPanel") << "the order is off";
+  EXPECT_EQ(CurrentLevel().CurrentInput(), nullptr) << "no herb can be taken up any more";
+  Tap(Button<GameOverPanel>("Retry"));
+  Step(1, kStep);
+  EXPECT_EQ(Phase().Value(), GameState::CustomerEnter);
+  EXPECT_TRUE(Part("Herb9").ActiveSelf()) << "the level again, with all its herbs";
+}
+
+// Herbs in an earlier customer's potion may still lie in the shop, but they are spent.
+TEST_F(LevelFlowTest, HerbsInAnEarlierPotionDoNotCountAsLeft) {
+  Open(1);
+  TakeOrder();
+  PickFlask("Flask0");
+  for (const char* spent : {"Herb0", "Herb1"}) {
+    DropIn(spent);
+    // Caught below the cauldron, say.
+    Part(spent).GetComponent<Engine::RigidBody>()->SetIsKinematic(true);
+    Part(spent).GetTransform().SetPosition({3, 0, 3});
+  }
+  Mix();
+  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
+  ASSERT_TRUE(Part("Herb0").ActiveInHierarchy() && Part("Herb1").ActiveInHierarchy());
+  TakeOrder();
+  PickFlask("Flask1");
+  for (int herb = 2; herb <= 6; ++herb)
+    FallOut("Herb" + std::to_string(herb));
+  EXPECT_TRUE(StepUntilPhase(GameState::GameOver, 1)) << "Herb7 alone cannot fill two";
 }
 
 // Resets the editor flag the test set.

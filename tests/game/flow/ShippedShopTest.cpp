@@ -163,3 +163,27 @@ INSTANTIATE_TEST_SUITE_P(PortraitShapes, ShippedScreens,
                          ::testing::Values(Shape{540, 1260}, Shape{540, 960}, Shape{720, 960}));
 
 }  // namespace
+
+namespace {
+
+// The floor holds up what falls from the customers, not the herbs: one carried off the
+// counter towards the player and let go, or one that went through the cauldron, falls on
+// out of the shop and is gone, as the level counts it.
+TEST_F(ShippedShop, AHerbThatLeavesTheCounterFallsOutOfTheShop) {
+  OpenLevel(1);
+  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
+  TakeOrder();
+  PickFlask("Flask1");
+  const Engine::Vector3 herb = Part("Ingredient0").GetTransform().Position();
+  Press(PixelsAt(herb));
+  PointAt(PixelsAt(herb - Engine::Vector3{0, 0, 0.8f}));  // off the counter's front edge
+  Step(5, frameStep);
+  Release(PixelsAt(herb - Engine::Vector3{0, 0, 0.8f}));
+  EXPECT_TRUE(StepUntil([&] { return !Part("Ingredient0").ActiveSelf(); }, 3, frameStep));
+
+  DropIn("Ingredient1");
+  EXPECT_TRUE(StepUntil([&] { return !Part("Ingredient1").ActiveSelf(); }, 3, frameStep));
+  EXPECT_EQ(Phase().Value(), GameState::MixPotion) << "four herbs left fill the flask";
+}
+
+}  // namespace
