@@ -363,7 +363,7 @@ void TweenRunner::RunOne(size_t index, const TimeState& time) {
   }
   node.hasRun = true;
   node.elapsed += node.ignoreTimeScale ? time.unscaledDelta : time.delta;
-  RunFromNode(index);
+  RunFromNode(index, node);
 }
 
 // Advance's step for a running float tween that neither ends nor has lost its target.
@@ -372,8 +372,9 @@ void TweenRunner::RunFromEntry(size_t index, const TimeState& time) {
   entry.elapsed += entry.ignoreTimeScale ? time.unscaledDelta : time.delta;
   const Ticks run = entry.elapsed - entry.delay;
   if (Reached(run, entry.duration) || !ObjectTable::Lookup(entry.target)) {
-    Demote(nodes_[entry.handle.slot]);  // its node ends it
-    RunFromNode(index);
+    TweenNode& node = nodes_[entry.handle.slot];
+    Demote(node);  // its node ends it
+    RunFromNode(index, node);
     return;
   }
   const float value =
@@ -384,25 +385,25 @@ void TweenRunner::RunFromEntry(size_t index, const TimeState& time) {
   Guarded(root, [&] { setter(value); });
 }
 
-void TweenRunner::RunFromNode(size_t index) {
+// `node` stays readable after tween code ran: slots are not released while it runs, and a
+// tween that ended meanwhile is Done.
+void TweenRunner::RunFromNode(size_t index, TweenNode& node) {
   const Root root = active_[index].handle;
-  Guarded(root, [&] { Advance(root.slot, nodes_[root.slot].elapsed, root); });
-  Promote(index);
+  Guarded(root, [&] { Advance(root.slot, node.elapsed, root); });
+  if (node.kind == Kind::Float && node.phase == Phase::Running && !node.paused)
+    Promote(active_[index], node);
 }
 
-void TweenRunner::Promote(size_t index) {
-  ActiveTween& entry = active_[index];
-  const TweenNode* node = nodes_.Find(entry.handle);
-  if (!node || node->kind != Kind::Float || node->phase != Phase::Running || node->paused) return;
-  entry.setter = &node->setter;
-  entry.elapsed = node->elapsed;
-  entry.delay = node->delay;
-  entry.duration = node->duration;
-  entry.target = node->target;
-  entry.from = node->from.x;
-  entry.to = node->to.x;
-  entry.ease = node->ease;
-  entry.ignoreTimeScale = node->ignoreTimeScale;
+void TweenRunner::Promote(ActiveTween& entry, const TweenNode& node) {
+  entry.setter = &node.setter;
+  entry.elapsed = node.elapsed;
+  entry.delay = node.delay;
+  entry.duration = node.duration;
+  entry.target = node.target;
+  entry.from = node.from.x;
+  entry.to = node.to.x;
+  entry.ease = node.ease;
+  entry.ignoreTimeScale = node.ignoreTimeScale;
 }
 
 void TweenRunner::Demote(TweenNode& node) {

@@ -93,10 +93,10 @@ class TweenRunner final : public WorldService, private FrameService {
   // The tween at `index` of the active list, from its node or from its entry.
   void RunOne(size_t index, const TimeState& time);
   void RunFromEntry(size_t index, const TimeState& time);
-  void RunFromNode(size_t index);
+  void RunFromNode(size_t index, TweenNode& node);
   // A running float tween starts being stepped from its entry; anything that reads or
   // changes its node hands it back first.
-  void Promote(size_t index);
+  void Promote(ActiveTween& entry, const TweenNode& node);
   void Demote(TweenNode& node);
   // A top-level tween leaves the active list when it ends or becomes a part.
   void LeaveActiveList(const TweenNode& node);
