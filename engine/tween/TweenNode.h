@@ -56,7 +56,7 @@ struct TweenNode {
 
   Ticks delay = 0;      // of its clock before it starts
   Ticks duration = 0;   // from its start to its end
-  Ticks elapsed = 0;    // a top-level tween's clock: time since it was made (see ActiveTween)
+  Ticks elapsed = 0;    // a top-level tween's clock: time since it was made (see FloatStep)
   ObjectHandle target;  // dies silently with it when hasTarget
   Vector3 from{0, 0, 0}, to{0, 0, 0};
   std::function<void(float)> setter;

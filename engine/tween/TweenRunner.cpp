@@ -96,7 +96,8 @@ uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, 
   node.extra->fromRotation = node.extra->toRotation = IdentityRotation();
   if (top) {
     node.entry = static_cast<uint32_t>(active_.size());
-    active_.emplace_back().handle = handle;
+    active_.push_back({handle});
+    steps_.emplace_back();
   }
   return handle.slot;
 }
@@ -200,7 +201,7 @@ TweenNode& TweenRunner::Builder(const Tween& tween, const char* operation) {
   if (!node || node->phase == Phase::Done) {
     throw std::logic_error(std::string(operation) + ": the tween is not active");
   }
-  Demote(*node);  // the caller may change what its entry copied
+  Demote(*node);  // the caller may change what its step copied
   return *node;
 }
 
@@ -239,7 +240,7 @@ uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const cha
   }
   if (part->hasRun)
     throw std::logic_error(std::string(operation) + ": the tween has started running");
-  // Leaves the active list (it has not run, so its entry holds nothing): the sequence runs it.
+  // Leaves the active list (it has not run, so it has no step): the sequence runs it.
   LeaveActiveList(*part);
   return tween.handle_.slot;
 }
@@ -341,8 +342,8 @@ void TweenRunner::Run(World& world) {
   const TimeState& time = world.GetTime();
   // By index: tweens made by callbacks join the list as it is walked (and wait a frame).
   for (size_t i = 0; i < active_.size(); ++i) {
-    if (active_[i].setter) {
-      RunFromEntry(i, time);
+    if (active_[i].stepped) {
+      RunFromStep(i, time);
     } else {
       RunOne(i, time);
     }
@@ -367,21 +368,21 @@ void TweenRunner::RunOne(size_t index, const TimeState& time) {
 }
 
 // Advance's step for a running float tween that neither ends nor has lost its target.
-void TweenRunner::RunFromEntry(size_t index, const TimeState& time) {
-  ActiveTween& entry = active_[index];
-  entry.elapsed += entry.ignoreTimeScale ? time.unscaledDelta : time.delta;
-  const Ticks run = entry.elapsed - entry.delay;
-  if (Reached(run, entry.duration) || !ObjectTable::Lookup(entry.target)) {
-    TweenNode& node = nodes_[entry.handle.slot];
+void TweenRunner::RunFromStep(size_t index, const TimeState& time) {
+  FloatStep& step = steps_[index];
+  step.elapsed += step.ignoreTimeScale ? time.unscaledDelta : time.delta;
+  const Ticks run = step.elapsed - step.delay;
+  const Root root = active_[index].handle;
+  if (Reached(run, step.duration) || !ObjectTable::Lookup(step.target)) {
+    TweenNode& node = nodes_[root.slot];
     Demote(node);  // its node ends it
     RunFromNode(index, node);
     return;
   }
   const float value =
-      glm::mix(entry.from, entry.to, ApplyEase(entry.ease, Progress(run, entry.duration)));
-  const Root root = entry.handle;
-  const std::function<void(float)>& setter = *entry.setter;
-  // `entry` may move from here on: the setter may make tweens.
+      glm::mix(step.from, step.to, ApplyEase(step.ease, Progress(run, step.duration)));
+  const std::function<void(float)>& setter = *step.setter;
+  // `step` may move from here on: the setter may make tweens.
   Guarded(root, [&] { setter(value); });
 }
 
@@ -391,27 +392,28 @@ void TweenRunner::RunFromNode(size_t index, TweenNode& node) {
   const Root root = active_[index].handle;
   Guarded(root, [&] { Advance(root.slot, node.elapsed, root); });
   if (node.kind == Kind::Float && node.phase == Phase::Running && !node.paused)
-    Promote(active_[index], node);
+    Promote(index, node);
 }
 
-void TweenRunner::Promote(ActiveTween& entry, const TweenNode& node) {
-  entry.setter = &node.setter;
-  entry.elapsed = node.elapsed;
-  entry.delay = node.delay;
-  entry.duration = node.duration;
-  entry.target = node.target;
-  entry.from = node.from.x;
-  entry.to = node.to.x;
-  entry.ease = node.ease;
-  entry.ignoreTimeScale = node.ignoreTimeScale;
+void TweenRunner::Promote(size_t index, const TweenNode& node) {
+  active_[index].stepped = true;
+  steps_[index] = {.setter = &node.setter,
+                   .elapsed = node.elapsed,
+                   .delay = node.delay,
+                   .duration = node.duration,
+                   .target = node.target,
+                   .from = node.from.x,
+                   .to = node.to.x,
+                   .ease = node.ease,
+                   .ignoreTimeScale = node.ignoreTimeScale};
 }
 
 void TweenRunner::Demote(TweenNode& node) {
-  if (node.parent != 0) return;  // a part is never stepped from an entry
+  if (node.parent != 0) return;  // a part is never stepped on its own
   ActiveTween& entry = active_[node.entry];
-  if (!entry.setter) return;
-  node.elapsed = entry.elapsed;
-  entry.setter = nullptr;
+  if (!entry.stepped) return;
+  node.elapsed = steps_[node.entry].elapsed;
+  entry.stepped = false;
 }
 
 void TweenRunner::LeaveActiveList(const TweenNode& node) {
@@ -421,16 +423,18 @@ void TweenRunner::LeaveActiveList(const TweenNode& node) {
 
 void TweenRunner::Compact() {
   uint32_t kept = 0;
-  for (size_t i = 0; i < active_.size(); ++i) {
-    const ActiveTween entry = active_[i];
+  for (uint32_t i = 0; i < active_.size(); ++i) {
+    const ActiveTween& entry = active_[i];
     if (entry.handle.IsEmpty()) continue;
     if (kept != i) {
       nodes_[entry.handle.slot].entry = kept;
       active_[kept] = entry;
+      steps_[kept] = steps_[i];
     }
     ++kept;
   }
   active_.resize(kept);
+  steps_.resize(kept);
 }
 
 bool TweenRunner::IsAlive(const Root& root) const {

@@ -9,6 +9,7 @@
 #include "engine/core/WorldService.h"
 #include "engine/math/MathTypes.h"
 #include "engine/tween/ActiveTween.h"
+#include "engine/tween/FloatStep.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenNode.h"
 
@@ -34,8 +35,8 @@ class World;
 //
 // Storage: tweens live in a pool of slots that are reused and never move; the active list
 // holds the top-level tweens only, and a finished or killed tween leaves it, so it costs
-// nothing. A running float tween is stepped from its entry on that list (ActiveTween), so
-// a frame of them is one pass over contiguous memory.
+// nothing. A running float tween is stepped from a copy of its hot fields kept beside that
+// list (FloatStep), so a frame of them is one pass over contiguous memory.
 // Once tweens have started, running them allocates nothing. A tween whose target object
 // was destroyed is killed silently in the next frame that would run it. An exception from
 // a getter, setter or callback is logged and kills the tween it came from.
@@ -90,13 +91,13 @@ class TweenRunner final : public WorldService, private FrameService {
   };
 
   void Run(World& world) override;
-  // The tween at `index` of the active list, from its node or from its entry.
+  // The tween at `index` of the active list, from its node or from its step.
   void RunOne(size_t index, const TimeState& time);
-  void RunFromEntry(size_t index, const TimeState& time);
+  void RunFromStep(size_t index, const TimeState& time);
   void RunFromNode(size_t index, TweenNode& node);
-  // A running float tween starts being stepped from its entry; anything that reads or
+  // A running float tween starts being stepped from its step; anything that reads or
   // changes its node hands it back first.
-  void Promote(ActiveTween& entry, const TweenNode& node);
+  void Promote(size_t index, const TweenNode& node);
   void Demote(TweenNode& node);
   // A top-level tween leaves the active list when it ends or becomes a part.
   void LeaveActiveList(const TweenNode& node);
@@ -157,6 +158,7 @@ class TweenRunner final : public WorldService, private FrameService {
   SlotPool<TweenNode, TweenTag> nodes_;
   std::vector<uint32_t> releasing_;  // killed or finished while tween code ran
   std::vector<ActiveTween> active_;  // top-level tweens, in the order they were made
+  std::vector<FloatStep> steps_;     // beside active_, one for each of its tweens
   bool activeLeft_ = false;          // one of them ended or joined a sequence since the last run
   int busy_ = 0;
 };
