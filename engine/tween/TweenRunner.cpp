@@ -66,7 +66,11 @@ TweenRunner& TweenRunner::Current() {
 
 template <class F>
 void TweenRunner::Guarded(const Root& root, F&& advance) {
-  if (!GuardedCall(advance) && IsAlive(root)) KillTree(root.slot);
+  if (!GuardedCall(advance)) KillIfAlive(root);
+}
+
+void TweenRunner::KillIfAlive(const Root& root) {
+  if (IsAlive(root)) KillTree(root.slot);
 }
 
 // ---- making tweens ----
@@ -345,7 +349,7 @@ void TweenRunner::Run(World& world) {
     if (active_[i].stepped) {
       RunFromStep(i, time);
     } else {
-      RunOne(i, time);
+      RunFromNode(i, active_[i].handle, time);
     }
   }
   if (!activeLeft_) return;  // a frame in which every tween goes on costs no second pass
@@ -353,46 +357,43 @@ void TweenRunner::Run(World& world) {
   Compact();
 }
 
-void TweenRunner::RunOne(size_t index, const TimeState& time) {
-  TweenNode* found = nodes_.Find(active_[index].handle);
+void TweenRunner::RunFromNode(size_t index, Root root, const TimeState& time) {
+  TweenNode* found = nodes_.Find(root);
   if (!found) return;  // gone, or a part now
   TweenNode& node = *found;
   if (node.createdFrame == time.frameCount) return;  // its clock starts with the next frame
   if (node.paused) {
-    if (!TargetAlive(node)) KillTree(active_[index].handle.slot);  // a paused tween dies with it
+    if (!TargetAlive(node)) KillTree(root.slot);  // so that a paused tween does not outlive it
     return;
   }
   node.hasRun = true;
   node.elapsed += node.ignoreTimeScale ? time.unscaledDelta : time.delta;
-  RunFromNode(index, node);
+  Guarded(root, [&] { Advance(root.slot, node.elapsed, root); });
+  // `node` is still readable: slots are not released while tweens run, and one that ended
+  // meanwhile is Done.
+  if (node.kind == Kind::Float && node.phase == Phase::Running && !node.paused)
+    Promote(index, node);
 }
 
-// Advance's step for a running float tween that neither ends nor has lost its target.
+// Advance's step for a running float tween that neither ends this frame nor has lost its
+// target; its node takes the other frames.
 void TweenRunner::RunFromStep(size_t index, const TimeState& time) {
   FloatStep& step = steps_[index];
-  step.elapsed += step.ignoreTimeScale ? time.unscaledDelta : time.delta;
-  const Ticks run = step.elapsed - step.delay;
-  const Root root = active_[index].handle;
-  if (Reached(run, step.duration) || !ObjectTable::Lookup(step.target)) {
-    TweenNode& node = nodes_[root.slot];
-    Demote(node);  // its node ends it
-    RunFromNode(index, node);
+  const Ticks elapsed = step.elapsed + (step.ignoreTimeScale ? time.unscaledDelta : time.delta);
+  const Ticks run = elapsed - step.delay;
+  if (Reached(run, step.duration) || !ObjectTable::Lookup(step.target)) [[unlikely]] {
+    const Root root = active_[index].handle;
+    Demote(nodes_[root.slot]);
+    RunFromNode(index, root, time);
     return;
   }
+  step.elapsed = elapsed;
   const float value =
       glm::mix(step.from, step.to, ApplyEase(step.ease, Progress(run, step.duration)));
   const std::function<void(float)>& setter = *step.setter;
-  // `step` may move from here on: the setter may make tweens.
-  Guarded(root, [&] { setter(value); });
-}
-
-// `node` stays readable after tween code ran: slots are not released while it runs, and a
-// tween that ended meanwhile is Done.
-void TweenRunner::RunFromNode(size_t index, TweenNode& node) {
-  const Root root = active_[index].handle;
-  Guarded(root, [&] { Advance(root.slot, node.elapsed, root); });
-  if (node.kind == Kind::Float && node.phase == Phase::Running && !node.paused)
-    Promote(index, node);
+  // `step` may move from here on: the setter may make tweens. The tween's entry keeps its
+  // place until the walk is over, and is empty once the tween ended.
+  if (!GuardedCall([&] { setter(value); })) KillIfAlive(active_[index].handle);
 }
 
 void TweenRunner::Promote(size_t index, const TweenNode& node) {

@@ -91,10 +91,9 @@ class TweenRunner final : public WorldService, private FrameService {
   };
 
   void Run(World& world) override;
-  // The tween at `index` of the active list, from its node or from its step.
-  void RunOne(size_t index, const TimeState& time);
+  // The tween at `index` of the active list (`root`), from its node or from its step.
+  void RunFromNode(size_t index, Root root, const TimeState& time);
   void RunFromStep(size_t index, const TimeState& time);
-  void RunFromNode(size_t index, TweenNode& node);
   // A running float tween starts being stepped from its step; anything that reads or
   // changes its node hands it back first.
   void Promote(size_t index, const TweenNode& node);
@@ -106,6 +105,7 @@ class TweenRunner final : public WorldService, private FrameService {
   // Runs `advance`; an exception from tween code is logged and kills the tween `root`.
   template <class F>
   void Guarded(const Root& root, F&& advance);
+  void KillIfAlive(const Root& root);
 
   // The node a handle names, or nullptr when the handle is stale.
   TweenNode* Find(const Tween& tween);
