@@ -676,7 +676,7 @@ TEST_F(TweenTest, ATweenChangedWhileTheTweensRunKeepsItsClock) {
       {"complete", Actor::RunsBefore, complete, 10.0f, 30, 10.0f, 30},
       {"complete", Actor::RunsAfter, complete, 10.0f, 30, 10.0f, 30},
       {"complete", Actor::Itself, complete, 10.0f, 30, 10.0f, 30},
-      // 30 frames of its clock before the pause, 30 after it: it ends 15 frames late.
+      // Held for 15 frames, its clock keeps the time it had: it ends 15 frames late.
       {"pause, then play", Actor::RunsBefore, pauseThenPlay, 5.0f, 75, 10.0f, 75},
       {"pause, then play", Actor::RunsAfter, pauseThenPlay, 5.0f, 75, 10.0f, 75},
       {"ease", Actor::RunsBefore, ease, 10.0f * 0.75f * 0.75f, 60, 10.0f, 60},
