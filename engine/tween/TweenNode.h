@@ -51,11 +51,12 @@ struct TweenNode {
   bool completing = false;  // a top-level tween being taken to its end by Kill(true)
   Ease ease = Ease::OutQuad;
   uint32_t parent = 0;  // the sequence holding this node; 0 for a tween of its own
+  uint32_t entry = 0;   // a tween of its own: its place on the runner's active list
   int64_t createdFrame = 0;
 
   Ticks delay = 0;      // of its clock before it starts
   Ticks duration = 0;   // from its start to its end
-  Ticks elapsed = 0;    // a top-level tween's clock: time since it was made
+  Ticks elapsed = 0;    // a top-level tween's clock: time since it was made (see FloatStep)
   ObjectHandle target;  // dies silently with it when hasTarget
   Vector3 from{0, 0, 0}, to{0, 0, 0};
   std::function<void(float)> setter;

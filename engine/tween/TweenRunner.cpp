@@ -31,6 +31,11 @@ void CheckSeconds(float seconds, const char* operation) {
   }
 }
 
+// How far a tween that has run for `run` of its `duration` is, short of its end.
+float Progress(Ticks run, Ticks duration) {
+  return static_cast<float>(static_cast<double>(run) / static_cast<double>(duration));
+}
+
 Quaternion Interpolate(const Quaternion& from, const Quaternion& to, float eased) {
   if (eased <= 0.0f) return from;
   if (eased >= 1.0f) return to;
@@ -60,8 +65,12 @@ TweenRunner& TweenRunner::Current() {
 }
 
 template <class F>
-void TweenRunner::Guarded(const Entry& root, F&& advance) {
-  if (!GuardedCall(advance) && IsAlive(root)) KillTree(root.slot);
+void TweenRunner::Guarded(const Root& root, F&& advance) {
+  if (!GuardedCall(advance)) KillIfAlive(root);
+}
+
+void TweenRunner::KillIfAlive(const Root& root) {
+  if (IsAlive(root)) KillTree(root.slot);
 }
 
 // ---- making tweens ----
@@ -89,7 +98,11 @@ uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, 
   if (!node.extra) node.extra = std::make_unique<TweenNode::Extra>();
   node.extra->position = node.extra->lastInsert = 0;
   node.extra->fromRotation = node.extra->toRotation = IdentityRotation();
-  if (top) active_.push_back(handle);
+  if (top) {
+    node.entry = static_cast<uint32_t>(active_.size());
+    active_.push_back({handle});
+    steps_.emplace_back();
+  }
   return handle.slot;
 }
 
@@ -173,10 +186,8 @@ Tween TweenRunner::DelayedCall(float seconds, std::function<void()> callback,
 }
 
 size_t TweenRunner::ActiveCount() const {
-  return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), [this](const Entry& e) {
-    const TweenNode* node = nodes_.Find(e);
-    return node && node->parent == 0;
-  }));
+  return static_cast<size_t>(std::count_if(active_.begin(), active_.end(),
+                                           [](const ActiveTween& e) { return !e.handle.IsEmpty(); }));
 }
 
 // ---- handles ----
@@ -194,6 +205,7 @@ TweenNode& TweenRunner::Builder(const Tween& tween, const char* operation) {
   if (!node || node->phase == Phase::Done) {
     throw std::logic_error(std::string(operation) + ": the tween is not active");
   }
+  Demote(*node);  // the caller may change what its step copied
   return *node;
 }
 
@@ -232,14 +244,15 @@ uint32_t TweenRunner::Adopt(const Tween& sequence, const Tween& tween, const cha
   }
   if (part->hasRun)
     throw std::logic_error(std::string(operation) + ": the tween has started running");
+  // Leaves the active list (it has not run, so it has no step): the sequence runs it.
+  LeaveActiveList(*part);
   return tween.handle_.slot;
 }
 
 void TweenRunner::AddPart(uint32_t sequenceSlot, uint32_t partSlot, Ticks position) {
   TweenNode& sequence = nodes_[sequenceSlot];
   TweenNode& part = nodes_[partSlot];
-  part.parent = sequenceSlot;  // leaves the active list: the sequence runs it now
-  activeLeft_ = true;
+  part.parent = sequenceSlot;
   part.extra->position = position;
   // Parts stay ordered by their start, those starting together in the order they were added.
   const Ticks start = Later(position, part.delay);
@@ -292,6 +305,7 @@ void TweenRunner::SetPaused(const Tween& tween, bool paused, const char* operati
     throw std::logic_error(std::string(operation) +
                            ": a tween inside a sequence is run by its sequence");
   }
+  Demote(*node);
   node->paused = paused;
 }
 
@@ -302,7 +316,7 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
     throw std::logic_error(
         "Tween::Kill(): a tween inside a sequence is run by its sequence: kill the sequence");
   }
-  const Entry root = tween.handle_;
+  const Root root = tween.handle_;
   if (!complete) {
     KillTree(root.slot);
     return;
@@ -332,32 +346,99 @@ void TweenRunner::Run(World& world) {
   const TimeState& time = world.GetTime();
   // By index: tweens made by callbacks join the list as it is walked (and wait a frame).
   for (size_t i = 0; i < active_.size(); ++i) {
-    const Entry entry = active_[i];
-    RunOne(entry, time);
+    if (active_[i].stepped) {
+      RunFromStep(i, time);
+    } else {
+      RunFromNode(i, active_[i].handle, time);
+    }
   }
   if (!activeLeft_) return;  // a frame in which every tween goes on costs no second pass
   activeLeft_ = false;
-  std::erase_if(active_, [this](const Entry& e) {
-    const TweenNode* node = nodes_.Find(e);
-    return !node || node->parent != 0;
-  });
+  Compact();
 }
 
-void TweenRunner::RunOne(const Entry& entry, const TimeState& time) {
-  TweenNode* found = nodes_.Find(entry);
-  if (!found || found->parent != 0) return;  // gone, or a part now
+void TweenRunner::RunFromNode(size_t index, Root root, const TimeState& time) {
+  TweenNode* found = nodes_.Find(root);
+  if (!found) return;  // gone, or a part now
   TweenNode& node = *found;
   if (node.createdFrame == time.frameCount) return;  // its clock starts with the next frame
   if (node.paused) {
-    if (!TargetAlive(node)) KillTree(entry.slot);  // so that a paused tween does not outlive it
+    if (!TargetAlive(node)) KillTree(root.slot);  // so that a paused tween does not outlive it
     return;
   }
   node.hasRun = true;
   node.elapsed += node.ignoreTimeScale ? time.unscaledDelta : time.delta;
-  Guarded(entry, [&] { Advance(entry.slot, node.elapsed, entry); });
+  Guarded(root, [&] { Advance(root.slot, node.elapsed, root); });
+  // `node` is still readable: slots are not released while tweens run, and one that ended
+  // meanwhile is Done.
+  if (node.kind == Kind::Float && node.phase == Phase::Running && !node.paused)
+    Promote(index, node);
 }
 
-bool TweenRunner::IsAlive(const Entry& root) const {
+// Advance's step for a running float tween that neither ends this frame nor has lost its
+// target; its node takes the other frames.
+void TweenRunner::RunFromStep(size_t index, const TimeState& time) {
+  FloatStep& step = steps_[index];
+  const Ticks elapsed = step.elapsed + (step.ignoreTimeScale ? time.unscaledDelta : time.delta);
+  const Ticks run = elapsed - step.delay;
+  if (Reached(run, step.duration) || !ObjectTable::Lookup(step.target)) [[unlikely]] {
+    const Root root = active_[index].handle;
+    Demote(nodes_[root.slot]);
+    RunFromNode(index, root, time);
+    return;
+  }
+  step.elapsed = elapsed;
+  const float value =
+      glm::mix(step.from, step.to, ApplyEase(step.ease, Progress(run, step.duration)));
+  const std::function<void(float)>& setter = *step.setter;
+  // `step` may move from here on: the setter may make tweens. The tween's entry keeps its
+  // place until the walk is over, and is empty once the tween ended.
+  if (!GuardedCall([&] { setter(value); })) KillIfAlive(active_[index].handle);
+}
+
+void TweenRunner::Promote(size_t index, const TweenNode& node) {
+  active_[index].stepped = true;
+  steps_[index] = {.setter = &node.setter,
+                   .elapsed = node.elapsed,
+                   .delay = node.delay,
+                   .duration = node.duration,
+                   .target = node.target,
+                   .from = node.from.x,
+                   .to = node.to.x,
+                   .ease = node.ease,
+                   .ignoreTimeScale = node.ignoreTimeScale};
+}
+
+void TweenRunner::Demote(TweenNode& node) {
+  if (node.parent != 0) return;  // a part is never stepped on its own
+  ActiveTween& entry = active_[node.entry];
+  if (!entry.stepped) return;
+  node.elapsed = steps_[node.entry].elapsed;
+  entry.stepped = false;
+}
+
+void TweenRunner::LeaveActiveList(const TweenNode& node) {
+  active_[node.entry] = {};  // the run skips it from now on; Compact drops it
+  activeLeft_ = true;
+}
+
+void TweenRunner::Compact() {
+  uint32_t kept = 0;
+  for (uint32_t i = 0; i < active_.size(); ++i) {
+    const ActiveTween& entry = active_[i];
+    if (entry.handle.IsEmpty()) continue;
+    if (kept != i) {
+      nodes_[entry.handle.slot].entry = kept;
+      active_[kept] = entry;
+      steps_[kept] = steps_[i];
+    }
+    ++kept;
+  }
+  active_.resize(kept);
+  steps_.resize(kept);
+}
+
+bool TweenRunner::IsAlive(const Root& root) const {
   return nodes_.Find(root) != nullptr;
 }
 
@@ -367,7 +448,7 @@ bool TweenRunner::TargetAlive(const TweenNode& node) {
 
 // `node` stays valid across the getters, setters and callbacks called from here: slots
 // never move and are not released while tween code runs.
-bool TweenRunner::Advance(uint32_t slot, Ticks time, const Entry& root) {
+bool TweenRunner::Advance(uint32_t slot, Ticks time, const Root& root) {
   TweenNode& node = nodes_[slot];
   if (node.phase == Phase::Done) return true;
   if (!Reached(time, node.delay)) return true;  // still waiting
@@ -381,10 +462,7 @@ bool TweenRunner::Advance(uint32_t slot, Ticks time, const Entry& root) {
   }
   const Ticks run = time - node.delay;
   const bool ends = Reached(run, node.duration);
-  const float progress =
-      ends ? 1.0f
-           : static_cast<float>(static_cast<double>(run) / static_cast<double>(node.duration));
-  if (!Apply(node, progress, run, root)) return false;
+  if (!Apply(node, ends ? 1.0f : Progress(run, node.duration), run, root)) return false;
   return ends ? Finish(slot, root) : true;
 }
 
@@ -393,7 +471,7 @@ Transform& TweenRunner::TargetTransform(const TweenNode& node) {
   return *static_cast<Transform*>(ObjectTable::Lookup(node.target));
 }
 
-bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
+bool TweenRunner::Begin(TweenNode& node, const Root& root) {
   switch (node.kind) {
     case Kind::Float:
       node.from.x = node.extra->getter();
@@ -421,7 +499,7 @@ bool TweenRunner::Begin(TweenNode& node, const Entry& root) {
   return true;
 }
 
-bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const Entry& root) {
+bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const Root& root) {
   const float eased = ApplyEase(node.ease, progress);
   switch (node.kind) {
     case Kind::Float:
@@ -457,7 +535,7 @@ bool TweenRunner::Apply(TweenNode& node, float progress, Ticks runTime, const En
   return true;
 }
 
-bool TweenRunner::Finish(uint32_t slot, const Entry& root) {
+bool TweenRunner::Finish(uint32_t slot, const Root& root) {
   TweenNode& node = nodes_[slot];
   if (!TargetAlive(node)) {  // a setter may have destroyed it: no completion for it then
     KillTree(root.slot);
@@ -478,7 +556,7 @@ bool TweenRunner::Finish(uint32_t slot, const Entry& root) {
 void TweenRunner::KillTree(uint32_t slot) {
   if (!nodes_.Retire(nodes_.IdOf(slot))) return;
   TweenNode& node = nodes_[slot];
-  if (node.parent == 0) activeLeft_ = true;
+  if (node.parent == 0) LeaveActiveList(node);
   for (const uint32_t child : node.extra->children)
     KillTree(child);
   node.phase = Phase::Done;

@@ -8,6 +8,8 @@
 #include "engine/core/SlotPool.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/MathTypes.h"
+#include "engine/tween/ActiveTween.h"
+#include "engine/tween/FloatStep.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenNode.h"
 
@@ -33,7 +35,8 @@ class World;
 //
 // Storage: tweens live in a pool of slots that are reused and never move; the active list
 // holds the top-level tweens only, and a finished or killed tween leaves it, so it costs
-// nothing.
+// nothing. A running float tween is stepped from a copy of its hot fields kept beside that
+// list (FloatStep), so a frame of them is one pass over contiguous memory.
 // Once tweens have started, running them allocates nothing. A tween whose target object
 // was destroyed is killed silently in the next frame that would run it. An exception from
 // a getter, setter or callback is logged and kills the tween it came from.
@@ -73,7 +76,7 @@ class TweenRunner final : public WorldService, private FrameService {
 
  private:
   friend class Tween;
-  using Entry = TweenHandle;  // a top-level tween on the active list
+  using Root = TweenHandle;  // names a top-level tween
   // Defers releasing slots while tween code runs, so that a getter, setter or callback
   // running from a slot is never destroyed or moved under itself.
   class BusyScope {
@@ -88,10 +91,21 @@ class TweenRunner final : public WorldService, private FrameService {
   };
 
   void Run(World& world) override;
-  void RunOne(const Entry& entry, const TimeState& time);
+  // The tween at `index` of the active list (`root`), from its node or from its step.
+  void RunFromNode(size_t index, Root root, const TimeState& time);
+  void RunFromStep(size_t index, const TimeState& time);
+  // A running float tween starts being stepped from its step; anything that reads or
+  // changes its node hands it back first.
+  void Promote(size_t index, const TweenNode& node);
+  void Demote(TweenNode& node);
+  // A top-level tween leaves the active list when it ends or becomes a part.
+  void LeaveActiveList(const TweenNode& node);
+  // Drops the entries of the tweens that left the list, keeping the others' order.
+  void Compact();
   // Runs `advance`; an exception from tween code is logged and kills the tween `root`.
   template <class F>
-  void Guarded(const Entry& root, F&& advance);
+  void Guarded(const Root& root, F&& advance);
+  void KillIfAlive(const Root& root);
 
   // The node a handle names, or nullptr when the handle is stale.
   TweenNode* Find(const Tween& tween);
@@ -117,17 +131,18 @@ class TweenRunner final : public WorldService, private FrameService {
   void AddWaiter(const Tween& tween, RoutineWakeup wakeup);
   // A sequence that may still take parts (its slot), or std::logic_error.
   uint32_t CheckSequence(const Tween& sequence, const char* operation);
-  // A tween that may become a part of `sequence` (its slot), or std::logic_error.
+  // Takes a tween that may become a part of `sequence` off the active list (its slot), or
+  // std::logic_error.
   uint32_t Adopt(const Tween& sequence, const Tween& tween, const char* operation);
   void AddPart(uint32_t sequence, uint32_t part, Ticks position);
 
   // Advances a node to `time` on its parent's clock, measured from its place. Returns false
   // when the top-level tween `root` was killed meanwhile, so the caller stops at once.
-  bool Advance(uint32_t slot, Ticks time, const Entry& root);
-  bool Begin(TweenNode& node, const Entry& root);
-  bool Apply(TweenNode& node, float progress, Ticks runTime, const Entry& root);
-  bool Finish(uint32_t slot, const Entry& root);
-  bool IsAlive(const Entry& root) const;
+  bool Advance(uint32_t slot, Ticks time, const Root& root);
+  bool Begin(TweenNode& node, const Root& root);
+  bool Apply(TweenNode& node, float progress, Ticks runTime, const Root& root);
+  bool Finish(uint32_t slot, const Root& root);
+  bool IsAlive(const Root& root) const;
   static bool TargetAlive(const TweenNode& node);
   static Transform& TargetTransform(const TweenNode& node);
 
@@ -142,7 +157,8 @@ class TweenRunner final : public WorldService, private FrameService {
   uint32_t serial_;  // tells this runner's handles from other worlds'
   SlotPool<TweenNode, TweenTag> nodes_;
   std::vector<uint32_t> releasing_;  // killed or finished while tween code ran
-  std::vector<Entry> active_;        // top-level tweens, in the order they were made
+  std::vector<ActiveTween> active_;  // top-level tweens, in the order they were made
+  std::vector<FloatStep> steps_;     // beside active_, one for each of its tweens
   bool activeLeft_ = false;          // one of them ended or joined a sequence since the last run
   int busy_ = 0;
 };

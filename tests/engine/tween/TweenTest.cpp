@@ -51,13 +51,15 @@ bool SameRotation(const Engine::Quaternion& a, const Engine::Quaternion& b) {
 
 class TweenTest : public Testing::TestWorld {
  protected:
-  Tween Track(Gauge& gauge, float end, float duration) {
+  // `alsoOnSet` runs after each set, as code in the setter would.
+  Tween Track(Gauge& gauge, float end, float duration, std::function<void()> alsoOnSet = {}) {
     return runner.To(
         holder, [&gauge] { return gauge.value; },
-        [&gauge](float v) {
+        [&gauge, alsoOnSet](float v) {
           gauge.value = v;
           gauge.sets.push_back(v);
           gauge.frames.push_back(Time::FrameCount());
+          if (alsoOnSet) alsoOnSet();
         },
         end, duration);
   }
@@ -629,6 +631,130 @@ TEST_F(TweenTest, ATweenMayCompleteItselfFromItsOwnCode) {
   EXPECT_FALSE(tween.IsActive());
   Step();
   EXPECT_EQ(sets.size(), 2u);
+}
+
+// Who changes the victim tween in the middle of a frame: the setter of a tween that runs
+// before it in each frame, of one that runs after it, or its own setter.
+enum class Actor { RunsBefore, RunsAfter, Itself };
+
+struct MeddleCase {
+  const char* name;
+  Actor actor;
+  std::function<void(TweenRunner&, Tween& victim, int64_t frame)> act;  // on every set
+  float valueAt45;  // the victim goes linearly from 0 to 10 over 60 frames
+  int64_t lastSetFrame;
+  float lastValue;
+  int64_t completeFrame;  // -1: never
+};
+
+// Running tweens are changed from inside a frame's tween step; each sees the change at once
+// and keeps its own clock through it.
+TEST_F(TweenTest, ATweenChangedWhileTheTweensRunKeepsItsClock) {
+  const auto at30 = [](auto change) {
+    return [change](TweenRunner&, Tween& victim, int64_t frame) {
+      if (frame == 30) change(victim);
+    };
+  };
+  const auto kill = at30([](Tween& v) { v.Kill(); });
+  const auto complete = at30([](Tween& v) { v.Kill(true); });
+  const auto ease = at30([](Tween& v) { v.SetEase(Ease::InQuad); });
+  const auto pauseThenPlay = [](TweenRunner&, Tween& victim, int64_t frame) {
+    if (frame == 30) victim.Pause();
+    if (frame == 45) victim.Play();
+  };
+  // Enough new tweens that the runner's list of them grows while the setter runs.
+  const auto makeTweens = [](TweenRunner& r, Tween&, int64_t frame) {
+    if (frame != 30) return;
+    for (int i = 0; i < 300; ++i)
+      r.DelayedCall(0.05f, [] {});
+  };
+  const float at29 = 10.0f * 29.0f / 60.0f;
+  const std::vector<MeddleCase> cases = {
+      {"kill", Actor::RunsBefore, kill, at29, 29, at29, -1},
+      {"kill", Actor::RunsAfter, kill, 5.0f, 30, 5.0f, -1},
+      {"kill", Actor::Itself, kill, 5.0f, 30, 5.0f, -1},
+      {"complete", Actor::RunsBefore, complete, 10.0f, 30, 10.0f, 30},
+      {"complete", Actor::RunsAfter, complete, 10.0f, 30, 10.0f, 30},
+      {"complete", Actor::Itself, complete, 10.0f, 30, 10.0f, 30},
+      // Held for 15 frames, its clock keeps the time it had: it ends 15 frames late.
+      {"pause, then play", Actor::RunsBefore, pauseThenPlay, 5.0f, 75, 10.0f, 75},
+      {"pause, then play", Actor::RunsAfter, pauseThenPlay, 5.0f, 75, 10.0f, 75},
+      {"ease", Actor::RunsBefore, ease, 10.0f * 0.75f * 0.75f, 60, 10.0f, 60},
+      {"ease", Actor::RunsAfter, ease, 10.0f * 0.75f * 0.75f, 60, 10.0f, 60},
+      {"ease", Actor::Itself, ease, 10.0f * 0.75f * 0.75f, 60, 10.0f, 60},
+      {"make tweens", Actor::Itself, makeTweens, 7.5f, 60, 10.0f, 60},
+  };
+  for (const MeddleCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " by actor " << static_cast<int>(c.actor));
+    notes.clear();
+    const int64_t start = Time::FrameCount();
+    Tween victim;
+    const auto act = [&] { c.act(runner, victim, Time::FrameCount() - start); };
+    Gauge gauge, other;
+    Tween meddler;
+    if (c.actor == Actor::RunsBefore) meddler = Track(other, 1.0f, 100.0f, act);
+    victim = Track(gauge, 10.0f, 1.0f, c.actor == Actor::Itself ? act : std::function<void()>{})
+                 .SetEase(Ease::Linear)
+                 .OnComplete([&] { notes.push_back(std::to_string(Time::FrameCount() - start)); });
+    if (c.actor == Actor::RunsAfter) meddler = Track(other, 1.0f, 100.0f, act);
+
+    Step(45);
+    EXPECT_NEAR(gauge.value, c.valueAt45, 1e-4f);
+    Step(45);
+    ASSERT_FALSE(gauge.frames.empty());
+    EXPECT_EQ(gauge.frames.back() - start, c.lastSetFrame);
+    EXPECT_NEAR(gauge.value, c.lastValue, 1e-4f);
+    EXPECT_EQ(notes, c.completeFrame < 0 ? std::vector<std::string>{}
+                                         : std::vector<std::string>{
+                                               std::to_string(c.completeFrame)});
+    EXPECT_FALSE(victim.IsActive());
+    meddler.Kill();
+  }
+}
+
+// A change of time scale, or of the clock a running tween follows, counts from the next frame.
+TEST_F(TweenTest, RunningFloatTweensFollowTheirClockThroughTimeScaleChanges) {
+  Gauge scaled, unscaled;
+  Tween a = Track(scaled, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete(Note("a"));
+  Tween b = Track(unscaled, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true).OnComplete(Note("b"));
+  Step(12);  // 0.2 s on both clocks
+  Time::SetTimeScale(0.5f);
+  Step(12);
+  EXPECT_NEAR(scaled.value, 0.3f, 1e-4f);
+  EXPECT_NEAR(unscaled.value, 0.4f, 1e-4f);
+  Time::SetTimeScale(0.0f);
+  Step(6);
+  EXPECT_NEAR(scaled.value, 0.3f, 1e-4f);
+  EXPECT_NEAR(unscaled.value, 0.5f, 1e-4f);
+  a.SetUpdate(true);  // the two swap clocks
+  b.SetUpdate(false);
+  Step(6);
+  EXPECT_NEAR(scaled.value, 0.4f, 1e-4f);
+  EXPECT_NEAR(unscaled.value, 0.5f, 1e-4f);
+  Time::SetTimeScale(2.0f);
+  Step(6);
+  EXPECT_NEAR(scaled.value, 0.5f, 1e-4f);
+  EXPECT_NEAR(unscaled.value, 0.7f, 1e-4f);
+  // b needs 0.3 s more of its clock, 9 frames at twice the speed; a 0.5 s, 30 frames.
+  Step(30);
+  EXPECT_EQ(notes, (std::vector<std::string>{"b@51", "a@72"}));
+  EXPECT_EQ(scaled.value, 1.0f);
+  EXPECT_EQ(unscaled.value, 1.0f);
+}
+
+// Intervals and callbacks a sequence makes for itself take fresh slots, or slots that
+// ended tweens had: building one leaves every other tween running.
+TEST_F(TweenTest, BuildingASequenceLeavesRunningTweensRunning) {
+  Gauge ended, kept;
+  Track(ended, 1.0f, 0.05f);  // ends in frame 3
+  Track(kept, 1.0f, 1.0f);
+  Step(5);
+  runner.Sequence().AppendInterval(0.1f).AppendCallback(Note("called")).AppendInterval(0.1f);
+  EXPECT_EQ(runner.ActiveCount(), 2u);
+  Step(30);
+  EXPECT_EQ(kept.sets.size(), 35u);
+  EXPECT_EQ(notes, (std::vector<std::string>{"called@11"}));
+  EXPECT_EQ(runner.ActiveCount(), 1u);
 }
 
 }  // namespace
