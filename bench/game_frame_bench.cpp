@@ -27,8 +27,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -53,6 +51,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/LevelMode.h"
 #include "game/flow/Main.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -76,27 +75,6 @@ double Percentile(std::vector<double> samples, double at) {
   const size_t index = static_cast<size_t>(std::max(rank, 1.0)) - 1;
   return samples[std::min(index, samples.size() - 1)];
 }
-
-// A data folder of its own for each game, so every run starts at level 1 and the player's
-// saves are never touched; removed with the game.
-class DataFolder {
- public:
-  DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "game-frame-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder");
-    path_ = pattern;
-  }
-  ~DataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  DataFolder(const DataFolder&) = delete;
-  DataFolder& operator=(const DataFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // The headless program up to its first frame, and its frames: the player's turn, then the step.
 class HeadlessGame {
@@ -144,7 +122,7 @@ class HeadlessGame {
   Engine::World& World() { return world_; }
 
  private:
-  DataFolder data_;
+  Testing::TempDataDir data_;     // of its own, so every game starts at level 1 and saves go there
   std::ostream silent_{nullptr};  // what the player prints goes nowhere
   Engine::World world_;
   const GameStateValue* phase_ = nullptr;
