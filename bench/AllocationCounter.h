@@ -2,21 +2,16 @@
 
 // Counts every heap allocation of the benchmark program that includes it, so a benchmark can
 // show how many a call or a frame makes. Include it in exactly one file of a program (each
-// benchmark program is one file; the engine's tests include it once too). Single-threaded, so
+// benchmark program is one file; the engine's tests include it once too, and other files of
+// the program read the count through AllocationCount.h). Single-threaded, so
 // a plain counter does. Every form of new and delete that may meet another is replaced, so a
 // sanitizer's own allocator never frees what ours made or the other way round.
 
 #include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 
-namespace Bench {
-inline uint64_t allocationCount = 0;
-inline long long AllocationCount() {
-  return static_cast<long long>(allocationCount);
-}
-}  // namespace Bench
+#include "bench/AllocationCount.h"
 
 // Kept out of line: once inlined into callers, g++ takes the malloc/free pairs below for a
 // mismatch with new/delete and warns.

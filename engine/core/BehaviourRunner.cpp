@@ -42,12 +42,6 @@ void BehaviourRunner::Sync(Behaviour& behaviour) {
   }
 }
 
-std::vector<Ref<Behaviour>> BehaviourRunner::BehavioursOf(const SceneObject& object) {
-  std::vector<Ref<Behaviour>> behaviours;
-  AppendBehaviours(object, behaviours);
-  return behaviours;
-}
-
 void BehaviourRunner::AppendBehaviours(const SceneObject& object,
                                        std::vector<Ref<Behaviour>>& out) {
   for (const auto& component : object.Components()) {
@@ -56,26 +50,35 @@ void BehaviourRunner::AppendBehaviours(const SceneObject& object,
   }
 }
 
-void BehaviourRunner::SyncObjects(const std::vector<SceneObject*>& objects) {
+void BehaviourRunner::SyncFrom(size_t first) {
   // Every object that became active is marked first; each is then brought in line in
   // hierarchy order, with the components it has when its turn comes. Until then a
-  // component on it does not wake, even when it is enabled or disabled meanwhile.
-  std::vector<Ref<SceneObject>> refs;
-  refs.reserve(objects.size());
-  for (SceneObject* object : objects) {
-    object->awaitingWake_ = object->ActiveInHierarchy();
-    refs.emplace_back(object);
+  // component on it does not wake, even when it is enabled or disabled meanwhile. The
+  // stack is read by index: notifications push onto it and may move it.
+  const size_t end = syncingObjects_.size();
+  for (size_t i = first; i < end; ++i) {
+    SceneObject& object = *syncingObjects_[i].Get();  // nothing has run since it was listed
+    object.awaitingWake_ = object.ActiveInHierarchy();
   }
   ++wakingBatches_;
-  for (const Ref<SceneObject>& ref : refs) {
-    SceneObject* object = ref.Get();
+  for (size_t i = first; i < end; ++i) {
+    SceneObject* object = syncingObjects_[i].Get();
     if (!object) continue;
     object->awaitingWake_ = false;
-    for (const Ref<Behaviour>& behaviour : BehavioursOf(*object)) {
-      if (Behaviour* b = behaviour.Get()) Sync(*b);
-    }
+    SyncBehavioursOf(*object);
   }
   --wakingBatches_;
+  syncingObjects_.resize(first);
+}
+
+void BehaviourRunner::SyncBehavioursOf(const SceneObject& object) {
+  const size_t first = syncingBehaviours_.size();
+  AppendBehaviours(object, syncingBehaviours_);
+  const size_t end = syncingBehaviours_.size();
+  for (size_t i = first; i < end; ++i) {
+    if (Behaviour* behaviour = syncingBehaviours_[i].Get()) Sync(*behaviour);
+  }
+  syncingBehaviours_.resize(first);
 }
 
 void BehaviourRunner::RetireTree(SceneObject& top) {

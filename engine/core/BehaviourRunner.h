@@ -20,9 +20,11 @@ class BehaviourRunner {
   // Brings one behaviour's notifications in line with its current state: wakes it if its
   // object is active, then delivers OnEnable or OnDisable when the state changed.
   void Sync(Behaviour& behaviour);
-  // Syncs every behaviour of these objects, in order; the objects that are active wake
-  // only in their turn. Objects may be destroyed meanwhile.
-  void SyncObjects(const std::vector<SceneObject*>& objects);
+  // Syncs every behaviour of the objects `collect(out)` appends to `out` (it must deliver no
+  // notification), in order; the objects that are active wake only in their turn. Objects
+  // may be destroyed meanwhile.
+  template <class Collect>
+  void SyncChanged(Collect&& collect);
   // Called before a behaviour is freed: OnDisable (if live), OnDestroy (if woken). Once
   // only; after it the behaviour gets no notification.
   void Retire(Behaviour& behaviour);
@@ -57,9 +59,11 @@ class BehaviourRunner {
     int32_t* operator()(Behaviour& behaviour) const { return &behaviour.index_[list]; }
   };
   using List = RunList<Behaviour, ListPlace>;
-  // The behaviours of an object or a tree that are not retired, in order, held by refs
-  // because notifications may destroy or re-parent anything.
-  static std::vector<Ref<Behaviour>> BehavioursOf(const SceneObject& object);
+  // Syncs the objects from `first` on the object stack, then pops them.
+  void SyncFrom(size_t first);
+  void SyncBehavioursOf(const SceneObject& object);
+  // The behaviours of a tree that are not retired, in order, held by refs because
+  // notifications may destroy or re-parent anything.
   static std::vector<Ref<Behaviour>> BehavioursOfTree(SceneObject& top);
   static void AppendBehaviours(const SceneObject& object, std::vector<Ref<Behaviour>>& out);
   void Register(Behaviour& behaviour);
@@ -73,10 +77,22 @@ class BehaviourRunner {
 
   List lists_[kAll + 1] = {List(ListPlace{0}), List(ListPlace{1}), List(ListPlace{2}),
                            List(ListPlace{3})};
-  int wakingBatches_ = 0;  // SyncObjects calls under way
+  int wakingBatches_ = 0;  // SyncChanged calls under way
+  // What SyncChanged goes over: the objects and the behaviours of the object in turn. Kept
+  // between calls so that changing activity allocates nothing once they have grown; a
+  // notification that changes activity meanwhile pushes its own above and pops them again.
+  std::vector<Ref<SceneObject>> syncingObjects_;
+  std::vector<Ref<Behaviour>> syncingBehaviours_;
   std::vector<Ref<Behaviour>> pendingFirstFrames_;
   std::vector<Ref<Behaviour>> runningFirstFrames_;
 };
+
+template <class Collect>
+void BehaviourRunner::SyncChanged(Collect&& collect) {
+  const size_t first = syncingObjects_.size();
+  collect(syncingObjects_);
+  SyncFrom(first);
+}
 
 template <class F>
 void BehaviourRunner::NotifyLive(F&& notify) {

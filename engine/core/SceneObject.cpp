@@ -116,21 +116,20 @@ std::vector<SceneObject*> SceneObject::Hierarchy() {
   return objects;
 }
 
-void SceneObject::ComputeActive(std::vector<SceneObject*>& changed) {
+void SceneObject::ComputeActive(std::vector<Ref<SceneObject>>& changed) {
   const Transform* parent = transform_->Parent();
   const bool active =
       activeSelf_ && (parent ? parent->GetSceneObject().activeInHierarchy_ : scene_->IsRunning());
   if (active == activeInHierarchy_) return;  // then no descendant changes either
   activeInHierarchy_ = active;
-  changed.push_back(this);
+  changed.emplace_back(this);
   for (Transform* child : transform_->children_)
     child->GetSceneObject().ComputeActive(changed);
 }
 
 void SceneObject::RefreshHierarchy() {
-  std::vector<SceneObject*> changed;
-  ComputeActive(changed);
-  if (!changed.empty()) WorldInternals::Runner(*world_).SyncObjects(changed);
+  WorldInternals::Runner(*world_).SyncChanged(
+      [this](std::vector<Ref<SceneObject>>& changed) { ComputeActive(changed); });
 }
 
 void SceneObject::SetSceneRecursive(Scene& scene) {

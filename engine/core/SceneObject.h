@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -106,7 +107,7 @@ class SceneObject final : public Object {
   void RefreshHierarchy();
   void SetSceneRecursive(Scene& scene);
   static void CollectTree(SceneObject& object, std::vector<SceneObject*>& out);
-  void ComputeActive(std::vector<SceneObject*>& changed);
+  void ComputeActive(std::vector<Ref<SceneObject>>& changed);
 
   World* world_;
   Scene* scene_;

@@ -187,10 +187,10 @@ void World::StartScene(Scene& scene, bool single) {
 void World::WakeTrees(const std::vector<Transform*>& roots) {
   // Every root is active before the first component wakes, so that what a component looks
   // up while waking sees the whole scene.
-  std::vector<SceneObject*> changed;
-  for (Transform* root : roots)
-    root->GetSceneObject().ComputeActive(changed);
-  if (!changed.empty()) runner_.SyncObjects(changed);
+  runner_.SyncChanged([&roots](std::vector<Ref<SceneObject>>& changed) {
+    for (Transform* root : roots)
+      root->GetSceneObject().ComputeActive(changed);
+  });
 }
 
 void World::MoveToScene(SceneObject& root, Scene& scene) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/WorldInternals.h"
 #include "tests/engine/core/RecordingBehaviour.h"
@@ -549,6 +550,57 @@ TEST_F(HookListTest, OnlyBehavioursThatImplementAHookAreInItsListAndStayThere) {
   for (const Counter* counter : counters)
     EXPECT_EQ(counter->updates, 6);
   EXPECT_EQ(stepper.steps, 5);
+}
+
+// Counts its enablings; while enabled, keeps another object active, as a panel that shows
+// its parts does.
+class Switcher : public Engine::Behaviour {
+ public:
+  SceneObject* other = nullptr;
+  int enabled = 0;
+
+ protected:
+  void OnEnable() override {
+    ++enabled;
+    if (other) other->SetActive(true);
+  }
+  void OnDisable() override {
+    if (other) other->SetActive(false);
+  }
+};
+
+class ActivityTest : public Testing::TestWorld {};
+
+TEST_F(ActivityTest, ChangingActivityAllocatesNothingOnceWarm) {
+  // A tree of switchers; one of them switches a second tree while the first is being synced.
+  SceneObject& panel = Create("panel");
+  std::vector<Switcher*> switchers{&panel.AddComponent<Switcher>()};
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& part = Create("part" + std::to_string(i), &panel);
+    switchers.push_back(&part.AddComponent<Switcher>());
+    switchers.push_back(&part.AddComponent<Switcher>());
+  }
+  SceneObject& label = Create("label");
+  switchers.push_back(&label.AddComponent<Switcher>());
+  Create("row", &label).AddComponent<Switcher>();
+  switchers[1]->other = &label;
+  label.SetActive(false);
+  panel.SetActive(false);
+  panel.SetActive(true);  // the first round may size what later rounds reuse
+  panel.SetActive(false);
+
+  const long long probe = Bench::AllocationCount();
+  Create("probe");
+  ASSERT_GT(Bench::AllocationCount(), probe) << "this program counts no allocations";
+  const long long before = Bench::AllocationCount();
+  for (int round = 0; round < 10; ++round) {
+    panel.SetActive(true);
+    panel.SetActive(false);
+  }
+  EXPECT_EQ(Bench::AllocationCount() - before, 0);
+  for (const Switcher* switcher : switchers)
+    EXPECT_EQ(switcher->enabled, 12);
+  EXPECT_FALSE(label.ActiveInHierarchy());
 }
 
 }  // namespace
