@@ -1,5 +1,6 @@
 #include "engine/render/RenderService.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,9 @@ RenderService::RenderService(World& world) : world_(world) {
 }
 
 RenderService::~RenderService() {
+  // Renderers still listed stop watching their poses and telling this service.
+  while (!renderers_.empty())
+    Remove(*renderers_.back());
   world_.RemoveService(FramePhase::Render, *this);
 }
 
@@ -38,20 +42,36 @@ Camera* RenderService::MainCamera() const {
 }
 
 void RenderService::Add(Renderer& renderer) {
-  if (renderer.drawIndex_ >= 0) return;
+  if (renderer.service_) return;
+  renderer.service_ = this;
   renderer.drawIndex_ = static_cast<int32_t>(renderers_.size());
-  renderers_.push_back(Listed{&renderer, &renderer.GetTransform()});
+  renderers_.push_back(&renderer);
+  frame_.items.push_back(DrawItem{&renderer});
+  renderer.GetTransform().AddWatcher(renderer);
+  Changed(renderer);
 }
 
 void RenderService::Remove(Renderer& renderer) {
-  const int32_t index = renderer.drawIndex_;
-  if (index < 0) return;
+  if (renderer.service_ != this) return;
+  renderer.GetTransform().RemoveWatcher(renderer);
   // The last one takes the leaver's place, so leaving costs the same however many there are.
-  const Listed last = renderers_.back();
-  renderers_[index] = last;
-  last.renderer->drawIndex_ = index;
+  const auto index = static_cast<size_t>(renderer.drawIndex_);
+  Renderer& last = *renderers_.back();
+  renderers_[index] = &last;
+  frame_.items[index] = frame_.items.back();
+  last.drawIndex_ = renderer.drawIndex_;
   renderers_.pop_back();
+  frame_.items.pop_back();
+  if (&last != &renderer && last.itemStale_) stale_.push_back(last.drawIndex_);
+  renderer.service_ = nullptr;
   renderer.drawIndex_ = -1;
+  renderer.itemStale_ = false;
+}
+
+void RenderService::Changed(Renderer& renderer) {
+  if (renderer.itemStale_ || renderer.service_ != this) return;
+  renderer.itemStale_ = true;
+  stale_.push_back(renderer.drawIndex_);
 }
 
 void RenderService::Add(Camera& camera) {
@@ -68,13 +88,31 @@ void RenderService::Run(World& /*world*/) {
   frame_.camera = MainCamera();
   frame_.view = frame_.camera ? frame_.camera->WorldToCameraMatrix() : Matrix4x4(1.0f);
   frame_.projection = frame_.camera ? frame_.camera->ProjectionMatrix() : Matrix4x4(1.0f);
-  frame_.items.clear();
-  for (const Listed& listed : renderers_) {
-    const Renderer& renderer = *listed.renderer;
-    frame_.items.push_back(DrawItem{&renderer, renderer.DrawnMesh(), renderer.MaterialForDrawing(),
-                                    listed.transform->LocalToWorldMatrix()});
-  }
+  WriteStaleItems();
   backend_->Draw(frame_);
+}
+
+void RenderService::WriteStaleItems() {
+  if (Asset::FreedCount() != assetsFreed_) {
+    // A mesh or material an item points at may be gone: every item reads its renderer again.
+    assetsFreed_ = Asset::FreedCount();
+    for (size_t index = 0; index < renderers_.size(); ++index)
+      WriteItem(index);
+  } else {
+    for (const int32_t index : stale_) {
+      const auto place = static_cast<size_t>(index);
+      if (place < renderers_.size() && renderers_[place]->itemStale_) WriteItem(place);
+    }
+  }
+  stale_.clear();
+}
+
+void RenderService::WriteItem(size_t index) {
+  Renderer& renderer = *renderers_[index];
+  renderer.itemStale_ = false;
+  // Reading the pose leaves it fresh, so that the transform tells of its next change.
+  frame_.items[index] = DrawItem{&renderer, renderer.DrawnMesh(), renderer.MaterialForDrawing(),
+                                 renderer.GetTransform().LocalToWorldMatrix()};
 }
 
 }  // namespace Engine
