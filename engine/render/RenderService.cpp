@@ -19,7 +19,7 @@ RenderService::RenderService(World& world) : world_(world) {
 RenderService::~RenderService() {
   // Renderers still listed stop watching their poses and telling this service.
   while (!renderers_.empty())
-    Remove(*renderers_.back());
+    Remove(*renderers_.back().renderer);
   world_.RemoveService(FramePhase::Render, *this);
 }
 
@@ -45,10 +45,10 @@ void RenderService::Add(Renderer& renderer) {
   if (renderer.service_) return;
   renderer.service_ = this;
   renderer.drawIndex_ = static_cast<int32_t>(renderers_.size());
-  renderers_.push_back(&renderer);
+  renderers_.push_back(Listed{&renderer, &renderer.GetTransform(), kFresh});
   frame_.items.push_back(DrawItem{&renderer});
   renderer.GetTransform().AddWatcher(renderer);
-  Changed(renderer);
+  Changed(renderer, kDrawing);
 }
 
 void RenderService::Remove(Renderer& renderer) {
@@ -56,22 +56,22 @@ void RenderService::Remove(Renderer& renderer) {
   renderer.GetTransform().RemoveWatcher(renderer);
   // The last one takes the leaver's place, so leaving costs the same however many there are.
   const auto index = static_cast<size_t>(renderer.drawIndex_);
-  Renderer& last = *renderers_.back();
-  renderers_[index] = &last;
+  const Listed last = renderers_.back();
+  renderers_[index] = last;
   frame_.items[index] = frame_.items.back();
-  last.drawIndex_ = renderer.drawIndex_;
+  last.renderer->drawIndex_ = renderer.drawIndex_;
   renderers_.pop_back();
   frame_.items.pop_back();
-  if (&last != &renderer && last.itemStale_) stale_.push_back(last.drawIndex_);
+  if (last.renderer != &renderer && last.stale != kFresh) stale_.push_back(renderer.drawIndex_);
   renderer.service_ = nullptr;
   renderer.drawIndex_ = -1;
-  renderer.itemStale_ = false;
 }
 
-void RenderService::Changed(Renderer& renderer) {
-  if (renderer.itemStale_ || renderer.service_ != this) return;
-  renderer.itemStale_ = true;
-  stale_.push_back(renderer.drawIndex_);
+void RenderService::Changed(const Renderer& renderer, Staleness what) {
+  if (renderer.service_ != this) return;
+  Listed& listed = renderers_[static_cast<size_t>(renderer.drawIndex_)];
+  if (listed.stale == kFresh) stale_.push_back(renderer.drawIndex_);
+  listed.stale |= what;
 }
 
 void RenderService::Add(Camera& camera) {
@@ -101,18 +101,26 @@ void RenderService::WriteStaleItems() {
   } else {
     for (const int32_t index : stale_) {
       const auto place = static_cast<size_t>(index);
-      if (place < renderers_.size() && renderers_[place]->itemStale_) WriteItem(place);
+      if (place >= renderers_.size()) continue;
+      Listed& listed = renderers_[place];
+      if (listed.stale & kDrawing) {
+        WriteItem(place);
+      } else if (listed.stale & kPose) {
+        frame_.items[place].localToWorld = listed.transform->LocalToWorldMatrix();
+        listed.stale = kFresh;
+      }
     }
   }
   stale_.clear();
 }
 
 void RenderService::WriteItem(size_t index) {
-  Renderer& renderer = *renderers_[index];
-  renderer.itemStale_ = false;
+  Listed& listed = renderers_[index];
+  const Renderer& renderer = *listed.renderer;
+  listed.stale = kFresh;
   // Reading the pose leaves it fresh, so that the transform tells of its next change.
   frame_.items[index] = DrawItem{&renderer, renderer.DrawnMesh(), renderer.MaterialForDrawing(),
-                                 renderer.GetTransform().LocalToWorldMatrix()};
+                                 listed.transform->LocalToWorldMatrix()};
 }
 
 }  // namespace Engine

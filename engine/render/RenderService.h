@@ -13,6 +13,7 @@ namespace Engine {
 
 class Camera;
 class Renderer;
+class Transform;
 class World;
 
 // Gathers what is visible once per frame, in the render phase after the debug lines drop
@@ -43,12 +44,15 @@ class RenderService : public WorldService, public FrameService {
   // there is none. Worked out again only when a camera joins, leaves or changes its mark.
   Camera* MainCamera() const;
 
+  // What of a renderer's draw item is to be written again: bits.
+  enum Staleness : uint8_t { kFresh = 0, kPose = 1, kDrawing = 2 };
+
   // Called by renderers and cameras as they become active and enabled, and stop being so;
-  // a listed renderer calls Changed when its mesh, material or world pose changed, a camera
-  // MainCameraChanged when its main mark changes.
+  // a listed renderer calls Changed when its world pose (kPose) or its mesh or material
+  // (kDrawing) changed, a camera MainCameraChanged when its main mark changes.
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
-  void Changed(Renderer& renderer);
+  void Changed(const Renderer& renderer, Staleness what);
   void Add(Camera& camera);
   void Remove(Camera& camera);
   void MainCameraChanged() { mainDirty_ = true; }
@@ -63,13 +67,21 @@ class RenderService : public WorldService, public FrameService {
   NullBackend nullBackend_;
   RenderBackend* backend_ = &nullBackend_;
 
+  // A listed renderer with its transform, found once as it joins, and what of its item is
+  // stale: a new pose reads the transform alone.
+  struct Listed {
+    Renderer* renderer;
+    const Transform* transform;
+    uint8_t stale;
+  };
+
   // The listed renderers, the draw item of each at the same place in frame_.items; in no
   // particular order: backends sort what they draw.
   DrawList frame_;
-  std::vector<Renderer*> renderers_;
+  std::vector<Listed> renderers_;
   // Places of items to write again before drawing. A stale renderer that moves to another
-  // place as another leaves is listed again there; an entry past the end, or whose renderer
-  // is written already, is passed over.
+  // place as another leaves is listed again there; an entry past the end, or whose item is
+  // written already, is passed over.
   std::vector<int32_t> stale_;
   uint64_t assetsFreed_ = 0;  // Asset::FreedCount() when the items were last checked
   HierarchyList<Camera> cameras_;

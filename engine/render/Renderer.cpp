@@ -46,7 +46,11 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::DrawingChanged() {
-  if (service_) service_->Changed(*this);
+  if (service_) service_->Changed(*this, RenderService::kDrawing);
+}
+
+void Renderer::WorldPoseChanged() {
+  if (service_) service_->Changed(*this, RenderService::kPose);
 }
 
 void Renderer::Reflect(ClassBuilder<Renderer>& c) {

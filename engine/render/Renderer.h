@@ -57,11 +57,10 @@ class Renderer : public Behaviour, private TransformWatcher {
 
  private:
   friend class RenderService;
-  void WorldPoseChanged() override { DrawingChanged(); }
+  void WorldPoseChanged() override;
 
   RenderService* service_ = nullptr;  // the service that lists it, while listed
   int32_t drawIndex_ = -1;            // place in the service's list while listed
-  bool itemStale_ = false;            // its draw item is to be written again
   std::string sortingLayerName_ = "Default";
   Ref<Material> sharedMaterial_;
   std::unique_ptr<Material> ownMaterial_;
