@@ -43,34 +43,48 @@ Camera* RenderService::MainCamera() const {
 
 void RenderService::Add(Renderer& renderer) {
   if (renderer.service_) return;
+  const auto index = static_cast<int32_t>(renderers_.size());
   renderer.service_ = this;
-  renderer.drawIndex_ = static_cast<int32_t>(renderers_.size());
-  renderers_.push_back(Listed{&renderer, &renderer.GetTransform(), kFresh});
+  renderer.drawIndex_ = index;
+  Transform& transform = renderer.GetTransform();
+  const Handle<PoseWatchTag> watch = watches_.Acquire();
+  PoseWatch& poseWatch = *watches_.Find(watch);
+  poseWatch.service = this;
+  poseWatch.index = index;
+  transform.AddWatcher(poseWatch);
+  renderers_.push_back(Listed{&renderer, &transform, watch, kFresh});
   frame_.items.push_back(DrawItem{&renderer});
-  renderer.GetTransform().AddWatcher(renderer);
-  Changed(renderer, kDrawing);
+  MarkStale(index, kDrawing);
 }
 
 void RenderService::Remove(Renderer& renderer) {
   if (renderer.service_ != this) return;
-  renderer.GetTransform().RemoveWatcher(renderer);
+  const int32_t index = renderer.drawIndex_;
+  Listed& leaver = renderers_[static_cast<size_t>(index)];
+  renderer.GetTransform().RemoveWatcher(*watches_.Find(leaver.watch));
+  watches_.Release(leaver.watch);
   // The last one takes the leaver's place, so leaving costs the same however many there are.
-  const auto index = static_cast<size_t>(renderer.drawIndex_);
   const Listed last = renderers_.back();
-  renderers_[index] = last;
-  frame_.items[index] = frame_.items.back();
-  last.renderer->drawIndex_ = renderer.drawIndex_;
+  if (last.renderer != &renderer) {
+    leaver = last;
+    frame_.items[static_cast<size_t>(index)] = frame_.items.back();
+    last.renderer->drawIndex_ = index;
+    watches_.Find(last.watch)->index = index;
+    if (last.stale != kFresh) stale_.push_back(index);
+  }
   renderers_.pop_back();
   frame_.items.pop_back();
-  if (last.renderer != &renderer && last.stale != kFresh) stale_.push_back(renderer.drawIndex_);
   renderer.service_ = nullptr;
   renderer.drawIndex_ = -1;
 }
 
-void RenderService::Changed(const Renderer& renderer, Staleness what) {
-  if (renderer.service_ != this) return;
-  Listed& listed = renderers_[static_cast<size_t>(renderer.drawIndex_)];
-  if (listed.stale == kFresh) stale_.push_back(renderer.drawIndex_);
+void RenderService::Changed(const Renderer& renderer) {
+  if (renderer.service_ == this) MarkStale(renderer.drawIndex_, kDrawing);
+}
+
+void RenderService::MarkStale(int32_t index, Staleness what) {
+  Listed& listed = renderers_[static_cast<size_t>(index)];
+  if (listed.stale == kFresh) stale_.push_back(index);
   listed.stale |= what;
 }
 

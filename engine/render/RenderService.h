@@ -5,6 +5,8 @@
 
 #include "engine/core/FrameService.h"
 #include "engine/core/HierarchyList.h"
+#include "engine/core/SlotPool.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/core/WorldService.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/NullBackend.h"
@@ -44,15 +46,12 @@ class RenderService : public WorldService, public FrameService {
   // there is none. Worked out again only when a camera joins, leaves or changes its mark.
   Camera* MainCamera() const;
 
-  // What of a renderer's draw item is to be written again: bits.
-  enum Staleness : uint8_t { kFresh = 0, kPose = 1, kDrawing = 2 };
-
   // Called by renderers and cameras as they become active and enabled, and stop being so;
-  // a listed renderer calls Changed when its world pose (kPose) or its mesh or material
-  // (kDrawing) changed, a camera MainCameraChanged when its main mark changes.
+  // a listed renderer calls Changed when its mesh or material changed (the service hears of
+  // its world pose from its transform), a camera MainCameraChanged when its main mark changes.
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
-  void Changed(const Renderer& renderer, Staleness what);
+  void Changed(const Renderer& renderer);
   void Add(Camera& camera);
   void Remove(Camera& camera);
   void MainCameraChanged() { mainDirty_ = true; }
@@ -60,20 +59,34 @@ class RenderService : public WorldService, public FrameService {
   void Run(World& world) override;
 
  private:
+  // What of a draw item is to be written again: bits.
+  enum Staleness : uint8_t { kFresh = 0, kPose = 1, kDrawing = 2 };
+
+  // Watches a listed renderer's transform for it. Watches lie together in a pool whose slots
+  // never move, so hearing of a move touches neither the renderer nor anything scattered.
+  struct PoseWatch final : TransformWatcher {
+    void WorldPoseChanged() override { service->MarkStale(index, kPose); }
+    RenderService* service = nullptr;
+    int32_t index = -1;  // of the renderer's draw item
+  };
+  struct PoseWatchTag;
+
+  // A listed renderer with its transform, found once as it joins, the watch on that
+  // transform, and what of its item is stale: a new pose reads the transform alone.
+  struct Listed {
+    Renderer* renderer;
+    const Transform* transform;
+    Handle<PoseWatchTag> watch;
+    uint8_t stale;
+  };
+
+  void MarkStale(int32_t index, Staleness what);
   void WriteStaleItems();
   void WriteItem(size_t index);
 
   World& world_;
   NullBackend nullBackend_;
   RenderBackend* backend_ = &nullBackend_;
-
-  // A listed renderer with its transform, found once as it joins, and what of its item is
-  // stale: a new pose reads the transform alone.
-  struct Listed {
-    Renderer* renderer;
-    const Transform* transform;
-    uint8_t stale;
-  };
 
   // The listed renderers, the draw item of each at the same place in frame_.items; in no
   // particular order: backends sort what they draw.
@@ -83,6 +96,7 @@ class RenderService : public WorldService, public FrameService {
   // place as another leaves is listed again there; an entry past the end, or whose item is
   // written already, is passed over.
   std::vector<int32_t> stale_;
+  SlotPool<PoseWatch, PoseWatchTag> watches_;
   uint64_t assetsFreed_ = 0;  // Asset::FreedCount() when the items were last checked
   HierarchyList<Camera> cameras_;
   mutable Camera* main_ = nullptr;

@@ -46,11 +46,7 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::DrawingChanged() {
-  if (service_) service_->Changed(*this, RenderService::kDrawing);
-}
-
-void Renderer::WorldPoseChanged() {
-  if (service_) service_->Changed(*this, RenderService::kPose);
+  if (service_) service_->Changed(*this);
 }
 
 void Renderer::Reflect(ClassBuilder<Renderer>& c) {

@@ -7,7 +7,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TransformWatcher.h"
 
 namespace Engine {
 
@@ -20,13 +19,13 @@ class RenderService;
 // The base of everything that draws a scene object. A disabled renderer draws nothing while
 // its scene object stays active; an active and enabled one is listed with the world's render
 // service, so drawing never searches for renderers. The service keeps its draw item between
-// frames: a listed renderer tells it when its mesh, material or world pose changed. The
+// frames: a listed renderer tells it when its mesh or material changed. The
 // sorting layer names the group a renderer is drawn with; new renderers are in "Default".
 //
 // A renderer draws with a material shared with every renderer made from the same content;
 // GetMaterial() gives this renderer its own copy on first use, so that changing it changes
 // no other renderer. Copies of a renderer share the material asset, not the copy.
-class Renderer : public Behaviour, private TransformWatcher {
+class Renderer : public Behaviour {
  public:
   using Super = Behaviour;
   Renderer();
@@ -57,8 +56,6 @@ class Renderer : public Behaviour, private TransformWatcher {
 
  private:
   friend class RenderService;
-  void WorldPoseChanged() override;
-
   RenderService* service_ = nullptr;  // the service that lists it, while listed
   int32_t drawIndex_ = -1;            // place in the service's list while listed
   std::string sortingLayerName_ = "Default";
