@@ -8,9 +8,9 @@ class Transform;
 // its place in the hierarchy. A service that keeps what it worked out from a pose (a draw
 // item) learns this way which ones to work out again, instead of looking at every pose each
 // frame. Told once per change from a fresh pose to a stale one, before the new pose is
-// worked out; telling must neither throw nor change transforms. Watchers are linked through
-// the transform they watch, so watching allocates nothing; a watcher watches one transform at
-// a time (Transform::AddWatcher) and stops (RemoveWatcher) before either is freed.
+// worked out; telling must neither throw nor change transforms. The watchers of a transform
+// are linked through themselves, so watching allocates nothing; a watcher watches one
+// transform at a time (Transform::AddWatcher) and stops (RemoveWatcher) before either is freed.
 class TransformWatcher {
  public:
   virtual void WorldPoseChanged() = 0;
