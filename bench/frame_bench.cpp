@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -64,27 +65,55 @@ void FrameWithSleepingRoutines(benchmark::State& state) {
 }
 BENCHMARK(FrameWithSleepingRoutines)->Arg(0)->Arg(kRoutines);
 
-// One frame of a scene of state.range(0) objects, each with a mesh renderer when
-// state.range(1) is 1, seen by one camera and drawn to the null backend. The scene of 0
-// objects is the floor: objects without per-frame work should cost (next to) nothing over
-// it, and a renderer about what one behaviour's update dispatch costs.
+// Moves its object a little every frame, as animation or physics would.
+class Mover : public Engine::Behaviour {
+ protected:
+  void Update() override {
+    step_ = (step_ + 1) % 64;
+    GetTransform().SetLocalPosition({0.01f * static_cast<float>(step_), 0, 0});
+  }
+
+ private:
+  int step_ = 0;
+};
+
+// What each object of a FrameOfScene carries.
+enum Contents : int64_t { kBare, kRenderer, kBehaviour, kMover, kMoverAndRenderer };
+
+void Fill(Engine::SceneObject& object, int64_t contents) {
+  if (contents == kRenderer || contents == kMoverAndRenderer)
+    object.AddComponent<Engine::MeshRenderer>();
+  if (contents == kBehaviour) object.AddComponent<Counting>();
+  if (contents == kMover || contents == kMoverAndRenderer) object.AddComponent<Mover>();
+}
+
+// One frame of a scene of state.range(0) objects, each carrying state.range(1) (Contents),
+// seen by one camera and drawn to the null backend, so that a renderer's cost reads against
+// a behaviour's update dispatch in the same run. The scene of 0 objects is the floor: objects
+// without per-frame work should cost (next to) nothing over it, a renderer that stays put no
+// more than one behaviour's update dispatch, and a moving renderer little over the move.
+// "allocs_per_frame" must stay 0.
 void FrameOfScene(benchmark::State& state) {
   Engine::World world;
   world.Service<Engine::RenderService>();
   world.CreateSceneObject("camera").AddComponent<Engine::Camera>();
-  for (int64_t i = 0; i < state.range(0); ++i) {
-    Engine::SceneObject& object = world.CreateSceneObject("object");
-    if (state.range(1)) object.AddComponent<Engine::MeshRenderer>();
-  }
+  for (int64_t i = 0; i < state.range(0); ++i)
+    Fill(world.CreateSceneObject("object"), state.range(1));
   WarmUp(world);
+  const uint64_t before = Bench::allocationCount;
   for (auto _ : state)
     world.Step(kFrame);
+  const double allocations = static_cast<double>(Bench::allocationCount - before);
+  state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
+  if (allocations != 0) state.SkipWithError("a steady frame allocated");
   if (state.range(0) > 0) {
     state.counters["per_object"] = benchmark::Counter(
         static_cast<double>(state.range(0)),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }
 }
-BENCHMARK(FrameOfScene)->ArgsProduct({{0, 100, 1000, 10000}, {0, 1}});
+BENCHMARK(FrameOfScene)
+    ->ArgsProduct({{0, 100, 1000, 10000}, {kBare, kRenderer, kBehaviour}})
+    ->ArgsProduct({{10000}, {kMover, kMoverAndRenderer}});
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+Asset::~Asset() {
+  ++freed_;
+}
+
 void Asset::DestroyImmediately() {
   // Assets live as long as their world: the content they came from is read only once.
   throw std::logic_error("Asset::Destroy(): assets are unloaded with their world");

@@ -56,9 +56,31 @@ void Transform::Refresh() const {
 }
 
 void Transform::MarkStale() {
+  // A stale pose has been told of already: watchers hear of each change once.
+  if (!worldStale_) TellWatchers();
   worldStale_ = true;
   for (Transform* child : children_) {
     if (!child->worldStale_) child->MarkStale();
+  }
+}
+
+void Transform::TellWatchers() const {
+  for (TransformWatcher* watcher = watchers_; watcher; watcher = watcher->nextWatcher_)
+    watcher->WorldPoseChanged();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+  for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+    if (*link == &watcher) {
+      *link = watcher.nextWatcher_;
+      watcher.nextWatcher_ = nullptr;
+      return;
+    }
   }
 }
 

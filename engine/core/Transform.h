@@ -5,6 +5,7 @@
 
 #include "engine/core/ChildSnapshot.h"
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/MathTypes.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ namespace Engine {
 // The world matrix and rotation are kept once worked out: a change of a local pose or of a
 // parent marks this transform and everything below it stale, and reading a world pose
 // works out again only what is stale, so a transform that does not move costs a read.
+// Watchers hear when a fresh world pose goes stale.
 class Transform final : public Component {
  public:
   using Super = Component;
@@ -75,6 +77,10 @@ class Transform final : public Component {
   // The descendant at a '/'-separated path of child names, or nullptr.
   Transform* Find(std::string_view path) const;
 
+  // A watcher watches one transform at a time, and stops before either is freed.
+  void AddWatcher(TransformWatcher& watcher);
+  void RemoveWatcher(TransformWatcher& watcher);
+
  private:
   friend class SceneObject;
   friend class World;
@@ -95,10 +101,11 @@ class Transform final : public Component {
   void Moved() {
     if (!worldStale_) MarkStale();
   }
-  // Marks this transform and every descendant not yet stale. A stale transform's
-  // descendants are all stale already (one is refreshed only after its parent), so the walk
-  // stops there.
+  // Marks this transform and every descendant not yet stale, telling their watchers. A stale
+  // transform's descendants are all stale already (one is refreshed only after its parent),
+  // so the walk stops there.
   void MarkStale();
+  void TellWatchers() const;
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_ = IdentityRotation();
@@ -107,6 +114,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable WorldPose world_;
   mutable bool worldStale_ = true;
+  TransformWatcher* watchers_ = nullptr;  // linked through the watchers
 };
 
 }  // namespace Engine

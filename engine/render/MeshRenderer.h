@@ -16,7 +16,10 @@ class MeshRenderer : public Renderer {
  public:
   using Super = Renderer;
   Mesh* GetMesh() const { return mesh_.Get(); }
-  void SetMesh(Mesh* mesh) { mesh_ = Ref<Mesh>(mesh); }
+  void SetMesh(Mesh* mesh) {
+    mesh_ = Ref<Mesh>(mesh);
+    DrawingChanged();
+  }
   const Mesh* DrawnMesh() const override { return mesh_.Get(); }
 
   static void Reflect(ClassBuilder<MeshRenderer>& c);

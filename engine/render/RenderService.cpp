@@ -1,5 +1,6 @@
 #include "engine/render/RenderService.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,9 @@ RenderService::RenderService(World& world) : world_(world) {
 }
 
 RenderService::~RenderService() {
+  // Renderers still listed stop watching their poses and telling this service.
+  while (!renderers_.empty())
+    Remove(*renderers_.back().renderer);
   world_.RemoveService(FramePhase::Render, *this);
 }
 
@@ -38,20 +42,50 @@ Camera* RenderService::MainCamera() const {
 }
 
 void RenderService::Add(Renderer& renderer) {
-  if (renderer.drawIndex_ >= 0) return;
-  renderer.drawIndex_ = static_cast<int32_t>(renderers_.size());
-  renderers_.push_back(Listed{&renderer, &renderer.GetTransform()});
+  if (renderer.service_) return;
+  const auto index = static_cast<int32_t>(renderers_.size());
+  renderer.service_ = this;
+  renderer.drawIndex_ = index;
+  Transform& transform = renderer.GetTransform();
+  const Handle<PoseWatchTag> watch = watches_.Acquire();
+  PoseWatch& poseWatch = *watches_.Find(watch);
+  poseWatch.service = this;
+  poseWatch.index = index;
+  transform.AddWatcher(poseWatch);
+  renderers_.push_back(Listed{&renderer, &transform, watch, kFresh});
+  frame_.items.push_back(DrawItem{&renderer});
+  MarkStale(index, kDrawing);
 }
 
 void RenderService::Remove(Renderer& renderer) {
+  if (renderer.service_ != this) return;
   const int32_t index = renderer.drawIndex_;
-  if (index < 0) return;
+  Listed& leaver = renderers_[static_cast<size_t>(index)];
+  renderer.GetTransform().RemoveWatcher(*watches_.Find(leaver.watch));
+  watches_.Release(leaver.watch);
   // The last one takes the leaver's place, so leaving costs the same however many there are.
   const Listed last = renderers_.back();
-  renderers_[index] = last;
-  last.renderer->drawIndex_ = index;
+  if (last.renderer != &renderer) {
+    leaver = last;
+    frame_.items[static_cast<size_t>(index)] = frame_.items.back();
+    last.renderer->drawIndex_ = index;
+    watches_.Find(last.watch)->index = index;
+    if (last.stale != kFresh) stale_.push_back(index);
+  }
   renderers_.pop_back();
+  frame_.items.pop_back();
+  renderer.service_ = nullptr;
   renderer.drawIndex_ = -1;
+}
+
+void RenderService::Changed(const Renderer& renderer) {
+  if (renderer.service_ == this) MarkStale(renderer.drawIndex_, kDrawing);
+}
+
+void RenderService::MarkStale(int32_t index, Staleness what) {
+  Listed& listed = renderers_[static_cast<size_t>(index)];
+  if (listed.stale == kFresh) stale_.push_back(index);
+  listed.stale |= what;
 }
 
 void RenderService::Add(Camera& camera) {
@@ -68,13 +102,39 @@ void RenderService::Run(World& /*world*/) {
   frame_.camera = MainCamera();
   frame_.view = frame_.camera ? frame_.camera->WorldToCameraMatrix() : Matrix4x4(1.0f);
   frame_.projection = frame_.camera ? frame_.camera->ProjectionMatrix() : Matrix4x4(1.0f);
-  frame_.items.clear();
-  for (const Listed& listed : renderers_) {
-    const Renderer& renderer = *listed.renderer;
-    frame_.items.push_back(DrawItem{&renderer, renderer.DrawnMesh(), renderer.MaterialForDrawing(),
-                                    listed.transform->LocalToWorldMatrix()});
-  }
+  WriteStaleItems();
   backend_->Draw(frame_);
+}
+
+void RenderService::WriteStaleItems() {
+  if (Asset::FreedCount() != assetsFreed_) {
+    // A mesh or material an item points at may be gone: every item reads its renderer again.
+    assetsFreed_ = Asset::FreedCount();
+    for (size_t index = 0; index < renderers_.size(); ++index)
+      WriteItem(index);
+  } else {
+    for (const int32_t index : stale_) {
+      const auto place = static_cast<size_t>(index);
+      if (place >= renderers_.size()) continue;
+      Listed& listed = renderers_[place];
+      if (listed.stale & kDrawing) {
+        WriteItem(place);
+      } else if (listed.stale & kPose) {
+        frame_.items[place].localToWorld = listed.transform->LocalToWorldMatrix();
+        listed.stale = kFresh;
+      }
+    }
+  }
+  stale_.clear();
+}
+
+void RenderService::WriteItem(size_t index) {
+  Listed& listed = renderers_[index];
+  const Renderer& renderer = *listed.renderer;
+  listed.stale = kFresh;
+  // Reading the pose leaves it fresh, so that the transform tells of its next change.
+  frame_.items[index] = DrawItem{&renderer, renderer.DrawnMesh(), renderer.MaterialForDrawing(),
+                                 listed.transform->LocalToWorldMatrix()};
 }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ Material* Renderer::SharedMaterial() const {
 void Renderer::SetSharedMaterial(Material* material) {
   sharedMaterial_ = Ref<Material>(material);
   ownMaterial_.reset();
+  DrawingChanged();
 }
 
 Material& Renderer::GetMaterial() {
@@ -27,6 +28,7 @@ Material& Renderer::GetMaterial() {
     if (!shared)
       throw NullReferenceError("Renderer::GetMaterial(): \"" + Name() + "\" has no material");
     ownMaterial_ = Material::InstanceOf(*shared);
+    DrawingChanged();
   }
   return *ownMaterial_;
 }
@@ -40,8 +42,11 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
-  if (RenderService* service = GetSceneObject().GetWorld().FindService<RenderService>())
-    service->Remove(*this);
+  if (service_) service_->Remove(*this);
+}
+
+void Renderer::DrawingChanged() {
+  if (service_) service_->Changed(*this);
 }
 
 void Renderer::Reflect(ClassBuilder<Renderer>& c) {

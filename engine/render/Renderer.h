@@ -14,11 +14,13 @@ template <class T>
 class ClassBuilder;
 class Material;
 class Mesh;
+class RenderService;
 
 // The base of everything that draws a scene object. A disabled renderer draws nothing while
 // its scene object stays active; an active and enabled one is listed with the world's render
-// service, so drawing never searches for renderers. The sorting layer names the group a
-// renderer is drawn with; new renderers are in "Default".
+// service, so drawing never searches for renderers. The service keeps its draw item between
+// frames: a listed renderer tells it when its mesh or material changed. The
+// sorting layer names the group a renderer is drawn with; new renderers are in "Default".
 //
 // A renderer draws with a material shared with every renderer made from the same content;
 // GetMaterial() gives this renderer its own copy on first use, so that changing it changes
@@ -49,10 +51,13 @@ class Renderer : public Behaviour {
  protected:
   void OnEnable() final;
   void OnDisable() final;
+  // Called by a kind of renderer when its DrawnMesh() may have changed.
+  void DrawingChanged();
 
  private:
   friend class RenderService;
-  int32_t drawIndex_ = -1;  // place in the render service's list while listed
+  RenderService* service_ = nullptr;  // the service that lists it, while listed
+  int32_t drawIndex_ = -1;            // place in the service's list while listed
   std::string sortingLayerName_ = "Default";
   Ref<Material> sharedMaterial_;
   std::unique_ptr<Material> ownMaterial_;

@@ -20,7 +20,10 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   using Super = Renderer;
   Mesh* SharedMesh() const { return sharedMesh_.Get(); }
-  void SetSharedMesh(Mesh* mesh) { sharedMesh_ = Ref<Mesh>(mesh); }
+  void SetSharedMesh(Mesh* mesh) {
+    sharedMesh_ = Ref<Mesh>(mesh);
+    DrawingChanged();
+  }
   const Mesh* DrawnMesh() const override { return sharedMesh_.Get(); }
   Transform* RootBone() const { return rootBone_.Get(); }
   void SetRootBone(Transform* bone) { rootBone_ = Ref<Transform>(bone); }

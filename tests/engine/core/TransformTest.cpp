@@ -260,6 +260,103 @@ TEST_F(TransformTest, AChangeAboveATransformReachesTheWorldPoseKeptForIt) {
   }
 }
 
+// Counts what it hears from the transform it watches.
+class CountingWatcher : public Engine::TransformWatcher {
+ public:
+  void WorldPoseChanged() override { ++told; }
+  int told = 0;
+};
+
+// Where the world pose puts a transform, worked out from its world matrix (which Position()
+// may not read).
+Vector3 WorldPlace(const Transform& transform) {
+  return Vector3(transform.LocalToWorldMatrix()[3]);
+}
+
+struct WatchCase {
+  const char* description;
+  std::function<void(Transform& parent, Transform& leaf)> change;
+  int told;
+};
+
+// The leaf sits below the parent and has a sibling; the leaf's pose was read before.
+TEST_F(TransformTest, AWatcherHearsOnceEachTimeAFreshWorldPoseGoesStale) {
+  const std::vector<WatchCase> cases = {
+      {"the leaf moves",
+       [](Transform&, Transform& l) {
+         l.SetLocalPosition({1, 0, 0});
+       },
+       1},
+      {"the parent turns",
+       [](Transform& p, Transform&) {
+         p.SetLocalEulerAngles({0, 90, 0});
+       },
+       1},
+      {"the leaf goes to the top, keeping its local pose",
+       [](Transform&, Transform& l) { l.SetParent(nullptr, false); }, 1},
+      {"the leaf moves twice before its pose is read again",
+       [](Transform& p, Transform& l) {
+         l.SetLocalPosition({1, 0, 0});
+         p.SetLocalScale({2, 2, 2});
+       },
+       1},
+      {"the leaf moves, its pose is read, and it moves again",
+       [](Transform&, Transform& l) {
+         l.SetLocalPosition({1, 0, 0});
+         ExpectNear(WorldPlace(l), {1, 0, 0});
+         l.SetLocalPosition({2, 0, 0});
+       },
+       2},
+      {"its sibling moves",
+       [](Transform& p, Transform&) {
+         p.GetChild(1).SetLocalPosition({1, 0, 0});
+       },
+       0},
+      {"its pose is read",
+       [](Transform&, Transform& l) {
+         ExpectNear(WorldPlace(l), {0, 0, 0});
+       },
+       0},
+  };
+  for (const WatchCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    Transform& parent = Create("Parent").GetTransform();
+    Transform& leaf = Create("Leaf", &parent.GetSceneObject()).GetTransform();
+    Create("Sibling", &parent.GetSceneObject());
+    ExpectNear(WorldPlace(leaf), {0, 0, 0});
+    CountingWatcher watcher;
+    leaf.AddWatcher(watcher);
+
+    c.change(parent, leaf);
+
+    EXPECT_EQ(watcher.told, c.told);
+    leaf.RemoveWatcher(watcher);
+  }
+}
+
+TEST_F(TransformTest, EveryWatcherOfATransformHearsUntilItIsRemoved) {
+  Transform& transform = Create("Watched").GetTransform();
+  CountingWatcher first, second, third;
+  for (CountingWatcher* watcher : {&first, &second, &third})
+    transform.AddWatcher(*watcher);
+  const auto move = [&transform](float x) {
+    ExpectNear(WorldPlace(transform), transform.LocalPosition());
+    transform.SetLocalPosition({x, 0, 0});
+  };
+  move(1);
+  transform.RemoveWatcher(second);
+  move(2);
+  transform.RemoveWatcher(third);
+  transform.RemoveWatcher(third);  // removing one that is not watching changes nothing
+  move(3);
+  transform.RemoveWatcher(first);
+  move(4);
+
+  EXPECT_EQ(first.told, 3);
+  EXPECT_EQ(second.told, 1);
+  EXPECT_EQ(third.told, 2);
+}
+
 struct EulerCase {
   Vector3 degrees;
   Vector3 from, to;

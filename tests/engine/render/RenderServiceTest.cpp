@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -55,6 +57,15 @@ class RenderServiceTest : public Testing::TestWorld {
     std::sort(drawn.begin(), drawn.end());
     return drawn;
   }
+  // Every item of the last frame holds what its renderer draws now: the kept ones too.
+  void ExpectItemsCurrent() {
+    for (const DrawItem& item : Service().LastFrame().items) {
+      SCOPED_TRACE(item.renderer->Name());
+      EXPECT_EQ(item.mesh, item.renderer->DrawnMesh());
+      EXPECT_EQ(item.material, item.renderer->MaterialForDrawing());
+      EXPECT_EQ(item.localToWorld, item.renderer->GetTransform().LocalToWorldMatrix());
+    }
+  }
   static std::vector<const Renderer*> Sorted(std::vector<const Renderer*> renderers) {
     std::sort(renderers.begin(), renderers.end());
     return renderers;
@@ -100,6 +111,91 @@ TEST_F(RenderServiceTest, ItemsCarryMeshMaterialAndWorldMatrix) {
   EXPECT_EQ(item.material, child.MaterialForDrawing());
   EXPECT_EQ(item.material->GetFloat("_Fullness"), 0.5f);
   EXPECT_EQ(Vector3(item.localToWorld[3]), Vector3(1, 2, 0));
+}
+
+// The boxes of a kept-item case: A and B on a shelf, C and D at the top, D drawing a mesh of
+// its own that the world does not own.
+struct Boxes {
+  SceneObject& shelf;
+  MeshRenderer& a;
+  MeshRenderer& b;
+  MeshRenderer& c;
+  MeshRenderer& d;
+};
+
+struct KeptItemCase {
+  const char* description;
+  std::function<void(Boxes&)> change;
+  size_t drawn;
+};
+
+TEST_F(RenderServiceTest, KeptItemsAreWrittenAgainWhenWhatTheyHoldChanges) {
+  Mesh& otherMesh = dynamic_cast<Mesh&>(AssetFromJson(R"({"type": "Mesh", "name": "Ball"})"));
+  Material& otherMaterial =
+      dynamic_cast<Material&>(AssetFromJson(R"({"type": "Material", "name": "Tin"})"));
+  std::unique_ptr<Mesh> looseMesh;
+  const std::vector<KeptItemCase> cases = {
+      {"a box moves",
+       [](Boxes& x) {
+         x.c.GetTransform().SetLocalPosition({0, 3, 0});
+       },
+       4},
+      {"the shelf turns",
+       [](Boxes& x) {
+         x.shelf.GetTransform().SetLocalEulerAngles({0, 90, 0});
+       },
+       4},
+      {"a box goes onto the shelf, keeping its local pose",
+       [](Boxes& x) { x.c.GetTransform().SetParent(&x.shelf.GetTransform(), false); }, 4},
+      {"a box gets another mesh", [&](Boxes& x) { x.a.SetMesh(&otherMesh); }, 4},
+      {"a box gets another material", [&](Boxes& x) { x.b.SetSharedMaterial(&otherMaterial); }, 4},
+      {"a box takes its own copy of its material",
+       [](Boxes& x) { x.b.GetMaterial().SetColor(Color::Black()); }, 4},
+      {"a box moves, then the one before it leaves and it takes that place",
+       [](Boxes& x) {
+         x.d.GetTransform().SetLocalPosition({0, 3, 0});
+         x.c.SetEnabled(false);
+       },
+       3},
+      {"a box leaves while it is to be written again",
+       [](Boxes& x) {
+         x.a.GetTransform().SetLocalPosition({0, 3, 0});
+         x.a.SetEnabled(false);
+         x.b.GetTransform().SetLocalPosition({0, 4, 0});
+       },
+       3},
+      {"a box comes back after moving while it was away",
+       [](Boxes& x) {
+         x.a.SetEnabled(false);
+         x.a.GetTransform().SetLocalPosition({0, 3, 0});
+         x.a.SetEnabled(true);
+       },
+       4},
+      {"a new box joins", [this](Boxes& x) { Box("E", &x.shelf); }, 5},
+      {"the mesh a box draws is freed", [&](Boxes&) { looseMesh.reset(); }, 4},
+  };
+  Service();
+  for (const KeptItemCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    SceneObject& shelf = Create("Shelf");
+    shelf.GetTransform().SetLocalPosition({1, 0, 0});
+    Boxes boxes{shelf, Box("A", &shelf), Box("B", &shelf), Box("C"), Box("D")};
+    looseMesh = std::make_unique<Mesh>();
+    boxes.d.SetMesh(looseMesh.get());
+    Step();
+    ExpectItemsCurrent();
+
+    c.change(boxes);
+    Step();
+
+    EXPECT_EQ(Service().LastFrame().items.size(), c.drawn);
+    ExpectItemsCurrent();
+    // C may be on the shelf by now, and go with it.
+    for (const Ref<SceneObject>& top :
+         {Ref(shelf), Ref(boxes.c.GetSceneObject()), Ref(boxes.d.GetSceneObject())}) {
+      if (SceneObject* object = top.Get()) Object::DestroyNow(*object);
+    }
+  }
 }
 
 TEST_F(RenderServiceTest, FrameHasTheMainCameraViewAndTheDebugLines) {
