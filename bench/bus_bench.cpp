@@ -1,6 +1,8 @@
 // A raise on the central bus against its floor: a plain loop that copies the event and
-// makes as many indirect member calls on the copy, in the same binary. Both sides call the
-// same handler through a member pointer the compiler cannot see through.
+// makes as many indirect member calls on the copy, in the same binary. The floor calls the
+// handler through member pointers the compiler cannot see through; the bus calls it through
+// the function it keeps per listener, one indirect call as well. A third side subscribes
+// the same handler as a type-erased Callback, the bus's general form.
 //
 // The game's common case: an event raised from outside any handler, heard by listeners of
 // priority 0. "allocs_per_raise" must stay 0.
@@ -24,6 +26,8 @@ class FlaskListener {
   using Handler = void (FlaskListener::*)(FlaskPicked&);
   static Handler Picked() { return &FlaskListener::OnFlaskPicked; }
   Engine::Callback<FlaskPicked&> Callback() { return {this, Picked()}; }
+  void Subscribe() { CentralBus::Subscribe<&FlaskListener::OnFlaskPicked>(*this, 0); }
+  void Unsubscribe() { CentralBus::Unsubscribe<&FlaskListener::OnFlaskPicked>(*this); }
 
  private:
   void OnFlaskPicked(FlaskPicked& event) { benchmark::DoNotOptimize(&event); }
@@ -36,10 +40,12 @@ void CountAllocations(benchmark::State& state, uint64_t before) {
   if (perRaise != 0) state.SkipWithError("a raise outside any raise allocated");
 }
 
-void BusRaise(benchmark::State& state) {
+// Raises to listeners subscribed by `subscribe` and taken off by `unsubscribe`.
+template <class Subscribe, class Unsubscribe>
+void RaiseTo(benchmark::State& state, Subscribe subscribe, Unsubscribe unsubscribe) {
   std::vector<FlaskListener> listeners(static_cast<size_t>(state.range(0)));
   for (FlaskListener& listener : listeners)
-    CentralBus::Subscribe(listener.Callback(), 0);
+    subscribe(listener);
   const FlaskPicked event;
   CentralBus::Raise(event);  // the bus is made on first use
 
@@ -49,9 +55,22 @@ void BusRaise(benchmark::State& state) {
   CountAllocations(state, before);
 
   for (FlaskListener& listener : listeners)
-    CentralBus::Unsubscribe(listener.Callback(), 0);
+    unsubscribe(listener);
+}
+
+void BusRaise(benchmark::State& state) {
+  RaiseTo(
+      state, [](FlaskListener& listener) { listener.Subscribe(); },
+      [](FlaskListener& listener) { listener.Unsubscribe(); });
 }
 BENCHMARK(BusRaise)->Arg(0)->Arg(4)->Arg(64);
+
+void BusRaiseCallback(benchmark::State& state) {
+  RaiseTo(
+      state, [](FlaskListener& listener) { CentralBus::Subscribe(listener.Callback(), 0); },
+      [](FlaskListener& listener) { CentralBus::Unsubscribe(listener.Callback(), 0); });
+}
+BENCHMARK(BusRaiseCallback)->Arg(0)->Arg(4)->Arg(64);
 
 // The floor: what any raise must do at least.
 void PlainLoop(benchmark::State& state) {
