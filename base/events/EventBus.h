@@ -173,8 +173,8 @@ class EventBus {
       // so the vector neither moves nor changes size under this loop and each handler is
       // called where it is stored.
       for (Listener<E>& listener : listeners) {
-        if (listener.IsGone()) continue;
-        if (!listener.IsOwnerAlive()) {
+        if (listener.IsGone()) [[unlikely]] continue;
+        if (!listener.IsOwnerAlive()) [[unlikely]] {
           Drop(listener);
           continue;
         }
@@ -317,7 +317,7 @@ void EventBus::Unsubscribe(T& target) {
 
 template <BusEvent E>
 void EventBus::Raise(const E& event) {
-  if (raising_) {
+  if (raising_) [[unlikely]] {
     Enqueue(event);
     return;
   }
@@ -327,7 +327,7 @@ void EventBus::Raise(const E& event) {
   OutermostRaise outermost(*this);
   E copy = event;
   list->Call(copy);
-  if (!queue_.empty()) DrainQueue();
+  if (!queue_.empty()) [[unlikely]] DrainQueue();
 }
 
 }  // namespace Tavik::Events
