@@ -31,12 +31,25 @@ class CentralBus {
   static Engine::Callback<E&> Subscribe(Engine::Object& owner, F&& handler, float priority) {
     return Bus().Subscribe<E>(owner, std::forward<F>(handler), priority);
   }
+  // The member function Method of `target` (`Subscribe<&Level::OnFlaskPicked>(*this, 0)`):
+  // the fastest handler to raise to; see EventBus.
+  template <auto Method, class T>
+  requires MemberHandlerOf<Method, T>
+  static void Subscribe(T& target, float priority) {
+    Bus().Subscribe<Method>(target, priority);
+  }
 
   // Removes every listener with an equal handler, whatever priority it was subscribed
   // with: the priority is taken only to mirror Subscribe.
   template <BusEvent E>
   static void Unsubscribe(const Engine::Callback<E&>& handler, float /*priority*/) {
     Bus().Unsubscribe(handler);
+  }
+  // Removes every listener subscribed as Method of `target`.
+  template <auto Method, class T>
+  requires MemberHandlerOf<Method, T>
+  static void Unsubscribe(T& target) {
+    Bus().Unsubscribe<Method>(target);
   }
 
  private:

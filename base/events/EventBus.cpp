@@ -1,10 +1,16 @@
 #include "base/events/EventBus.h"
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace Tavik::Events {
+
+void EventBus::CheckPriority(float priority) {
+  if (std::isnan(priority)) throw std::logic_error("EventBus::Subscribe(): priority is NaN");
+}
 
 size_t EventBus::NextTypeIndex() {
   static size_t next = 0;

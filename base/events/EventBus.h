@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "base/events/IEvent.h"
+#include "base/events/MemberHandler.h"
 #include "engine/core/Callback.h"
 #include "engine/core/GuardedCall.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectHandle.h"
+#include "engine/core/ObjectTable.h"
 
 namespace Tavik::Events {
 
@@ -21,8 +25,20 @@ template <class E>
 concept BusEvent =
     std::is_base_of_v<IEvent, E> && std::is_copy_constructible_v<E> && !std::is_const_v<E>;
 
+// A member function `void C::Method(E&)` handling a bus event E, and a target of class C or
+// of one derived from it.
+template <auto Method, class T>
+concept MemberHandlerOf = requires { typename MemberHandler<Method>::Event; } &&
+                          BusEvent<typename MemberHandler<Method>::Event> &&
+                          std::derived_from<T, typename MemberHandler<Method>::Target>;
+
 // A typed event bus. Each event type E has its own listener list, called in descending
 // order of priority and, at equal priority, in the order of subscription.
+//
+// A handler is either a member function named at compile time (`Subscribe<&T::OnE>(t, p)`),
+// the fast form: the list keeps the target and a plain function that calls the member, so a
+// handler costs one indirect call; or any Engine::Callback, kept whole and called through it.
+// Each form is removed by its own form of Unsubscribe.
 //
 // Re-entrancy: a raise made while another raise runs (from inside a handler, directly or
 // not) is copied into a FIFO queue and delivered after the outermost raise has called its
@@ -32,11 +48,13 @@ concept BusEvent =
 // kMaxQueuedRaises deliveries in one pass the rest are dropped with one error.
 //
 // A list may change while it is being called: an unsubscribed listener is left in place,
-// marked gone, and skipped (so the handler running stays intact); a listener subscribed meanwhile
-// waits aside and joins the list when the call is over, so that raise does not reach it.
+// marked gone, and skipped (so the handler running stays intact); a listener subscribed
+// meanwhile waits aside and joins the list when the call is over, so that raise does not
+// reach it. The list is settled after a call only when one of these happened.
 //
 // A raise made when no raise is running allocates nothing; queued raises may. Main thread
-// only. A handler whose target (or owner) was destroyed is skipped and dropped.
+// only. A handler whose engine object (its target, or a lambda's owner) was destroyed is
+// skipped and dropped; a target of any other kind must unsubscribe before it goes.
 class EventBus {
  public:
   static constexpr size_t kMaxQueuedRaises = 100000;
@@ -57,11 +75,21 @@ class EventBus {
     Subscribe<E>(bound, priority);
     return bound;
   }
+  // The member function Method of `target`, otherwise as the Callback form. `target` may
+  // be of a class derived from Method's; when it is an engine object its handler goes once
+  // the object is destroyed.
+  template <auto Method, class T>
+  requires MemberHandlerOf<Method, T>
+  void Subscribe(T& target, float priority);
 
   // Removes every listener of E whose handler equals this one, whatever its priority;
   // does nothing when there is none.
   template <BusEvent E>
   void Unsubscribe(const Engine::Callback<E&>& handler);
+  // Removes every listener subscribed as Method of `target`, whatever its priority.
+  template <auto Method, class T>
+  requires MemberHandlerOf<Method, T>
+  void Unsubscribe(T& target);
 
   // Hands one copy of the event to E's handlers: a change made by one handler is seen by
   // those after it, never by the raiser. A handler that throws is logged and the raise
@@ -70,11 +98,26 @@ class EventBus {
   void Raise(const E& event);
 
  private:
+  // Both forms of handler are called the same way, `call(target, event)`; a Callback is
+  // kept on the heap so that `target` stays valid while the list moves its listeners.
   template <class E>
   struct Listener {
-    Engine::Callback<E&> handler;
+    void* target = nullptr;  // the member function's object, or `*callback`
+    // Null once the listener is gone (unsubscribed, or its owner destroyed) while its list
+    // was being called: one test per handler covers both.
+    void (*call)(void*, E&) = nullptr;
+    Engine::ObjectHandle owner;  // the engine object whose end ends the handler, or empty
     float priority = 0;
-    bool removed = false;  // unsubscribed, or its target gone, while its list was being called
+    std::unique_ptr<Engine::Callback<E&>> callback;  // a handler given as a Callback
+
+    bool IsGone() const { return call == nullptr; }
+
+    bool IsOwnerAlive() const {
+      return owner.IsEmpty() || Engine::ObjectTable::Lookup(owner) != nullptr;
+    }
+    static void CallCallback(void* callback, E& event) {
+      (*static_cast<Engine::Callback<E&>*>(callback))(event);
+    }
   };
 
   struct ListenerListBase {
@@ -88,38 +131,38 @@ class EventBus {
     bool calling = false;
     bool changed = false;  // a listener left or joined while the list was being called
 
-    void Insert(const Listener<E>& listener) {
+    void Insert(Listener<E> listener) {
       auto position = std::upper_bound(
           listeners.begin(), listeners.end(), listener.priority,
           [](float priority, const Listener<E>& existing) { return priority > existing.priority; });
-      listeners.insert(position, listener);
+      listeners.insert(position, std::move(listener));
     }
 
-    void Add(const Listener<E>& listener) {
+    void Add(Listener<E> listener) {
       if (!calling) {
-        Insert(listener);
+        Insert(std::move(listener));
         return;
       }
-      joining.push_back(listener);
+      joining.push_back(std::move(listener));
       changed = true;
     }
 
-    void Remove(const Engine::Callback<E&>& handler) {
-      auto equal = [&handler](const Listener<E>& listener) { return listener.handler == handler; };
-      std::erase_if(joining, equal);
+    template <class Matches>
+    void Remove(Matches matches) {
+      std::erase_if(joining, matches);
       if (!calling) {
-        std::erase_if(listeners, equal);
+        std::erase_if(listeners, matches);
         return;
       }
       for (Listener<E>& listener : listeners) {
-        if (equal(listener)) Drop(listener);
+        if (matches(listener)) Drop(listener);
       }
     }
 
     // Marks a listener gone during a call. Its handler stays as it is until the call is
     // over, so a handler that unsubscribes itself is not destroyed while it runs.
     void Drop(Listener<E>& listener) {
-      listener.removed = true;
+      listener.call = nullptr;
       changed = true;
     }
 
@@ -130,24 +173,24 @@ class EventBus {
       // so the vector neither moves nor changes size under this loop and each handler is
       // called where it is stored.
       for (Listener<E>& listener : listeners) {
-        if (listener.removed) continue;
-        if (!listener.handler.IsTargetAlive()) {
+        if (listener.IsGone()) [[unlikely]] continue;
+        if (!listener.IsOwnerAlive()) [[unlikely]] {
           Drop(listener);
           continue;
         }
-        Engine::GuardedCall([&] { listener.handler(event); });
+        Engine::GuardedCall([&] { listener.call(listener.target, event); });
       }
       calling = false;
-      if (changed) Settle();
+      if (changed) [[unlikely]] Settle();
     }
 
     // Called when a call of the list changed it: drops the listeners marked gone, then lets
     // in those subscribed meanwhile.
     void Settle() {
       changed = false;
-      std::erase_if(listeners, [](const Listener<E>& listener) { return listener.removed; });
-      for (const Listener<E>& listener : joining) {
-        Insert(listener);
+      std::erase_if(listeners, [](const Listener<E>& listener) { return listener.IsGone(); });
+      for (Listener<E>& listener : joining) {
+        Insert(std::move(listener));
       }
       joining.clear();
     }
@@ -182,6 +225,9 @@ class EventBus {
    private:
     EventBus& bus_;
   };
+
+  // Throws std::logic_error for a NaN priority.
+  static void CheckPriority(float priority);
 
   // Keeps a raise made during another for delivery after it.
   template <class E>
@@ -223,28 +269,65 @@ class EventBus {
 template <BusEvent E>
 void EventBus::Subscribe(Engine::Callback<E&> handler, float priority) {
   if (handler.IsEmpty()) throw std::logic_error("EventBus::Subscribe(): empty handler");
-  if (std::isnan(priority)) throw std::logic_error("EventBus::Subscribe(): priority is NaN");
-  FindOrCreate<E>().Add(Listener<E>{handler, priority});
+  CheckPriority(priority);
+  Listener<E> listener;
+  listener.callback = std::make_unique<Engine::Callback<E&>>(std::move(handler));
+  listener.target = listener.callback.get();
+  listener.call = &Listener<E>::CallCallback;
+  listener.owner = listener.callback->Owner();
+  listener.priority = priority;
+  FindOrCreate<E>().Add(std::move(listener));
+}
+
+template <auto Method, class T>
+requires MemberHandlerOf<Method, T>
+void EventBus::Subscribe(T& target, float priority) {
+  using Handler = MemberHandler<Method>;
+  CheckPriority(priority);
+  Listener<typename Handler::Event> listener;
+  listener.target = Handler::Erase(target);
+  listener.call = &Handler::Call;
+  if constexpr (std::is_base_of_v<Engine::Object, T>) {
+    listener.owner = target.Handle();
+  }
+  listener.priority = priority;
+  FindOrCreate<typename Handler::Event>().Add(std::move(listener));
 }
 
 template <BusEvent E>
 void EventBus::Unsubscribe(const Engine::Callback<E&>& handler) {
-  if (ListenerList<E>* list = Find<E>()) list->Remove(handler);
+  if (ListenerList<E>* list = Find<E>()) {
+    list->Remove([&handler](const Listener<E>& listener) {
+      return listener.callback && *listener.callback == handler;
+    });
+  }
+}
+
+template <auto Method, class T>
+requires MemberHandlerOf<Method, T>
+void EventBus::Unsubscribe(T& target) {
+  using Handler = MemberHandler<Method>;
+  using E = typename Handler::Event;
+  if (ListenerList<E>* list = Find<E>()) {
+    list->Remove([object = Handler::Erase(target)](const Listener<E>& listener) {
+      return listener.call == &Handler::Call && listener.target == object;
+    });
+  }
 }
 
 template <BusEvent E>
 void EventBus::Raise(const E& event) {
-  if (raising_) {
+  if (raising_) [[unlikely]] {
     Enqueue(event);
     return;
   }
   // With nobody listening no handler runs, so nothing can be queued either.
   ListenerList<E>* list = Find<E>();
-  if (!list) return;
+  if (!list || list->listeners.empty()) return;
   OutermostRaise outermost(*this);
   E copy = event;
   list->Call(copy);
-  if (!queue_.empty()) DrainQueue();
+  if (!queue_.empty()) [[unlikely]] DrainQueue();
 }
 
 }  // namespace Tavik::Events

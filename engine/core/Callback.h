@@ -65,6 +65,9 @@ class Callback {
   }
   // The target, or nullptr for a free function; not checked for liveness.
   const void* Target() const { return target_; }
+  // The engine object whose end ends the callback (its target or owner), or an empty handle
+  // when there is none: what IsTargetAlive looks up, for lists that keep liveness aside.
+  ObjectHandle Owner() const { return handle_; }
 
   friend bool operator==(const Callback& a, const Callback& b) {
     return a.invoke_ == b.invoke_ && a.target_ == b.target_ && a.handle_ == b.handle_ &&

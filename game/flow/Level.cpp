@@ -96,9 +96,9 @@ void Level::NextCustomerInShopHandler() {
 }
 
 void Level::StartCustomerFlow(Customer& customer) {
-  Bus::Subscribe(Engine::Callback<PickFlaskStarted&>(this, &Level::PickFlaskStartedHandler), 0);
-  Bus::Subscribe(Engine::Callback<FlaskPicked&>(this, &Level::FlaskPickedHandler), 0);
-  Bus::Subscribe(Engine::Callback<MixingStarted&>(this, &Level::MixingStartedHandler), 0);
+  Bus::Subscribe<&Level::PickFlaskStartedHandler>(*this, 0);
+  Bus::Subscribe<&Level::FlaskPickedHandler>(*this, 0);
+  Bus::Subscribe<&Level::MixingStartedHandler>(*this, 0);
   currentCustomer = &customer;
   customer.GetTransform().SetParent(&GetTransform(), true);
   Tavik::Base::TransformExtensions::SetPositionAndRotation(customer.GetTransform(),
@@ -114,12 +114,12 @@ void Level::StartCustomerFlow(Customer& customer) {
 }
 
 void Level::PickFlaskStartedHandler(PickFlaskStarted& /*data*/) {
-  Bus::Unsubscribe(Engine::Callback<PickFlaskStarted&>(this, &Level::PickFlaskStartedHandler), 0);
+  Bus::Unsubscribe<&Level::PickFlaskStartedHandler>(*this);
   SetNewInput(Required(Gameplay().pickFlaskInput, *this, "no pickFlaskInput template"));
 }
 
 void Level::FlaskPickedHandler(FlaskPicked& data) {
-  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &Level::FlaskPickedHandler), 0);
+  Bus::Unsubscribe<&Level::FlaskPickedHandler>(*this);
   SetPhase(GameState::FillFlask);
   currentFlask = data.flask;
   ClearInput();
@@ -153,7 +153,7 @@ void Level::PlayPickSequence(Flask& flask) {
 }
 
 void Level::MixingStartedHandler(MixingStarted& /*data*/) {
-  Bus::Unsubscribe(Engine::Callback<MixingStarted&>(this, &Level::MixingStartedHandler), 0);
+  Bus::Unsubscribe<&Level::MixingStartedHandler>(*this);
   SetNewInput(Required(Gameplay().mixingInput, *this, "no mixingInput template"));
 }
 
@@ -211,7 +211,7 @@ void Level::OfferMix() {
   SetPhase(GameState::AllIngredientsAdded);
   Required(Screens().GetCurrentPanelAs<MixPotionOverlay>(), *this, "no MixPotionOverlay shown")
       .ShowMixButton();
-  Bus::Subscribe(Engine::Callback<FillStarted&>(this, &Level::FillStartedHandler), 0);
+  Bus::Subscribe<&Level::FillStartedHandler>(*this, 0);
 }
 
 // Those held, falling or lying anywhere in the shop count: each may still go in.
@@ -233,7 +233,7 @@ void Level::EndForWantOfIngredients() {
 
 void Level::FillStartedHandler(FillStarted& /*data*/) {
   Screens().HideOverlay<OrderOverlay>();
-  Bus::Unsubscribe(Engine::Callback<FillStarted&>(this, &Level::FillStartedHandler), 0);
+  Bus::Unsubscribe<&Level::FillStartedHandler>(*this);
   StartRoutine(FillAndPresentFlaskCo());
 }
 
@@ -343,10 +343,10 @@ void Level::SetPhase(GameState state) const {
 }
 
 void Level::UnsubscribeSteps() {
-  Bus::Unsubscribe(Engine::Callback<PickFlaskStarted&>(this, &Level::PickFlaskStartedHandler), 0);
-  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &Level::FlaskPickedHandler), 0);
-  Bus::Unsubscribe(Engine::Callback<MixingStarted&>(this, &Level::MixingStartedHandler), 0);
-  Bus::Unsubscribe(Engine::Callback<FillStarted&>(this, &Level::FillStartedHandler), 0);
+  Bus::Unsubscribe<&Level::PickFlaskStartedHandler>(*this);
+  Bus::Unsubscribe<&Level::FlaskPickedHandler>(*this);
+  Bus::Unsubscribe<&Level::MixingStartedHandler>(*this);
+  Bus::Unsubscribe<&Level::FillStartedHandler>(*this);
 }
 
 // A level destroyed in the middle of a customer leaves nothing on the bus behind it.

@@ -51,8 +51,7 @@ void LevelMode::Reflect(Engine::ClassBuilder<LevelMode>& c) {
 void LevelMode::OnEnter() {
   Super::OnEnter();
   cameraSystem = GetComponentInChildren<Tavik::Base::CameraSystem>();
-  Bus::Subscribe(
-      Engine::Callback<CameraTransitionEvent&>(this, &LevelMode::CameraTransitionHandler), 0);
+  Bus::Subscribe<&LevelMode::CameraTransitionHandler>(*this, 0);
   SetupLevel();
   for (const Engine::Ref<Engine::VirtualCameraBase>& camera : Cameras().GetCameras()) {
     if (auto* plain = dynamic_cast<Engine::VirtualCamera*>(camera.Get())) SetFov(*plain);
@@ -61,9 +60,8 @@ void LevelMode::OnEnter() {
 
 // The mode lives as long as the game; a world torn down with it leaves nothing on the bus.
 void LevelMode::OnDestroy() {
-  Bus::Unsubscribe(
-      Engine::Callback<CameraTransitionEvent&>(this, &LevelMode::CameraTransitionHandler), 0);
-  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &LevelMode::FlaskPickedHandler), 0);
+  Bus::Unsubscribe<&LevelMode::CameraTransitionHandler>(*this);
+  Bus::Unsubscribe<&LevelMode::FlaskPickedHandler>(*this);
 }
 
 void LevelMode::SetupLevel() {
@@ -92,11 +90,11 @@ void LevelMode::TakeOrderClickedHandler() {
   // No raise runs here, so the level's handler creates the pick input before the next line;
   // the level's own FlaskPicked handler was subscribed earlier and so runs before this one.
   Bus::Raise(Tavik::Events::PickFlaskStarted{});
-  Bus::Subscribe(Engine::Callback<FlaskPicked&>(this, &LevelMode::FlaskPickedHandler), 0);
+  Bus::Subscribe<&LevelMode::FlaskPickedHandler>(*this, 0);
 }
 
 void LevelMode::FlaskPickedHandler(FlaskPicked& /*data*/) {
-  Bus::Unsubscribe(Engine::Callback<FlaskPicked&>(this, &LevelMode::FlaskPickedHandler), 0);
+  Bus::Unsubscribe<&LevelMode::FlaskPickedHandler>(*this);
   SetPhase(GameState::MixPotion);
   Cameras().BlendTo("MixPotionCam");
   Screens().ShowPanel<MixPotionOverlay>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
@@ -39,6 +40,12 @@ class Probe {
   // Same target, another operation: a handler that is not equal to PingHandler().
   Engine::Callback<Ping&> OtherPingHandler() { return {this, &Probe::OnOtherPing}; }
   Engine::Callback<Pong&> PongHandler() { return {this, &Probe::OnPong}; }
+  // PingHandler's member function in the bus's member form: a listener apart from the
+  // Callback form's, called the same way.
+  void SubscribeOnPing(EventBus& bus, float priority) {
+    bus.Subscribe<&Probe::OnPing>(*this, priority);
+  }
+  void UnsubscribeOnPing(EventBus& bus) { bus.Unsubscribe<&Probe::OnPing>(*this); }
 
   std::function<void(Ping&)> onPing;
   std::function<void(Pong&)> onPong;
@@ -58,14 +65,34 @@ class Probe {
   Trace& trace_;
 };
 
+// The two forms of a Ping handler: the probe's PingHandler() as a Callback, or its member
+// function named at compile time.
+enum class Form { Callback, Member };
+constexpr Form kForms[] = {Form::Callback, Form::Member};
+
 class EventBusTest : public ::testing::Test {
  protected:
   // The probe of this name, made on first use.
   Probe& P(const std::string& name) { return probes_.try_emplace(name, name, trace).first->second; }
 
-  void SubscribeAll(const std::vector<std::string>& names) {
+  void Subscribe(EventBus& to, const std::string& name, Form form, float priority = 0) {
+    if (form == Form::Member) {
+      P(name).SubscribeOnPing(to, priority);
+    } else {
+      to.Subscribe(P(name).PingHandler(), priority);
+    }
+  }
+  void Unsubscribe(EventBus& from, const std::string& name, Form form) {
+    if (form == Form::Member) {
+      P(name).UnsubscribeOnPing(from);
+    } else {
+      from.Unsubscribe(P(name).PingHandler());
+    }
+  }
+
+  void SubscribeAll(const std::vector<std::string>& names, Form form = Form::Callback) {
     for (const std::string& name : names) {
-      bus.Subscribe(P(name).PingHandler(), 0);
+      Subscribe(bus, name, form);
     }
   }
 
@@ -84,7 +111,8 @@ class EventBusTest : public ::testing::Test {
   std::map<std::string, Probe> probes_;
 };
 
-// One change of the Ping listeners: "A" is A's PingHandler, "A'" its OtherPingHandler.
+// One change of the Ping listeners: "A" is A's PingHandler, "A'" its OtherPingHandler, "A*"
+// the member form of PingHandler's function.
 struct Edit {
   bool subscribe;
   std::string handler;
@@ -127,15 +155,37 @@ TEST_F(EventBusTest, CallsListenersByPriorityThenSubscriptionOrder) {
       {"subscribing again after unsubscribing goes last",
        {{true, "A", 0}, {true, "B", 0}, {false, "A", 0}, {true, "A", 0}},
        {"B", "A"}},
+      {"member and callback listeners share one order",
+       {{true, "A*", 0}, {true, "B", 0}, {true, "C*", 1}, {true, "D", 0.5f}, {true, "E*", 0}},
+       {"C", "D", "A", "B", "E"}},
+      {"unsubscribing a member removes every duplicate of that target only",
+       {{true, "A*", 0}, {true, "B*", 0}, {true, "A*", 2}, {false, "A*", 0}},
+       {"B"}},
+      {"each form removes only its own listeners",
+       {{true, "A", 0}, {true, "A*", 1}, {true, "B*", 0}, {true, "B", 1}, {false, "A*", 0},
+        {false, "B", 0}},
+       {"A", "B"}},
+      {"unsubscribing an absent member does nothing",
+       {{true, "A", 0}, {false, "A*", 0}, {false, "B*", 0}},
+       {"A"}},
   };
   for (const ListenerCase& c : cases) {
     SCOPED_TRACE(c.name);
     EventBus fresh;
     for (const Edit& edit : c.edits) {
-      const bool other = edit.handler.back() == '\'';
-      Probe& probe = P(other ? edit.handler.substr(0, edit.handler.size() - 1) : edit.handler);
+      const char mark = edit.handler.back();
+      const bool marked = mark == '\'' || mark == '*';
+      Probe& probe = P(marked ? edit.handler.substr(0, edit.handler.size() - 1) : edit.handler);
+      if (mark == '*') {
+        if (edit.subscribe) {
+          probe.SubscribeOnPing(fresh, edit.priority);
+        } else {
+          probe.UnsubscribeOnPing(fresh);
+        }
+        continue;
+      }
       const Engine::Callback<Ping&> handler =
-          other ? probe.OtherPingHandler() : probe.PingHandler();
+          mark == '\'' ? probe.OtherPingHandler() : probe.PingHandler();
       if (edit.subscribe) {
         fresh.Subscribe(handler, edit.priority);
       } else {
@@ -173,10 +223,14 @@ TEST_F(EventBusTest, RaiseInsideAHandlerIsDeliveredAfterEveryHandlerOfTheOuterRa
     bus.Raise(Pong{});
     trace.push_back("A: inner raise returned");
   };
-  SubscribeAll({"A", "B"});
   bus.Subscribe(P("C").PongHandler(), 0);
-
-  EXPECT_EQ(RaisePing(), (Trace{"A", "A: inner raise returned", "B", "C:pong0"}));
+  for (Form form : kForms) {
+    SCOPED_TRACE(form == Form::Member ? "member" : "callback");
+    SubscribeAll({"A", "B"}, form);
+    EXPECT_EQ(RaisePing(), (Trace{"A", "A: inner raise returned", "B", "C:pong0"}));
+    Unsubscribe(bus, "A", form);
+    Unsubscribe(bus, "B", form);
+  }
 }
 
 // Two handlers that answer each other's event would keep the queue full for ever: the raise
@@ -271,22 +325,24 @@ TEST_F(EventBusTest, ListenerRemovedDuringARaiseIsNotCalledAgainAndTheOthersRunO
        {"A", "B", "C"},
        {"A", "C"}},
   };
-  for (const RemovalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EventBus fresh;
-    for (const std::string& name : c.subscribed) {
-      fresh.Subscribe(P(name).PingHandler(), 0);
-    }
-    P(c.remover).onPing = [&](Ping&) { fresh.Unsubscribe(P(c.removed).PingHandler()); };
+  for (Form form : kForms) {
+    for (const RemovalCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (form == Form::Member ? ", member" : ", callback"));
+      EventBus fresh;
+      for (const std::string& name : c.subscribed) {
+        Subscribe(fresh, name, form);
+      }
+      P(c.remover).onPing = [&](Ping&) { Unsubscribe(fresh, c.removed, form); };
 
-    Ping ping;
-    trace.clear();
-    fresh.Raise(ping);
-    EXPECT_EQ(trace, c.firstRaise);
-    trace.clear();
-    fresh.Raise(ping);
-    EXPECT_EQ(trace, c.secondRaise);
-    P(c.remover).onPing = nullptr;
+      Ping ping;
+      trace.clear();
+      fresh.Raise(ping);
+      EXPECT_EQ(trace, c.firstRaise);
+      trace.clear();
+      fresh.Raise(ping);
+      EXPECT_EQ(trace, c.secondRaise);
+      P(c.remover).onPing = nullptr;
+    }
   }
 }
 
@@ -303,27 +359,29 @@ TEST_F(EventBusTest, ListenerSubscribedDuringARaiseIsFirstCalledByTheNextRaise) 
       {"joins at its priority", 10, false, {"D", "A", "B"}},
       {"subscribed and removed in the same raise", 0, true, {"A", "B"}},
   };
-  for (const JoinCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EventBus fresh;
-    bool first = true;
-    P("A").onPing = [&](Ping&) {
-      if (first) fresh.Subscribe(P("D").PingHandler(), c.priority);
-    };
-    P("B").onPing = [&](Ping&) {
-      if (first && c.removedInTheSameRaise) fresh.Unsubscribe(P("D").PingHandler());
-      first = false;
-    };
-    fresh.Subscribe(P("A").PingHandler(), 0);
-    fresh.Subscribe(P("B").PingHandler(), 0);
+  for (Form form : kForms) {
+    for (const JoinCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (form == Form::Member ? ", member" : ", callback"));
+      EventBus fresh;
+      bool first = true;
+      P("A").onPing = [&](Ping&) {
+        if (first) Subscribe(fresh, "D", form, c.priority);
+      };
+      P("B").onPing = [&](Ping&) {
+        if (first && c.removedInTheSameRaise) Unsubscribe(fresh, "D", form);
+        first = false;
+      };
+      Subscribe(fresh, "A", form);
+      Subscribe(fresh, "B", form);
 
-    Ping ping;
-    trace.clear();
-    fresh.Raise(ping);
-    EXPECT_EQ(trace, (Trace{"A", "B"}));
-    trace.clear();
-    fresh.Raise(ping);
-    EXPECT_EQ(trace, c.secondRaise);
+      Ping ping;
+      trace.clear();
+      fresh.Raise(ping);
+      EXPECT_EQ(trace, (Trace{"A", "B"}));
+      trace.clear();
+      fresh.Raise(ping);
+      EXPECT_EQ(trace, c.secondRaise);
+    }
   }
   P("A").onPing = nullptr;
   P("B").onPing = nullptr;
@@ -385,13 +443,33 @@ TEST_F(EventBusTest, HandlerThatThrowsIsLoggedAndTheRaiseGoesOn) {
 }
 
 TEST_F(EventBusTest, SubscribingAnEmptyHandlerOrANanPriorityIsRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
   EXPECT_THROW(bus.Subscribe(Engine::Callback<Ping&>(), 0), std::logic_error);
-  EXPECT_THROW(bus.Subscribe(P("A").PingHandler(), std::numeric_limits<float>::quiet_NaN()),
-               std::logic_error);
+  EXPECT_THROW(bus.Subscribe(P("A").PingHandler(), nan), std::logic_error);
+  EXPECT_THROW(P("A").SubscribeOnPing(bus, nan), std::logic_error);
   EXPECT_EQ(RaisePing(), Trace{});
 }
 
 class EventBusOwnerTest : public Testing::TestWorld {};
+
+// An engine object that handles pings with a member function of its own...
+class PingBehaviour : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+  void OnPing(Ping&) { trace->push_back(GetSceneObject().Name()); }
+  Trace* trace = nullptr;
+};
+
+// ... and one that inherits its handler from a class that is no engine object.
+struct PingTracer {
+  void OnPing(Ping&) { trace->push_back(name); }
+  Trace* trace = nullptr;
+  std::string name;
+};
+class TracerBehaviour : public Engine::Behaviour, public PingTracer {
+ public:
+  using Super = Engine::Behaviour;
+};
 
 // Handlers are called where the list keeps them, so one that takes itself off must still
 // be whole until it returns (ASan reports the use of a destroyed capture).
@@ -440,6 +518,39 @@ TEST_F(EventBusOwnerTest, AHandlerWhoseOwnerDiesDuringTheRaiseIsSkippedAndDroppe
 
   EXPECT_EQ(trace, (Trace{"killer", "after", "killer", "after"}));
   EXPECT_TRUE(logs.Entries().empty()) << "a handler of a destroyed owner is not called";
+}
+
+// A member handler dies with its object: it is skipped in the raise that destroys the
+// object and never called again, also when the handler comes from a base that is no engine
+// object (ASan reports a call on the destroyed object).
+TEST_F(EventBusOwnerTest, AMemberHandlerWhoseObjectDiesDuringTheRaiseIsSkippedAndDropped) {
+  EventBus bus;
+  Trace trace;
+  auto& own = Create("own").AddComponent<PingBehaviour>();
+  own.trace = &trace;
+  auto& inherited = Create("inherited").AddComponent<TracerBehaviour>();
+  inherited.trace = &trace;
+  inherited.name = "inherited";
+  auto& survivor = Create("survivor").AddComponent<PingBehaviour>();
+  survivor.trace = &trace;
+  std::vector<Engine::Object*> victims = {&own.GetSceneObject(), &inherited.GetSceneObject()};
+  bus.Subscribe<Ping>(
+      survivor,
+      [&](Ping&) {
+        trace.push_back("killer");
+        for (Engine::Object* victim : victims) Engine::Object::DestroyNow(*victim);
+        victims.clear();
+      },
+      1);
+  bus.Subscribe<&PingBehaviour::OnPing>(own, 0);
+  bus.Subscribe<&PingTracer::OnPing>(inherited, 0);
+  bus.Subscribe<&PingBehaviour::OnPing>(survivor, 0);
+
+  bus.Raise(Ping{});
+  bus.Raise(Ping{});
+
+  EXPECT_EQ(trace, (Trace{"killer", "survivor", "killer", "survivor"}));
+  EXPECT_TRUE(logs.Entries().empty()) << "a handler of a destroyed object is not called";
 }
 
 }  // namespace
