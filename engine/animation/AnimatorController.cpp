@@ -14,26 +14,26 @@ void AnimatorController::Reflect(ClassBuilder<AnimatorController>& c) {
 }
 
 void AnimatorController::CheckFields(ReadContext& context) const {
-  Check([&context](const std::string& path, const std::string& problem) {
-    context.ErrorAt(path, problem);
-  });
+  std::vector<Link> resolved;
+  Check(
+      [&context](const std::string& path, const std::string& problem) {
+        context.ErrorAt(path, problem);
+      },
+      resolved);
 }
 
 void AnimatorController::OnEnable() {
-  Check([this](const std::string&, const std::string& problem) {
-    Log::Error("AnimatorController \"" + Name() + "\": " + problem);
-  });
+  links_.clear();
+  Check(
+      [this](const std::string&, const std::string& problem) {
+        Log::Error("AnimatorController \"" + Name() + "\": " + problem);
+      },
+      links_);
   const int32_t named = defaultState.empty() ? -1 : FindState(defaultState);
   defaultState_ = named >= 0 ? named : (states.empty() ? -1 : 0);
-  links_.clear();
-  const Reporter checkedAlready = [](const std::string&, const std::string&) {};
-  for (size_t i = 0; i < transitions.size(); ++i) {
-    Link link;
-    if (Resolve(i, link, checkedAlready)) links_.push_back(std::move(link));
-  }
 }
 
-void AnimatorController::Check(const Reporter& report) const {
+void AnimatorController::Check(const Reporter& report, std::vector<Link>& resolved) const {
   for (size_t i = 0; i < parameters.size(); ++i) {
     if (FindParameter(parameters[i].name) != static_cast<int32_t>(i)) {
       report("/parameters/" + std::to_string(i) + "/name",
@@ -47,12 +47,11 @@ void AnimatorController::Check(const Reporter& report) const {
     }
   }
   if (!defaultState.empty() && FindState(defaultState) < 0) {
-    report("/defaultState",
-           "default state \"" + defaultState + "\" does not exist");
+    report("/defaultState", "default state \"" + defaultState + "\" does not exist");
   }
   for (size_t i = 0; i < transitions.size(); ++i) {
-    Link unused;
-    Resolve(i, unused, report);
+    Link link;
+    if (Resolve(i, link, report)) resolved.push_back(std::move(link));
   }
 }
 

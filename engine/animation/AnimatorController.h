@@ -69,7 +69,8 @@ class AnimatorController : public Asset {
   // Told each problem with the JSON path of the field it is in.
   using Reporter = std::function<void(const std::string& path, const std::string& problem)>;
 
-  void Check(const Reporter& report) const;
+  // Reports what is wrong, and appends the transitions that resolve to `resolved`.
+  void Check(const Reporter& report, std::vector<Link>& resolved) const;
   // The resolved form of transitions[index], or false after reporting what is wrong.
   bool Resolve(size_t index, Link& link, const Reporter& report) const;
   bool Holds(const Link& link, int32_t state, bool clipEnded,
