@@ -226,6 +226,7 @@ bool Level::FlaskCanBeFilled() const {
 // The order is off and the ingredients can no longer be taken up; the game-over panel offers
 // the level again.
 void Level::EndForWantOfIngredients() {
+  ranOutOfIngredients = true;
   ClearInput();
   Screens().HideOverlay<OrderOverlay>();
   SetPhase(GameState::GameOver);

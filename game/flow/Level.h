@@ -77,6 +77,8 @@ class Level : public Engine::Behaviour {
   // The coins this level asks for (0: none), and those paid in this attempt so far.
   int32_t CoinGoal() const { return coinGoal; }
   int32_t Coins() const { return coins; }
+  // Whether this attempt ended because too few ingredients were left to fill the flask.
+  bool RanOutOfIngredients() const { return ranOutOfIngredients; }
 
   static void Reflect(Engine::ClassBuilder<Level>& c);
 
@@ -134,4 +136,5 @@ class Level : public Engine::Behaviour {
   Engine::Ref<Customer> nextCustomer;
   std::vector<Engine::Ref<Ingredient>> ingredientsAdded;
   int32_t coins = 0;
+  bool ranOutOfIngredients = false;
 };

@@ -125,6 +125,7 @@ void LevelMode::GameStateChangedHandler(GameState state) {
     }
     case GameState::GameOver: {
       GameOverPanel& panel = Required(ui.ShowPanel<GameOverPanel>(), *this, "no GameOverPanel");
+      panel.ShowWhy(level && level->RanOutOfIngredients());
       AddUniqueAutoEventListener(panel.OnRetryClicked(),
                                  Engine::Callback<>(this, &LevelMode::Restart));
       break;

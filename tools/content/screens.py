@@ -128,12 +128,17 @@ def mix_potion_overlay():
 
 
 def game_over_panel():
+    """Says why the attempt ended: the level mode shows one of the two words."""
+    words = rect(pos=(0, 60), size=(840, 140))
     return backdrop_screen("GameOverPanel", image("Dim", FULL, "#1A0F08B8"),
-                           {"retryButton": at("GameOverPanel/Safe/Retry")}, [
+                           {"retryButton": at("GameOverPanel/Safe/Retry"),
+                            "coinsShortWords": at("GameOverPanel/Safe/Words"),
+                            "outOfIngredientsWords": at("GameOverPanel/Safe/OutOfIngredients")}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
         image("Star", rect(pos=(0, 380), size=(220, 220)), picture="Star"),
         text("Title", rect(pos=(0, 200), size=(840, 120)), "Shop closed!", 92),
-        text("Words", rect(pos=(0, 60), size=(840, 140)), "Not enough coins today:\nbrew what they ask for.", 48),
+        text("Words", words, "Not enough coins today:\nbrew what they ask for.", 48),
+        text("OutOfIngredients", words, "The ingredients ran out:\nkeep them on the counter.", 48),
         button("GameOverPanel/Safe/Retry", rect(pos=(0, -140), size=(620, 180)), GREEN, "Play again"),
     ])
 

@@ -269,6 +269,8 @@ TEST_F(LevelFlowTest, TooFewHerbsLeftToFillTheFlaskEndTheAttempt) {
   ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 1));
   EXPECT_EQ(PhasesSeen().back(), GameState::GameOver);
   EXPECT_EQ(watcher->Screens().back(), "GameOverPanel") << "the order is off";
+  EXPECT_TRUE(Button<GameOverPanel>("OutOfIngredients").ActiveSelf()) << "the panel says why";
+  EXPECT_FALSE(Button<GameOverPanel>("CoinsShort").ActiveSelf());
   EXPECT_EQ(CurrentLevel().CurrentInput(), nullptr) << "no herb can be taken up any more";
   Tap(Button<GameOverPanel>("Retry"));
   Step(1, kStep);

@@ -102,6 +102,8 @@ TEST_F(ProgressionTest, AMatchPaysTheOrdersCoinsCountedUpAMissPaysNothingAndTooF
   ServeAndWatch("Flask2", "Herb4", "Herb5");  // Y
   EXPECT_EQ(CurrentLevel().Coins(), 20);
   EXPECT_EQ(Phase().Value(), GameState::GameOver) << "20 of 30 coins";
+  EXPECT_TRUE(Button<GameOverPanel>("CoinsShort").ActiveSelf()) << "the panel says why";
+  EXPECT_FALSE(Button<GameOverPanel>("OutOfIngredients").ActiveSelf());
   EXPECT_EQ(SaveGameManager::Instance()->Level(), kGoalLevel);
   EXPECT_FALSE(SaveWritten());
 
