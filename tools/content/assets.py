@@ -118,8 +118,7 @@ def sprite(name, texture_name):
 
 def write_pictures(content):
     """Writes the PNG files and gives the texture assets that read them and the sprites that
-    show them. A sprite takes its texture's size when it is enabled, and assets are enabled in
-    the order of their paths, so the sprites go in a folder that sorts after the textures'."""
+    show them; a sprite without a rectangle takes its texture's size."""
     folder = os.path.join(content, "assets", "pictures")
     os.makedirs(folder, exist_ok=True)
     made, sprites = [], []
