@@ -60,8 +60,8 @@ class Server:
         self.process.wait()
         self.process.stdout.close()
 
-    def compressions(self, name, content):
-        """How many times the server compressed `content` (the file `name` holds)."""
+    def compressions(self, content):
+        """How many times the server compressed `content` (told apart by its size)."""
         if not os.path.exists(self.log):
             return 0
         with open(self.log) as log:
@@ -205,6 +205,33 @@ class WhatIsServed(unittest.TestCase):
                     self.assertEqual(gzip.decompress(body), PAGE[name])
 
 
+class Starting(unittest.TestCase):
+    def test_a_bad_setting_or_a_file_out_of_the_folder_stops_it_at_start(self):
+        cases = [
+            ({"WEB_TIMEOUT": "soon"}, None, "WEB_TIMEOUT"),
+            ({"WEB_TIMEOUT": "0"}, None, "WEB_TIMEOUT"),
+            ({"WEB_TIMEOUT": "-3"}, None, "WEB_TIMEOUT"),
+            ({"WEB_TIMEOUT": "inf"}, None, "WEB_TIMEOUT"),
+            ({"WEB_TIMEOUT": "nan"}, None, "WEB_TIMEOUT"),
+            ({}, "index.wasm", "index.wasm"),
+        ]
+        for settings, linked_out, named in cases:
+            with self.subTest(settings=settings, linked_out=linked_out), \
+                 tempfile.TemporaryDirectory() as folder:
+                for name, content in PAGE.items():
+                    with open(os.path.join(folder, name), "wb") as out:
+                        out.write(content)
+                if linked_out:
+                    os.remove(os.path.join(folder, linked_out))
+                    os.symlink(sys.executable, os.path.join(folder, linked_out))
+                started = subprocess.run(
+                    [sys.executable, SERVE, folder], capture_output=True, text=True, timeout=5,
+                    env=dict(os.environ, WEB_ADDRESS=LOOPBACK, WEB_PORT="0", **settings))
+                self.assertEqual(started.returncode, 1)
+                self.assertIn(named, started.stderr)
+                self.assertEqual(started.stdout, "")
+
+
 class Waiting(unittest.TestCase):
     def test_idle_half_sent_and_trickling_requests_are_cut_off(self):
         with served(timeout=1) as (server, _):
@@ -276,15 +303,18 @@ class Connections(unittest.TestCase):
 
 
 class Compression(unittest.TestCase):
+    def ask_with_gzip(self, server, path, methods, content):
+        for method in methods:
+            status, _, body = server.get(path, method, encoding="gzip")
+            self.assertEqual(status, 200)
+            if method == "GET":
+                self.assertEqual(gzip.decompress(body), content)
+
     def test_heads_and_gets_compress_a_file_once(self):
         with served() as (server, _):
             wasm = PAGE["index.wasm"]
-            for method in ["HEAD"] * 40 + ["GET"] * 5:
-                status, _, body = server.get("/index.wasm", method, encoding="gzip")
-                self.assertEqual(status, 200)
-                if method == "GET":
-                    self.assertEqual(gzip.decompress(body), wasm)
-            self.assertLessEqual(server.compressions("index.wasm", wasm), 1)
+            self.ask_with_gzip(server, "/index.wasm", ["HEAD"] * 40 + ["GET"] * 5, wasm)
+            self.assertLessEqual(server.compressions(wasm), 1)
 
     def test_a_rebuilt_file_is_compressed_once_more(self):
         with served() as (server, folder):
@@ -295,12 +325,8 @@ class Compression(unittest.TestCase):
                 out.write(rebuilt)
             later = os.stat(path).st_mtime_ns + 1_000_000_000
             os.utime(path, ns=(later, later))
-            for method in ["GET", "HEAD"] * 5:
-                status, _, body = server.get("/index.data", method, encoding="gzip")
-                self.assertEqual(status, 200)
-                if method == "GET":
-                    self.assertEqual(gzip.decompress(body), rebuilt)
-            self.assertEqual(server.compressions("index.data", rebuilt), 1)
+            self.ask_with_gzip(server, "/index.data", ["GET", "HEAD"] * 5, rebuilt)
+            self.assertEqual(server.compressions(rebuilt), 1)
 
     def test_head_answers_with_the_headers_of_get_and_no_body(self):
         with served() as (server, _):
