@@ -63,6 +63,7 @@ clean:
 WEB_BUILD ?= build-web
 WEB_ADDRESS ?= 127.0.0.1
 WEB_PORT ?= 8080
+WEB_TIMEOUT ?= 10
 # emcc's own tools find their node modules there.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
@@ -72,9 +73,11 @@ web:
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # Serves the page on WEB_ADDRESS:WEB_PORT (`WEB_ADDRESS=0.0.0.0 make web-serve` for a phone
-# on the same network).
+# on the same network). A connection that takes more than WEB_TIMEOUT seconds to send its
+# request, or stalls that long while it is answered, is closed.
 web-serve: web
-	WEB_ADDRESS=$(WEB_ADDRESS) WEB_PORT=$(WEB_PORT) python3 web/serve.py $(WEB_BUILD)
+	WEB_ADDRESS=$(WEB_ADDRESS) WEB_PORT=$(WEB_PORT) WEB_TIMEOUT=$(WEB_TIMEOUT) \
+	  python3 web/serve.py $(WEB_BUILD)
 
 # Plays the page in headless chromium on the loopback address.
 web-test: web

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev
   libsdl2-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-  glslang-tools fonts-dejavu-core
+  glslang-tools fonts-dejavu-core python3
 )
 
 missing=()
