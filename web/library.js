@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
       if (!PotionCulture.decoder) PotionCulture.decoder = new TextDecoder();
       return PotionCulture.decoder.decode(HEAPU8.subarray(pointer, pointer + length));
     },
-    // A malformed tag gets the root's rules.
+    // A malformed tag (or list of them) gets the root's rules.
     collatorOf: function(language) {
       try {
         return new Intl.Collator(language || 'en');
@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
   },
   potion_culture_users_language__deps: ['$PotionCulture'],
   potion_culture_users_language: function(buffer, capacity) {
-    var language = new Intl.Collator(navigator.languages).resolvedOptions().locale;
+    var language = PotionCulture.collatorOf(navigator.languages).resolvedOptions().locale;
     if (lengthBytesUTF8(language) >= capacity) return 0;
     return stringToUTF8(language, buffer, capacity);
   },
