@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own. Layers, lowest
-# first: engine/math, engine/core, engine/content, the engine services (each may use the
-# ones listed for it; audio keeps its switches through storage), the GL backend, the engine's top (engine/*.cpp, engine/platform), then base and
-# runner, game, app. Usage: check-layers.sh SOURCE_DIR
+# first: engine/math, engine/core, engine/culture, engine/content, the engine services (each
+# may use the ones listed for it; audio keeps its switches through storage), the GL backend,
+# the engine's top (engine/*.cpp, engine/platform), then base and runner, game, app.
+# Usage: check-layers.sh SOURCE_DIR
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -10,6 +11,7 @@ cd "${1:-$(dirname "$0")/..}"
 declare -A allowed=(
   [engine/math]=""
   [engine/core]="engine/math"
+  [engine/culture]=""
   [engine/content]="engine/math engine/core"
   [engine/physics]="engine/math engine/core engine/content"
   [engine/storage]="engine/math engine/core engine/content"

@@ -8,7 +8,7 @@ packages=(
   g++ clang-14 libclang-rt-14-dev
   libglm-dev nlohmann-json3-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev
+  libstb-dev libicu-dev
   libsdl2-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   glslang-tools fonts-dejavu-core python3
 )

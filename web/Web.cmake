@@ -61,7 +61,8 @@ function(potion_web_page target)
     "SHELL:-s MIN_WEBGL_VERSION=2" "SHELL:-s MAX_WEBGL_VERSION=2"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=64MB"
     "SHELL:-s USE_SDL=0" "SHELL:-s ENVIRONMENT=web" "SHELL:-s MINIFY_HTML=0" "SHELL:-s FORCE_FILESYSTEM=1"
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS']"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall']"
+    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_potion_culture_compare_texts']"
     "@${CMAKE_BINARY_DIR}/sdl-audio.rsp"
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--js-library ${web}/library.js" -lidbfs.js

@@ -5,7 +5,64 @@
 // A flush is stored once the program's call has returned (a microtask, so before the page
 // can go away): the save file flushes its temporary copy before renaming it over the save,
 // and a store begun in between would look for a file that is gone.
+//
+// The culture: the page's collator and plural rules for the language in use, made when it is
+// chosen. The user's language is the first of navigator.languages that Intl has rules for.
+// Intl has no root order: English's stands for it (it is the root order unchanged), and the
+// root's plural rules make every number "other".
 mergeInto(LibraryManager.library, {
+  $PotionCulture: {
+    categories: ['zero', 'one', 'two', 'few', 'many', 'other'],
+    decoder: null,
+    collator: null,
+    plurals: null,
+    text: function(pointer, length) {
+      if (!PotionCulture.decoder) PotionCulture.decoder = new TextDecoder();
+      return PotionCulture.decoder.decode(HEAPU8.subarray(pointer, pointer + length));
+    },
+    // A malformed tag (or list of them) gets the root's rules.
+    collatorOf: function(language) {
+      try {
+        return new Intl.Collator(language || 'en');
+      } catch (error) {
+        return new Intl.Collator('en');
+      }
+    },
+    pluralsOf: function(language) {
+      try {
+        return language ? new Intl.PluralRules(language) : null;
+      } catch (error) {
+        return null;
+      }
+    },
+    categoryOf: function(plurals, n) {
+      return PotionCulture.categories.indexOf(plurals ? plurals.select(n) : 'other');
+    },
+  },
+  potion_culture_users_language__deps: ['$PotionCulture'],
+  potion_culture_users_language: function(buffer, capacity) {
+    var language = PotionCulture.collatorOf(navigator.languages).resolvedOptions().locale;
+    if (lengthBytesUTF8(language) >= capacity) return 0;
+    return stringToUTF8(language, buffer, capacity);
+  },
+  potion_culture_use__deps: ['$PotionCulture'],
+  potion_culture_use: function(language, length) {
+    var tag = PotionCulture.text(language, length);
+    PotionCulture.collator = PotionCulture.collatorOf(tag);
+    PotionCulture.plurals = PotionCulture.pluralsOf(tag);
+  },
+  potion_culture_compare__deps: ['$PotionCulture'],
+  potion_culture_compare: function(a, aLength, b, bLength) {
+    return PotionCulture.collator.compare(PotionCulture.text(a, aLength), PotionCulture.text(b, bLength));
+  },
+  potion_culture_plural__deps: ['$PotionCulture'],
+  potion_culture_plural: function(n) {
+    return PotionCulture.categoryOf(PotionCulture.plurals, n);
+  },
+  potion_culture_plural_in__deps: ['$PotionCulture'],
+  potion_culture_plural_in: function(n, language, length) {
+    return PotionCulture.categoryOf(PotionCulture.pluralsOf(PotionCulture.text(language, length)), n);
+  },
   $PotionSaves: {
     storing: false,
     again: false,

@@ -102,6 +102,20 @@ async function openPhonePage(madeUp = {}) {
   return page;
 }
 
+// A phone page of the origin with the game's own script loaded but the game not started:
+// its runtime (file system, exported functions) is up. `setUp` runs in it before any script.
+async function openIdlePage(setUp = () => {}, argument = null) {
+  const idlePage = origin + '/idle';
+  const page = await openPhonePage({ [idlePage]: '<link rel="icon" href="data:,">' +
+    '<canvas id="canvas"></canvas><script>' +
+    'var Module = { noInitialRun: true, onRuntimeInitialized: () => { window.ready = true; } };' +
+    '</script><script src="/index.js"></script>' });
+  await page.evaluateOnNewDocument(setUp, argument);
+  await page.goto(idlePage);
+  await page.waitForFunction(() => window.ready === true, { timeout: secondsToMain * 1000 });
+  return page;
+}
+
 // The number of pixels of each colour in a PNG, counted by the browser's own decoder.
 async function colourCounts(page, png) {
   return page.evaluate(async (data) => {
@@ -282,14 +296,8 @@ test('a tap on the take-order button moves the level on', async () => {
 });
 
 test('the saved level survives reloads', async () => {
-  // Seeded before the game's first start: the game's own script on a page of the same
-  // origin that does not run it, writing through its file system into IndexedDB.
-  const seedPage = origin + '/seed';
-  const page = await openPhonePage({ [seedPage]: '<canvas id="canvas"></canvas><script>' +
-    'var Module = { noInitialRun: true, onRuntimeInitialized: () => { window.ready = true; } };' +
-    '</script><script src="/index.js"></script>' });
-  await page.goto(seedPage);
-  await page.waitForFunction(() => window.ready === true, { timeout: secondsToMain * 1000 });
+  // Seeded before the game's first start, writing through its file system into IndexedDB.
+  const page = await openIdlePage();
   await page.evaluate(() => new Promise((resolve, reject) => {
     Module.FS.writeFile('/saves/savegame.json', JSON.stringify({ SaveData100: { level: 5 } }));
     Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
@@ -307,4 +315,29 @@ test('the saved level survives reloads', async () => {
     if (start) assert.match(start, /level 5$/);
   }
   await page.close();
+});
+
+test("texts collate as the page's Intl does in the language of navigator.languages", async () => {
+  const pairs = [['\u00e9', 'z'], ['a', 'B'], ['apple', 'APPLE'], ['\u00f6', 'z'], ['', 'a'],
+                 ['same', 'same']];
+  const umlautAfterZ = {};
+  for (const languages of [['en-US'], ['sv-SE', 'en']]) {
+    const page = await openIdlePage((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, languages);
+    const orders = await page.evaluate((list) => {
+      const intl = new Intl.Collator(navigator.languages);
+      return list.map(([a, b]) => ({
+        pair: a + ' ' + b,
+        game: Math.sign(Module.ccall('potion_culture_compare_texts', 'number', ['string', 'string'],
+                                     [a, b])),
+        intl: Math.sign(intl.compare(a, b)),
+      }));
+    }, pairs);
+    for (const order of orders) assert.equal(order.game, order.intl, `${languages}: ${order.pair}`);
+    umlautAfterZ[languages[0]] = orders[3].game > 0;
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
+  assert.deepEqual(umlautAfterZ, { 'en-US': false, 'sv-SE': true });
 });

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/core/TavikIdCollation.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/culture/Culture.h"
 
 namespace Tavik::Base {
 
@@ -17,8 +17,9 @@ namespace Tavik::Base {
 // class itself is abstract.
 //
 // Equality and hashing are ordinal (byte for byte); ordering uses the collation of the
-// user's locale. The two differ on purpose: texts that the locale collates alike compare
-// as 0 while staying unequal, so an id stays a key that never merges with another.
+// user's language (Engine::Culture). The two differ on purpose: texts that the language
+// collates alike compare as 0 while staying unequal, so an id stays a key that never merges
+// with another.
 // In content a field of a concrete id class holds its text: "potion": "elixir-3".
 template <class T>
 class TavikId {
@@ -41,10 +42,9 @@ class TavikId {
   virtual bool Equals(const TavikId* other) const { return other && id == other->id; }
   virtual std::size_t GetHashCode() const { return std::hash<std::string>{}(id); }
   virtual std::string ToString() const { return id; }
-  // Negative, zero or positive as this text collates before, with or after other's
-  // (TavikIdCollation: the user's locale, or case-blind with a byte-order tie-break).
+  // Negative, zero or positive as this text collates before, with or after other's.
   virtual int CompareTo(const TavikId& other) const {
-    return TavikIdCollation::Compare(id, other.id);
+    return Engine::Culture::Compare(id, other.id);
   }
 
   bool IsEmpty() const { return id.empty(); }

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <locale>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -11,12 +12,12 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/Instantiate.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using Tavik::Base::TavikId;
-using Tavik::Base::TavikIdCollation;
 
 struct Potion {};
 struct Customer {};
@@ -117,56 +118,70 @@ class CaseBlindCollate : public std::collate<char> {
   }
 };
 
-// Ids order by the collation chosen for them, whatever the global locale is.
-class TavikIdCollationTest : public ::testing::Test {
+// Ids order by the user's culture: with no language in the environment (the C locale of CI
+// machines and containers) by the root order, with one by that language's.
+class TavikIdOrderTest : public ::testing::Test {
  protected:
-  ~TavikIdCollationTest() override { TavikIdCollation::Use(TavikIdCollation::CollatingLocale("")); }
+  ~TavikIdOrderTest() override {
+    locale.reset();
+    ChooseTheUsersCulture();
+  }
+  void UseLocale(const char* name) {
+    locale.reset();
+    locale.emplace("LC_ALL", name);
+    ChooseTheUsersCulture();
+  }
+  static void ChooseTheUsersCulture() { Engine::Culture::UseUsersLanguage(); }
   static int SignOf(const char* left, const char* right) {
     const int order = PotionId(left).CompareTo(PotionId(right));
     return (order > 0) - (order < 0);
   }
+
+ private:
+  std::optional<Testing::ScopedEnv> locale;
 };
 
 struct OrderCase {
+  const char* locale;
   const char* left;
   const char* right;
-  int withLocale;     // sign under a case-blind locale collation
-  int withoutLocale;  // sign of the rule without a locale
+  int order;
 };
 
-TEST_F(TavikIdCollationTest, CompareToFollowsTheChosenCollationWhileEqualityStaysOrdinal) {
+TEST_F(TavikIdOrderTest, CompareToFollowsTheUsersLanguageWhileEqualityStaysOrdinal) {
   const std::vector<OrderCase> cases = {
-      {"apple", "APPLE", 0, 1},  // collate alike, yet unequal; without a locale bytes decide
-      {"a", "B", -1, -1},        // ordinally 'B' comes first
-      {"Zed", "abc", 1, 1},     {"ab", "abc", -1, -1}, {"", "", 0, 0}, {"same", "same", 0, 0},
+      {"C.UTF-8", "é", "z", -1},  // an accented letter sorts with its letter
+      {"C.UTF-8", "e", "é", -1},  // and after the plain one
+      {"C.UTF-8", "é", "f", -1},
+      {"C.UTF-8", "a", "B", -1},  // letters before case: a < B < c
+      {"C.UTF-8", "B", "c", -1},
+      {"C.UTF-8", "apple", "APPLE", -1},  // then lower case first
+      {"POSIX", "Zed", "abc", 1},
+      {"C", "ab", "abc", -1},
+      {"C.UTF-8", "", "", 0},
+      {"C.UTF-8", "", "a", -1},
+      {"C.UTF-8", "same", "same", 0},
+      {"en_US.UTF-8", "ö", "z", -1},  // English sorts o-umlaut with o,
+      {"sv_SE.UTF-8", "ö", "z", 1},   // Swedish after z
   };
-  const std::locale caseBlind(std::locale::classic(), new CaseBlindCollate);
   for (const OrderCase& c : cases) {
-    SCOPED_TRACE(std::string(c.left) + " vs " + c.right);
-    TavikIdCollation::Use(caseBlind);
-    EXPECT_EQ(SignOf(c.left, c.right), c.withLocale);
-    TavikIdCollation::Use(std::nullopt);
-    EXPECT_EQ(SignOf(c.left, c.right), c.withoutLocale);
+    SCOPED_TRACE(std::string(c.locale) + ": " + c.left + " vs " + c.right);
+    UseLocale(c.locale);
+    EXPECT_EQ(SignOf(c.left, c.right), c.order);
+    EXPECT_EQ(SignOf(c.right, c.left), -c.order);
     EXPECT_EQ(PotionId(c.left) == PotionId(c.right), std::string(c.left) == c.right);
   }
 }
 
-TEST_F(TavikIdCollationTest, TheGlobalLocaleIsNeitherReadNorChanged) {
-  TavikIdCollation::Use(std::nullopt);
+TEST_F(TavikIdOrderTest, TheGlobalLocaleIsNeitherReadNorChanged) {
+  UseLocale("C.UTF-8");
   const std::locale caseBlind(std::locale::classic(), new CaseBlindCollate);
   const std::locale previous = std::locale::global(caseBlind);
   const int order = PotionId("apple").CompareTo(PotionId("APPLE"));
   const bool globalKept = std::locale() == caseBlind;
   std::locale::global(previous);
-  EXPECT_GT(order, 0) << "the global locale's collation was used";
+  EXPECT_LT(order, 0) << "the global locale's collation was used";
   EXPECT_TRUE(globalKept);
-}
-
-TEST(TavikIdCollationChoiceTest, LocalesThatCollateByBytesOrDoNotExistFallBackToTheRule) {
-  for (const char* name : {"C", "POSIX", "C.UTF-8", "no_SUCH.locale"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(TavikIdCollation::CollatingLocale(name).has_value());
-  }
 }
 
 class Shelf : public Engine::Behaviour {
