@@ -329,6 +329,8 @@ TEST_F(LevelFlowTest, AHerbPastTheFlasksSizeIsRefusedAndPutBackWhereItLay) {
   const Engine::Transform& herb = Part("Herb3").GetTransform();
   const Engine::Vector3 lay = herb.Position();
   const Engine::Quaternion turned = herb.Rotation();
+  const Engine::RigidBody& body = *Part("Herb3").GetComponent<Engine::RigidBody>();
+  const bool held = body.IsKinematic();
   TakeOrder();
   PickFlask("Flask1");
   DropIn("Herb0");
@@ -345,9 +347,8 @@ TEST_F(LevelFlowTest, AHerbPastTheFlasksSizeIsRefusedAndPutBackWhereItLay) {
       2, kStep);
   ASSERT_TRUE(back) << "the herb is not back where it lay";
   Testing::ExpectSameRotation(herb.Rotation(), turned);
-  const Engine::RigidBody& body = *Part("Herb3").GetComponent<Engine::RigidBody>();
   EXPECT_EQ(body.Velocity(), (Engine::Vector3{0, 0, 0}));
-  EXPECT_FALSE(body.IsKinematic()) << "a drag may take it up again";
+  EXPECT_EQ(body.IsKinematic(), held) << "at rest as it lay";
   EXPECT_EQ(counts, Strings{"2/2"});
   EXPECT_EQ(CurrentLevel().IngredientsAdded().size(), 2u);
   const PotionData& potion = CurrentLevel().Potion();
