@@ -490,4 +490,21 @@ TEST_F(LevelFlowTest, ALevelWithoutACoinGoalEndsWithTheDayOverWords) {
   EXPECT_FALSE(Button<GameOverPanel>("OutOfIngredients").ActiveSelf());
 }
 
+// Until the next customer's flask is picked there is nothing to fill: a herb thrown in while
+// the customer orders (the last mixing set-up still lets herbs be dragged) is refused.
+TEST_F(LevelFlowTest, AHerbThrownInBeforeTheFlaskIsPickedIsRefused) {
+  Open(1);
+  Serve("Flask0", "Herb0", "Herb1");
+  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
+  const Engine::Vector3 lay = Part("Herb2").GetTransform().Position();
+  HoldOverCauldron("Herb2");
+  Release(PixelsAt(aboveCauldron));
+  ASSERT_TRUE(StepUntil(
+      [&] { return glm::distance(Part("Herb2").GetTransform().Position(), lay) < 1e-4f; }, 2,
+      kStep))
+      << "the herb is not back where it lay";
+  EXPECT_TRUE(CurrentLevel().IngredientsAdded().empty());
+  EXPECT_TRUE(CurrentLevel().Potion().Effects().empty());
+}
+
 }  // namespace
