@@ -3,6 +3,7 @@
 #include "base/events/CentralBus.h"
 #include "base/extensions/LayerMaskHelper.h"
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/World.h"
 // Both complete, for the selector the bound handlers are passed.
 #include "engine/input/TouchSelectable.h"
 #include "engine/input/TouchSelector.h"
@@ -32,6 +33,41 @@ void Ingredient::Wake() {
   for (IngredientEffect* effect : GetComponentsInChildren<IngredientEffect>()) {
     if (effect->strength > 0) effects.emplace_back(effect);
   }
+  restPosition = GetTransform().Position();
+  restRotation = GetTransform().Rotation();
+  restKinematic = body && body->IsKinematic();
+}
+
+IngredientsInPlay& Ingredient::InPlay() const {
+  return GetSceneObject().GetWorld().Service<IngredientsInPlay>();
+}
+
+void Ingredient::OnEnable() {
+  if (inPotion) return;
+  inPlay = true;
+  InPlay().Join();
+}
+
+void Ingredient::OnDisable() {
+  LeavePlay();
+}
+
+void Ingredient::LeavePlay() {
+  if (!inPlay) return;
+  inPlay = false;
+  InPlay().Leave();
+}
+
+void Ingredient::PutInPotion() {
+  inPotion = true;
+  LeavePlay();
+}
+
+void Ingredient::PutBack() {
+  GetTransform().SetPositionAndRotation(restPosition, restRotation);
+  body->SetIsKinematic(restKinematic);
+  body->SetVelocity({0, 0, 0});
+  body->SetAngularVelocity({0, 0, 0});
 }
 
 void Ingredient::Update() {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
 #include "game/brewing/IngredientEffect.h"
+#include "game/brewing/IngredientsInPlay.h"
 #include "game/brewing/MagicType.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ class TouchSelector;
 // colliders and one or more effects. A touch selection bound to its handlers picks it up and
 // lets it go; letting it go above the cauldron throws it in, anywhere else it just falls.
 // Once it has fallen out of the shop (below y = -5) its object is switched off for good.
+// While switched on and not yet in a potion it counts among the world's IngredientsInPlay.
 class Ingredient : public Engine::Behaviour {
  public:
   using Super = Engine::Behaviour;
@@ -37,10 +39,19 @@ class Ingredient : public Engine::Behaviour {
   // down into it; otherwise it is announced as dropped and falls as it is.
   void OnDeselectedHandler(Engine::Ref<Engine::TouchSelector> selector);
 
+  // It went into a potion: spent for good, it no longer counts among those in play.
+  void PutInPotion();
+  bool InPotion() const { return inPotion; }
+  // Back at rest where and as it lay when it woke (held still or not, as then): for a level's
+  // own ingredients, on the counter as the level began, where a drag can reach it.
+  void PutBack();
+
   static void Reflect(Engine::ClassBuilder<Ingredient>& c);
 
  protected:
   void Wake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -48,6 +59,14 @@ class Ingredient : public Engine::Behaviour {
   bool AboveCauldron() const;
   const IngredientEffect* FindEffect(const Engine::Ref<MagicType>& magic) const;
 
+  IngredientsInPlay& InPlay() const;
+  void LeavePlay();
+
   Engine::Ref<Engine::RigidBody> body;
   std::vector<Engine::Ref<IngredientEffect>> effects;
+  Engine::Vector3 restPosition;
+  Engine::Quaternion restRotation;
+  bool restKinematic = false;
+  bool inPotion = false;
+  bool inPlay = false;  // counted among the world's ingredients in play
 };

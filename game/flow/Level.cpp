@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/Events.h"
@@ -21,6 +22,7 @@
 #include "game/brewing/ActiveFlaskAnimator.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
+#include "game/brewing/IngredientsInPlay.h"
 #include "game/customers/Customer.h"
 #include "game/customers/OrderData.h"
 #include "game/flow/Main.h"
@@ -74,8 +76,7 @@ void Level::FirstFrame() {
   if (customers.empty()) throw std::out_of_range("Level on \"" + Name() + "\": no active Customer");
   for (const Engine::Ref<Customer>& customer : customers)
     customer->GetSceneObject().SetActive(false);
-  for (Ingredient* ingredient : GetComponentsInChildren<Ingredient>())
-    unused.emplace_back(ingredient);
+  inPlay = &GetSceneObject().GetWorld().Service<IngredientsInPlay>();
   SetUpCoinCounter();
   NextCustomerEnter();
 }
@@ -106,6 +107,7 @@ void Level::StartCustomerFlow(Customer& customer) {
   customer.Order();
   potionData = PotionData();
   ingredientsAdded.clear();
+  currentFlask = nullptr;  // nothing goes in until this customer's flask is picked
   Required(Screens().ShowOverlay<OrderOverlay>(), *this, "no OrderOverlay")
       .StartNewOrder(customer.GetOrder());
   Engine::TweenRunner::Current()
@@ -128,12 +130,13 @@ void Level::FlaskPickedHandler(FlaskPicked& data) {
 }
 
 // The flask settles into its holder, the world label comes up, the flask's own label goes
-// and the holder carries the flask over; then the label shows the empty count.
+// and the holder carries the flask over; then the label shows the count. Ingredients may go
+// in meanwhile: the count includes them.
 void Level::PlayPickSequence(Flask& flask) {
   Engine::TweenRunner& tweens = Engine::TweenRunner::Current();
   Engine::Transform& pose = flask.GetTransform();
   const Engine::Ref<Flask> picked(&flask);
-  tweens.Sequence()
+  pickSequence = tweens.Sequence()
       .Append(tweens.RotateLocal(pose, {0, 0, 0}, 0.3f))
       .Join(tweens.MoveLocal(pose, {0, 0, 0}, 0.3f))
       .Join(tweens.Scale(pose, 1.0f, 0.3f))
@@ -148,8 +151,14 @@ void Level::PlayPickSequence(Flask& flask) {
         activeFlaskAnimator->PickFromCounter();
       })
       .AppendInterval(0.82f)
-      .AppendCallback([this, picked] { label->SetContentCount(0, picked->Size()); })
+      .AppendCallback([this, picked] { ShowPickedCount(*picked); })
       .SetTarget(*this);
+}
+
+// The label, cleared as it came up, shows again what went in during the pick.
+void Level::ShowPickedCount(const Flask& flask) {
+  if (!ingredientsAdded.empty()) label->ShowIndication(potionData, nullptr);
+  label->SetContentCount(AddedCount(), flask.Size());
 }
 
 void Level::MixingStartedHandler(MixingStarted& /*data*/) {
@@ -172,8 +181,9 @@ void Level::ClearInput() {
   currentInput = nullptr;
 }
 
+// Nothing is previewed while the flask takes nothing more.
 void Level::CauldronDetectedIngredientHandler(Engine::Ref<Ingredient> ingredient) {
-  label->ShowIndication(potionData, ingredient);
+  if (!FlaskFull()) label->ShowIndication(potionData, ingredient);
 }
 
 void Level::CauldronLostDetectionIngredientHandler(Engine::Ref<Ingredient> ingredient) {
@@ -183,19 +193,31 @@ void Level::CauldronLostDetectionIngredientHandler(Engine::Ref<Ingredient> ingre
 }
 
 void Level::IngredientAddedHandler(Engine::Ref<Ingredient> ingredient) {
+  if (FlaskFull()) return Refuse(*ingredient);
   potionData.AddIngredient(*ingredient);
   label->FillToPotion(potionData);
   ingredientsAdded.push_back(ingredient);
-  std::erase(unused, ingredient);
-  // The true count, also past the flask's size ("4/3").
-  label->SetContentCount(static_cast<int32_t>(ingredientsAdded.size()), currentFlask->Size());
+  ingredient->PutInPotion();
+  label->SetContentCount(AddedCount(), currentFlask->Size());
 }
 
-// At least the flask's size: one more ingredient falling in while the label still fills
-// must not keep the mix button away for good.
+// Before this customer's flask is picked there is nothing to fill.
+bool Level::FlaskFull() const {
+  return !currentFlask || AddedCount() >= currentFlask->Size();
+}
+
+// Neither in the potion nor counted. One already in a potion (reported again by a second
+// collider) falls on as it is; any other goes back where it lay, within reach of a drag.
+void Level::Refuse(Ingredient& ingredient) {
+  if (!ingredient.InPotion()) ingredient.PutBack();
+}
+
+int32_t Level::AddedCount() const {
+  return static_cast<int32_t>(ingredientsAdded.size());
+}
+
 bool Level::AllIngredientsIn() const {
-  return static_cast<int32_t>(ingredientsAdded.size()) >= currentFlask->Size() &&
-         !label->IsFilling();
+  return AddedCount() == currentFlask->Size() && !label->IsFilling();
 }
 
 void Level::Update() {
@@ -214,19 +236,17 @@ void Level::OfferMix() {
   Bus::Subscribe<&Level::FillStartedHandler>(*this, 0);
 }
 
-// Those held, falling or lying anywhere in the shop count: each may still go in.
+// Those held, falling or lying anywhere in the shop count, whenever they came: each may still
+// go in.
 bool Level::FlaskCanBeFilled() const {
-  const auto inShop =
-      std::count_if(unused.begin(), unused.end(), [](const Engine::Ref<Ingredient>& ingredient) {
-        return ingredient && ingredient->GetSceneObject().ActiveInHierarchy();
-      });
-  return static_cast<int64_t>(ingredientsAdded.size()) + inShop >= currentFlask->Size();
+  return AddedCount() + inPlay->Count() >= currentFlask->Size();
 }
 
-// The order is off and the ingredients can no longer be taken up; the game-over panel offers
-// the level again.
+// The order is off and the ingredients can no longer be taken up; nothing of the attempt goes
+// on behind the game-over panel, which offers the level again.
 void Level::EndForWantOfIngredients() {
   ranOutOfIngredients = true;
+  pickSequence.Kill();
   ClearInput();
   Screens().HideOverlay<OrderOverlay>();
   SetPhase(GameState::GameOver);

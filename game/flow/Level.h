@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "game/GameState.h"
 #include "game/brewing/PotionData.h"
 
@@ -16,6 +17,7 @@ class Flask;
 class GameStateValue;
 struct GameplayVars;
 class Ingredient;
+class IngredientsInPlay;
 class WorldLabel;
 
 namespace Engine {
@@ -38,6 +40,9 @@ struct PickFlaskStarted;
 // the player picks a flask and brews (the level mode handles the buttons), and the level
 // fills, labels and hands over the flask; the customer drinks and reacts, and the next one
 // walks in. After the last one the phase is GameOver (not in the editor).
+//
+// A flask takes as many ingredients as its size: once it is full (and before it is picked)
+// the cauldron's reports of others are refused, and each goes back where it lay.
 //
 // An ingredient that falls out of the shop is gone for good. When those still in the shop,
 // with those already in the potion, can no longer fill the picked flask, the attempt is over
@@ -99,9 +104,13 @@ class Level : public Engine::Behaviour {
   void ClearInput();
   const GameplayVars& Gameplay() const;
   void PlayPickSequence(Flask& flask);
+  void ShowPickedCount(const Flask& flask);
   Engine::Routine FillAndPresentFlaskCo();
   // Takes every step handler off the bus; taking off one that is not on does nothing.
   void UnsubscribeSteps();
+  bool FlaskFull() const;
+  void Refuse(Ingredient& ingredient);
+  int32_t AddedCount() const;
   bool AllIngredientsIn() const;
   void OfferMix();
   // Whether the ingredients still in the shop and not yet in a potion can fill the flask.
@@ -127,11 +136,12 @@ class Level : public Engine::Behaviour {
   Engine::Ref<ActiveFlaskAnimator> activeFlaskAnimator;
   Engine::Ref<WorldLabel> label;
   std::vector<Engine::Ref<Customer>> customers;  // the queue; [0] enters or is served
-  std::vector<Engine::Ref<Ingredient>> unused;   // the shop's, until one goes in a potion
+  IngredientsInPlay* inPlay = nullptr;           // the world's: it outlives every level
 
   Engine::Ref<Engine::SceneObject> currentInput;  // owned: destroyed when replaced
   PotionData potionData;
   Engine::Ref<Flask> currentFlask;
+  Engine::Tween pickSequence;
   Engine::Ref<Customer> currentCustomer;
   Engine::Ref<Customer> nextCustomer;
   std::vector<Engine::Ref<Ingredient>> ingredientsAdded;

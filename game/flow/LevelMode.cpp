@@ -36,6 +36,14 @@ using Tavik::Events::FlaskPicked;
 constexpr float kDesignAspect = 0.8f;
 constexpr float kDegrees = 57.29577951308232f;
 
+// Why the attempt at `level` is over: the herbs ran out, or else the coins fell short of its
+// goal; a level without a goal ends with the day.
+GameOverPanel::Why WhyOver(const Level* level) {
+  using Why = GameOverPanel::Why;
+  if (level && level->RanOutOfIngredients()) return Why::OutOfIngredients;
+  return level && level->CoinGoal() > 0 ? Why::CoinsShort : Why::DayOver;
+}
+
 OrderOverlay& Order(const Engine::Object& owner) {
   return Required(Screens().GetOverlay<OrderOverlay>(), owner, "no OrderOverlay shown");
 }
@@ -125,7 +133,7 @@ void LevelMode::GameStateChangedHandler(GameState state) {
     }
     case GameState::GameOver: {
       GameOverPanel& panel = Required(ui.ShowPanel<GameOverPanel>(), *this, "no GameOverPanel");
-      panel.ShowWhy(level && level->RanOutOfIngredients());
+      panel.ShowWhy(WhyOver(level.Get()));
       AddUniqueAutoEventListener(panel.OnRetryClicked(),
                                  Engine::Callback<>(this, &LevelMode::Restart));
       break;

@@ -5,10 +5,12 @@
 void GameOverPanel::Reflect(Engine::ClassBuilder<GameOverPanel>& c) {
   c.Field("retryButton", &GameOverPanel::retryButton)
       .Field("coinsShortWords", &GameOverPanel::coinsShortWords)
-      .Field("outOfIngredientsWords", &GameOverPanel::outOfIngredientsWords);
+      .Field("outOfIngredientsWords", &GameOverPanel::outOfIngredientsWords)
+      .Field("dayOverWords", &GameOverPanel::dayOverWords);
 }
 
-void GameOverPanel::ShowWhy(bool ranOutOfIngredients) const {
-  coinsShortWords->SetActive(!ranOutOfIngredients);
-  outOfIngredientsWords->SetActive(ranOutOfIngredients);
+void GameOverPanel::ShowWhy(Why why) const {
+  coinsShortWords->SetActive(why == Why::CoinsShort);
+  outOfIngredientsWords->SetActive(why == Why::OutOfIngredients);
+  if (Engine::SceneObject* dayOver = dayOverWords.Get()) dayOver->SetActive(why == Why::DayOver);
 }

@@ -8,17 +8,22 @@
 
 // The panel shown when the game is over: the level mode listens to its retry button's
 // click to build the level again, and has it say why the attempt ended, each reason being
-// words of its own in content.
+// words of its own in content. The words for the end of the day are optional (content made
+// before there were any has none): without them that reason shows no words.
 class GameOverPanel final : public Tavik::Base::BasePanel {
  public:
   using Super = Tavik::Base::BasePanel;
+  // Why an attempt ended: the coins fell short of the level's goal, the ingredients ran out,
+  // or the last customer was served in a level without a goal.
+  enum class Why { CoinsShort, OutOfIngredients, DayOver };
+
   // The retry button's own click event; NullReferenceError without the button.
   Engine::Event<>& OnRetryClicked() const { return retryButton->OnClick(); }
   // The retry button as set in content, or nullptr; for those who press it.
   const Engine::Button* RetryButton() const { return retryButton.Get(); }
-  // Shows the words for running out of ingredients, or those for falling short of the
-  // coins, and hides the others; NullReferenceError without them.
-  void ShowWhy(bool ranOutOfIngredients) const;
+  // Shows the words for `why` and hides the others; NullReferenceError without the words for
+  // the coins or for the ingredients.
+  void ShowWhy(Why why) const;
 
   static void Reflect(Engine::ClassBuilder<GameOverPanel>& c);
 
@@ -26,4 +31,5 @@ class GameOverPanel final : public Tavik::Base::BasePanel {
   Engine::Ref<Engine::Button> retryButton;
   Engine::Ref<Engine::SceneObject> coinsShortWords;
   Engine::Ref<Engine::SceneObject> outOfIngredientsWords;
+  Engine::Ref<Engine::SceneObject> dayOverWords;
 };

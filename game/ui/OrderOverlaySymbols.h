@@ -12,7 +12,8 @@ class ClassBuilder;
 
 // Shows an order of symbols: the symbols are the instance's own content, shown as they are,
 // except that the `wanted` picture (optional) takes the icon of the type the order wants. An
-// order that wants no type, or a type without an icon, leaves the picture as it is.
+// order that wants no type, or a type without an icon, shows the picture as content made it,
+// not an icon an earlier order put there.
 class OrderOverlaySymbols final : public OrderOverlayInstance<OrderDataSymbols> {
  public:
   using Super = OrderOverlayInstance<OrderDataSymbols>;
@@ -21,6 +22,10 @@ class OrderOverlaySymbols final : public OrderOverlayInstance<OrderDataSymbols> 
 
   static void Reflect(Engine::ClassBuilder<OrderOverlaySymbols>& c);
 
+ protected:
+  void Wake() override;
+
  private:
   Engine::Ref<Engine::Image> wanted;
+  Engine::Ref<Engine::Sprite> madeSprite;  // the picture's own, kept when the instance wakes
 };

@@ -128,17 +128,19 @@ def mix_potion_overlay():
 
 
 def game_over_panel():
-    """Says why the attempt ended: the level mode shows one of the two words."""
+    """Says why the attempt ended: the level mode shows one of the three words."""
     words = rect(pos=(0, 60), size=(840, 140))
     return backdrop_screen("GameOverPanel", image("Dim", FULL, "#1A0F08B8"),
                            {"retryButton": at("GameOverPanel/Safe/Retry"),
                             "coinsShortWords": at("GameOverPanel/Safe/Words"),
-                            "outOfIngredientsWords": at("GameOverPanel/Safe/OutOfIngredients")}, [
+                            "outOfIngredientsWords": at("GameOverPanel/Safe/OutOfIngredients"),
+                            "dayOverWords": at("GameOverPanel/Safe/DayOver")}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
         image("Star", rect(pos=(0, 380), size=(220, 220)), picture="Star"),
         text("Title", rect(pos=(0, 200), size=(840, 120)), "Shop closed!", 92),
         text("Words", words, "Not enough coins today:\nbrew what they ask for.", 48),
         text("OutOfIngredients", words, "The ingredients ran out:\nkeep them on the counter.", 48),
+        text("DayOver", words, "The day is over:\nevery customer was served.", 48),
         button("GameOverPanel/Safe/Retry", rect(pos=(0, -140), size=(620, 180)), GREEN, "Play again"),
     ])
 

@@ -9,15 +9,18 @@
 #include "base/events/CentralBus.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/audio/AudioService.h"
+#include "engine/content/Instantiate.h"
 #include "engine/core/Application.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
 #include "game/Events.h"
 #include "game/GameState.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
+#include "game/label/LabelContent.h"
 #include "game/label/WorldLabel.h"
 #include "game/ui/IngamePanel.h"
 #include "tests/game/flow/ShopWorld.h"
@@ -271,6 +274,7 @@ TEST_F(LevelFlowTest, TooFewHerbsLeftToFillTheFlaskEndTheAttempt) {
   EXPECT_EQ(watcher->Screens().back(), "GameOverPanel") << "the order is off";
   EXPECT_TRUE(Button<GameOverPanel>("OutOfIngredients").ActiveSelf()) << "the panel says why";
   EXPECT_FALSE(Button<GameOverPanel>("CoinsShort").ActiveSelf());
+  EXPECT_FALSE(Button<GameOverPanel>("DayOver").ActiveSelf());
   EXPECT_EQ(CurrentLevel().CurrentInput(), nullptr) << "no herb can be taken up any more";
   Tap(Button<GameOverPanel>("Retry"));
   Step(1, kStep);
@@ -317,20 +321,46 @@ TEST_F(LevelFlowTest, InTheEditorTheLastCustomerLeavesThePhaseAsItWas) {
   EXPECT_EQ(PhasesSeen().back(), GameState::AllIngredientsAdded);
 }
 
-TEST_F(LevelFlowTest, OneHerbTooManyStillCompletesTheStepAndIsCounted) {
+// A full flask takes nothing more: a herb that falls in while the label still grows is neither
+// in the potion nor counted, and lies at rest where it lay when the level began, within reach.
+// While the flask is full, a herb held over the cauldron shows nothing it would add.
+TEST_F(LevelFlowTest, AHerbPastTheFlasksSizeIsRefusedAndPutBackWhereItLay) {
   Open(2);
+  const Engine::Transform& herb = Part("Herb3").GetTransform();
+  const Engine::Vector3 lay = herb.Position();
+  const Engine::Quaternion turned = herb.Rotation();
+  const Engine::RigidBody& body = *Part("Herb3").GetComponent<Engine::RigidBody>();
+  const bool held = body.IsKinematic();
   TakeOrder();
   PickFlask("Flask1");
   DropIn("Herb0");
   DropIn("Herb1");
   ASSERT_TRUE(Label().IsFilling());
-  DropIn("Herb3");  // falls in while the label still grows
-  ASSERT_TRUE(StepUntilPhase(GameState::AllIngredientsAdded));
-  EXPECT_EQ(Counter(), "3/2");
-  EXPECT_EQ(CurrentLevel().IngredientsAdded().size(), 3u);
+  HoldOverCauldron("Herb3");
+  Release(PixelsAt(aboveCauldron));
+  std::vector<std::string> counts;
+  const bool back = StepUntil(
+      [&] {
+        if (counts.empty() || counts.back() != Counter()) counts.push_back(Counter());
+        return glm::distance(herb.Position(), lay) < 1e-4f;
+      },
+      2, kStep);
+  ASSERT_TRUE(back) << "the herb is not back where it lay";
+  Testing::ExpectSameRotation(herb.Rotation(), turned);
+  EXPECT_EQ(body.Velocity(), (Engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(body.IsKinematic(), held) << "at rest as it lay";
+  EXPECT_EQ(counts, Strings{"2/2"});
+  EXPECT_EQ(CurrentLevel().IngredientsAdded().size(), 2u);
   const PotionData& potion = CurrentLevel().Potion();
   ASSERT_EQ(potion.Effects().size(), 2u);
-  EXPECT_EQ(potion.Effects()[1].strength, 80) << "both Y herbs are in the potion";
+  EXPECT_EQ(potion.Effects()[1].strength, 40) << "one Y herb in the potion";
+
+  ASSERT_TRUE(StepUntilPhase(GameState::AllIngredientsAdded));
+  StepFor(0.5, kStep);
+  Testing::ExpectNear(herb.Position(), lay);
+  HoldOverCauldron("Herb5");
+  EXPECT_EQ(Part("Label/Rows/Second/Indication").GetComponent<Engine::Image>()->FillAmount(), 0)
+      << "nothing previewed while the flask is full";
 }
 
 TEST_F(LevelFlowTest, APotionWithoutEffectLeavesTheFlaskItsLabelAndTheGameGoesOn) {
@@ -391,6 +421,90 @@ TEST_F(LevelFlowTest, TheCauldronSplashIsHeardInTheFrameAnIngredientLands) {
   EXPECT_GT(loudest(), 8000) << "the splash starts in the frame the herb goes in";
   StepFor(1.0, kStep);
   EXPECT_EQ(loudest(), 0) << "and is over within a second";
+}
+
+// Once the herbs left cannot fill the flask just picked, the attempt is over at once and the
+// pick plays no further behind the game-over panel.
+TEST_F(LevelFlowTest, AnAttemptThatRunsOutAtThePickPlaysNoMoreOfThePick) {
+  Open(2);
+  TakeOrder();
+  for (int herb = 1; herb <= 9; ++herb)
+    FallOut("Herb" + std::to_string(herb));
+  Step(2, kStep);
+  TapShop("Flask1");
+  ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 1)) << "Herb0 alone cannot fill two";
+  const std::vector<double> times =
+      TimesOf(Engine::Time::Now(),
+              {[&] { return Part("Label").ActiveSelf(); },
+               [&] { return !Part("Holder/Hat/Flask1/Label").ActiveSelf(); },
+               [&] { return StateOf("Holder") == "AtMove"; },
+               [&] { return Part("Label/Counter").ActiveSelf(); }},
+              2);
+  const Strings steps = {"the world label", "the flask's own label hidden", "the holder moves",
+                         "the counter"};
+  for (size_t i = 0; i < steps.size(); ++i)
+    EXPECT_LT(times[i], 0) << steps[i] << " came " << times[i] << " s after the end";
+}
+
+// Herbs that go into the cauldron while the picked flask settles are counted when the counter
+// comes up, and the label shows what they brought.
+TEST_F(LevelFlowTest, HerbsThatGoInDuringThePickAreOnTheCounterAndTheLabelWhenTheyComeUp) {
+  Open(2);
+  TakeOrder();
+  TapShop("Flask1");
+  const double picked = Engine::Time::Now();
+  DropIn("Herb0");
+  ASSERT_LT(Engine::Time::Now() - picked, 0.5) << "in before the label comes up";
+  ASSERT_TRUE(StepUntil([&] { return Engine::Time::Now() - picked >= 1.52; }, 2, kStep));
+  EXPECT_EQ(Counter(), "1/2");
+  StepFor(0.5, kStep);
+  EXPECT_EQ(Part("Label/Rows/First").GetComponent<LabelContent>()->Magic().Get(),
+            world.FindAsset("X"));
+}
+
+// A herb that came into the shop after the level began, as an input set-up may bring one,
+// may still fill the flask.
+TEST_F(LevelFlowTest, HerbsThatCameLaterCountAsLeft) {
+  Open(2);
+  TakeOrder();
+  PickFlask("Flask1");
+  Engine::SceneObject& late = Engine::Instantiate(Part("Herb1"), &CurrentLevel().GetTransform());
+  late.SetName("Late");
+  for (int herb = 1; herb <= 9; ++herb)
+    FallOut("Herb" + std::to_string(herb));
+  DropIn("Herb0");
+  Step(10, kStep);
+  ASSERT_EQ(Phase().Value(), GameState::MixPotion) << "Herb0 in, the late herb left";
+  DropIn("Late");
+  EXPECT_TRUE(StepUntilPhase(GameState::AllIngredientsAdded));
+}
+
+// Without a coin goal the queue's end is the end of the day: the panel blames neither the
+// coins nor the herbs.
+TEST_F(LevelFlowTest, ALevelWithoutACoinGoalEndsWithTheDayOverWords) {
+  Open(2);
+  Serve("Flask1", "Herb0", "Herb1");
+  ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 15));
+  EXPECT_TRUE(Button<GameOverPanel>("DayOver").ActiveSelf());
+  EXPECT_FALSE(Button<GameOverPanel>("CoinsShort").ActiveSelf());
+  EXPECT_FALSE(Button<GameOverPanel>("OutOfIngredients").ActiveSelf());
+}
+
+// Until the next customer's flask is picked there is nothing to fill: a herb thrown in while
+// the customer orders (the last mixing set-up still lets herbs be dragged) is refused.
+TEST_F(LevelFlowTest, AHerbThrownInBeforeTheFlaskIsPickedIsRefused) {
+  Open(1);
+  Serve("Flask0", "Herb0", "Herb1");
+  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
+  const Engine::Vector3 lay = Part("Herb2").GetTransform().Position();
+  HoldOverCauldron("Herb2");
+  Release(PixelsAt(aboveCauldron));
+  ASSERT_TRUE(StepUntil(
+      [&] { return glm::distance(Part("Herb2").GetTransform().Position(), lay) < 1e-4f; }, 2,
+      kStep))
+      << "the herb is not back where it lay";
+  EXPECT_TRUE(CurrentLevel().IngredientsAdded().empty());
+  EXPECT_TRUE(CurrentLevel().Potion().Effects().empty());
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(ProgressionTest, AMatchPaysTheOrdersCoinsCountedUpAMissPaysNothingAndTooF
   EXPECT_EQ(Phase().Value(), GameState::GameOver) << "20 of 30 coins";
   EXPECT_TRUE(Button<GameOverPanel>("CoinsShort").ActiveSelf()) << "the panel says why";
   EXPECT_FALSE(Button<GameOverPanel>("OutOfIngredients").ActiveSelf());
+  EXPECT_FALSE(Button<GameOverPanel>("DayOver").ActiveSelf());
   EXPECT_EQ(SaveGameManager::Instance()->Level(), kGoalLevel);
   EXPECT_FALSE(SaveWritten());
 
@@ -113,6 +114,21 @@ TEST_F(ProgressionTest, AMatchPaysTheOrdersCoinsCountedUpAMissPaysNothingAndTooF
   EXPECT_EQ(CurrentLevel().Name(), "GoalShop") << "the same level again";
   EXPECT_EQ(CurrentLevel().Coins(), 0) << "each attempt starts without coins";
   EXPECT_EQ(Counter(), "0");
+}
+
+// The customer pays for the potion that was filled: herbs thrown in while the flask is
+// presented (two of Y, which would outweigh its X) change neither the potion nor the pay.
+TEST_F(ProgressionTest, HerbsThrownInDuringThePresentationChangeNeitherThePotionNorItsPay) {
+  Open(kGoalLevel);
+  Serve("Flask0", "Herb0", "Herb2");  // X: a miss
+  for (const char* herb : {"Herb1", "Herb3"}) {
+    HoldOverCauldron(herb);
+    Release(PixelsAt(aboveCauldron));
+    StepFor(0.3, frameStep);
+  }
+  ASSERT_TRUE(StepUntilPhase(GameState::CustomerEnter, 20));
+  EXPECT_EQ(CurrentLevel().Potion().GetActiveEffect().Get(), world.FindAsset("X"));
+  EXPECT_EQ(CurrentLevel().Coins(), 0);
 }
 
 TEST_F(ProgressionTest, TheHandHintShowsAtTheFirstOrderOfTheFirstLevelUntilItIsTaken) {

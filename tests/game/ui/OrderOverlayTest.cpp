@@ -52,6 +52,9 @@ class OrderOverlayTest : public Testing::ScreensWorld,
     AssetFromJson(R"({"type": "Sprite", "name": "FrogIcon", "texture": {"asset": "FrogPicture"}})");
     AssetFromJson(R"({"type": "MagicType", "name": "Frog", "icon": {"asset": "FrogIcon"}})");
     AssetFromJson(R"({"type": "MagicType", "name": "Heat"})");
+    AssetFromJson(R"({"type": "Texture2D", "name": "FlamePicture", "width": 2, "height": 2})");
+    AssetFromJson(R"({"type": "Sprite", "name": "FlameIcon", "texture": {"asset": "FlamePicture"}})");
+    AssetFromJson(R"({"type": "OrderDataSymbols", "name": "HeatRunes", "wants": {"asset": "Heat"}})");
     AssetFromJson(R"({"type": "OrderDataSymbols", "name": "FrogRunes", "wants": {"asset": "Frog"},
                       "coins": 10})");
     const std::string at = "Ui/OrderOverlay/Text/";
@@ -61,7 +64,8 @@ class OrderOverlayTest : public Testing::ScreensWorld,
                   R"({"name": "Symbols", "components": [{"type": "RectTransform"},
                       {"type": "OrderOverlaySymbols",
                        "wanted": {"object": "Ui/OrderOverlay/Symbols/Flame"}}],
-                    "children": [{"name": "Flame", "components": [{"type": "Image"}]}]},
+                    "children": [{"name": "Flame", "components": [{"type": "Image",
+                      "sprite": {"asset": "FlameIcon"}}]}]},
                    {"name": "Text", "components": [{"type": "RectTransform"},
                       {"type": "OrderOverlayText", "askText": {"object": ")" +
                       at + R"(Ask"},
@@ -141,12 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"neither_kind_first", {"Odd"}, ""}),
     Testing::CaseName());
 
-TEST_F(OrderOverlayTest, ASymbolOrderShowsTheIconOfTheTypeItWantsAndOneWantingNoneLeavesIt) {
+// An order that wants no type, or one without an icon, shows the picture as content made it,
+// not the icon an earlier order put there.
+TEST_F(OrderOverlayTest, ASymbolOrderShowsTheIconOfTheTypeItWantsAndOtherwiseThePictureAsMade) {
   const auto* picture = Find("OrderOverlay/Symbols/Flame").GetComponent<Engine::Image>();
-  overlay->StartNewOrder(Order("FrogRunes"));
-  EXPECT_EQ(picture->Sprite(), world.FindAsset("FrogIcon"));
-  overlay->StartNewOrder(Order("Runes"));
-  EXPECT_EQ(picture->Sprite(), world.FindAsset("FrogIcon"));
+  const Engine::Asset* frog = world.FindAsset("FrogIcon");
+  const Engine::Asset* made = world.FindAsset("FlameIcon");
+  struct Shown {
+    const char* order;
+    const Engine::Asset* sprite;
+  };
+  for (const Shown& c : {Shown{"FrogRunes", frog}, Shown{"Runes", made}, Shown{"FrogRunes", frog},
+                         Shown{"HeatRunes", made}}) {
+    overlay->StartNewOrder(Order(c.order));
+    EXPECT_EQ(picture->Sprite(), c.sprite) << c.order;
+  }
 }
 
 TEST_F(OrderOverlayTest, AnOrderPaysItsCoinsForTheWantedTypeOnlyAndAnyPotionWhenItWantsNone) {

@@ -43,8 +43,13 @@ class PanelsTest : public Testing::ScreensWorld {
                   R"("takeOrderBtn": {"object": "Ui/CustomerOverlay/TakeOrder"})",
                   ButtonJson("TakeOrder", -300, 600)) +
        "," +
-       ScreenJson("GameOverPanel", R"("retryButton": {"object": "Ui/GameOverPanel/Retry"})",
-                  ButtonJson("Retry", 300, 600)) +
+       // Words for the coins and the herbs, none for the day's end: those are optional.
+       ScreenJson("GameOverPanel",
+                  R"("retryButton": {"object": "Ui/GameOverPanel/Retry"},
+                     "coinsShortWords": {"object": "Ui/GameOverPanel/CoinsShort"},
+                     "outOfIngredientsWords": {"object": "Ui/GameOverPanel/OutOfIngredients"})",
+                  ButtonJson("Retry", 300, 600) + "," + WordsJson("CoinsShort") + "," +
+                      WordsJson("OutOfIngredients")) +
        "," +
        ScreenJson("GameDonePanel", R"("nextButton": {"object": "Ui/GameDonePanel/Next"})",
                   ButtonJson("Next", -300, 0)) +
@@ -56,7 +61,28 @@ class PanelsTest : public Testing::ScreensWorld {
        "," + ScreenJson("PickFlaskOverlay", "", "") + "," + ScreenJson("IngamePanel", "", "") +
        "," + ScreenJson("MainPanel", "", ""));
   }
+  static std::string WordsJson(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}]})";
+  }
+  bool WordsShown(const std::string& name) const { return Find("GameOverPanel/" + name).ActiveSelf(); }
 };
+
+// Each reason shows its own words alone; the end of the day, whose words this panel lacks,
+// shows none of the others.
+TEST_F(PanelsTest, TheGameOverPanelShowsTheWordsOfItsReasonAlone) {
+  using Why = GameOverPanel::Why;
+  struct Case {
+    Why why;
+    bool coinsShort;
+    bool outOfIngredients;
+  };
+  for (const Case& c : {Case{Why::CoinsShort, true, false}, Case{Why::OutOfIngredients, false, true},
+                        Case{Why::DayOver, false, false}, Case{Why::CoinsShort, true, false}}) {
+    Screen<GameOverPanel>().ShowWhy(c.why);
+    EXPECT_EQ(WordsShown("CoinsShort"), c.coinsShort) << static_cast<int>(c.why);
+    EXPECT_EQ(WordsShown("OutOfIngredients"), c.outOfIngredients) << static_cast<int>(c.why);
+  }
+}
 
 TEST_F(PanelsTest, AButtonEventOfAScreenHearsEveryTapOnItsButtonAndNothingElse) {
   struct Case {
