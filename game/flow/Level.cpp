@@ -43,6 +43,25 @@ using Tavik::Events::PickFlaskStarted;
 // The unscaled time from the order to the take-order button.
 constexpr float kTakeOrderDelay = 1.2f;
 
+// The pick: the flask settles into its holder, the label comes up, the holder carries the
+// flask over, the label shows the count (at 0.5 s, 0.7 s and 1.52 s from the pick).
+constexpr float kFlaskSettle = 0.3f;
+constexpr float kLabelUpDelay = 0.2f;
+constexpr float kCarryOffDelay = 0.2f;
+constexpr float kCountDelay = 0.82f;
+
+// The presentation, in the routine's order.
+constexpr double kFillInCauldron = 1.2;
+constexpr double kPresent = 0.8;
+constexpr double kFoldLabel = 0.8;
+constexpr float kRaiseFlask = 0.4f;
+constexpr double kRaisedFlaskHold = 0.8;
+constexpr float kHandOver = 0.5f;
+constexpr float kHandOverHold = 0.6f;
+constexpr float kDrain = 0.4f;
+constexpr float kDrainDelay = 0.36f;
+constexpr double kDrinkBeforeReaction = 1.8;
+
 void RaiseCameraBlend(const char* camera) {
   Tavik::Events::CameraTransitionEvent transition;
   transition.camera = camera;
@@ -137,20 +156,20 @@ void Level::PlayPickSequence(Flask& flask) {
   Engine::Transform& pose = flask.GetTransform();
   const Engine::Ref<Flask> picked(&flask);
   pickSequence = tweens.Sequence()
-      .Append(tweens.RotateLocal(pose, {0, 0, 0}, 0.3f))
-      .Join(tweens.MoveLocal(pose, {0, 0, 0}, 0.3f))
-      .Join(tweens.Scale(pose, 1.0f, 0.3f))
-      .AppendInterval(0.2f)
+      .Append(tweens.RotateLocal(pose, {0, 0, 0}, kFlaskSettle))
+      .Join(tweens.MoveLocal(pose, {0, 0, 0}, kFlaskSettle))
+      .Join(tweens.Scale(pose, 1.0f, kFlaskSettle))
+      .AppendInterval(kLabelUpDelay)
       .AppendCallback([this] {
         label->GetSceneObject().SetActive(true);
         label->Clear();
       })
-      .AppendInterval(0.2f)
+      .AppendInterval(kCarryOffDelay)
       .AppendCallback([this, picked] {
         picked->SetLabeActive(false);
         activeFlaskAnimator->PickFromCounter();
       })
-      .AppendInterval(0.82f)
+      .AppendInterval(kCountDelay)
       .AppendCallback([this, picked] { ShowPickedCount(*picked); })
       .SetTarget(*this);
 }
@@ -263,17 +282,17 @@ Engine::Routine Level::FillAndPresentFlaskCo() {
   Engine::Transform& flaskPose = currentFlask->GetTransform();
   label->HideContentCount();
   activeFlaskAnimator->FillInCauldron();
-  co_await Engine::WaitForSeconds(1.2);
+  co_await Engine::WaitForSeconds(kFillInCauldron);
 
   // A potion without any effect has nothing to show: the flask keeps the label it has.
   if (const Engine::Ref<MagicType> effect = potionData.GetActiveEffect())
     currentFlask->SetLabel(effect);
   currentFlask->SetLiquid(1);
   activeFlaskAnimator->Present();
-  co_await Engine::WaitForSeconds(0.8);
+  co_await Engine::WaitForSeconds(kPresent);
 
   label->FoldOnToFlask();
-  co_await Engine::WaitForSeconds(0.8);
+  co_await Engine::WaitForSeconds(kFoldLabel);
 
   label->GetSceneObject().SetActive(false);
   currentFlask->SetLabeActive(true);
@@ -282,29 +301,29 @@ Engine::Routine Level::FillAndPresentFlaskCo() {
   currentCustomer->Catch();
   flaskPose.SetParent(&GetTransform(), true);
   tweens.Sequence()
-      .Append(tweens.MoveLocal(flaskPose, {0, 3, 0}, 0.4f))
-      .Join(tweens.Rotate(flaskPose, {3, 0, 0}, 0.4f))
-      .Join(tweens.Scale(flaskPose, Engine::Vector3{1.1f, 1.1f, 1.1f}, 0.4f))
+      .Append(tweens.MoveLocal(flaskPose, {0, 3, 0}, kRaiseFlask))
+      .Join(tweens.Rotate(flaskPose, {3, 0, 0}, kRaiseFlask))
+      .Join(tweens.Scale(flaskPose, Engine::Vector3{1.1f, 1.1f, 1.1f}, kRaiseFlask))
       .SetTarget(*this);
-  co_await Engine::WaitForSeconds(0.8);
+  co_await Engine::WaitForSeconds(kRaisedFlaskHold);
 
   activeFlaskAnimator->Restart();
   flaskPose.SetParent(
       &Required(currentCustomer->FlaskInHandHat(), *currentCustomer, "no flaskInHandHat set"),
       true);
   const Engine::Tween handOver = tweens.Sequence()
-                                     .Append(tweens.MoveLocal(flaskPose, {0, 0, 0}, 0.5f))
-                                     .Join(tweens.Scale(flaskPose, Engine::Vector3{1, 1, 1}, 0.5f))
-                                     .Join(tweens.Rotate(flaskPose, {0, 0, 0}, 0.5f))
-                                     .AppendInterval(0.6f)
+                                     .Append(tweens.MoveLocal(flaskPose, {0, 0, 0}, kHandOver))
+                                     .Join(tweens.Scale(flaskPose, Engine::Vector3{1, 1, 1}, kHandOver))
+                                     .Join(tweens.Rotate(flaskPose, {0, 0, 0}, kHandOver))
+                                     .AppendInterval(kHandOverHold)
                                      .SetTarget(*this);
   co_await handOver.WaitForCompletion();
 
   RaiseCameraBlend("DrinkCam");
   currentCustomer->Drink();
-  currentFlask->Drink(0.4f, 0.36f);
+  currentFlask->Drink(kDrain, kDrainDelay);
   PayForPotion();
-  co_await Engine::WaitForSeconds(1.8);
+  co_await Engine::WaitForSeconds(kDrinkBeforeReaction);
 
   co_await StartRoutine(currentCustomer->ReactCo());
   GetNextCustomer();
