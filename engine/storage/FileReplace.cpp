@@ -32,9 +32,10 @@ bool WriteAll(int fd, const std::string& bytes) {
 // never through a link planted there, so neither another running game nor a link can make
 // the write land elsewhere. Sets `temporary` to its name; -1 with `error` set when it cannot.
 int CreateTemporary(const std::string& path, std::string& temporary, std::string& error) {
-  static unsigned counter = 0;
+  // No threads: no other temporary file of this process is open meanwhile, so the first
+  // free name of the sequence will do.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) {

@@ -29,14 +29,9 @@ class TransitionRecorder {
   }
 };
 
-// The central bus lives for the whole test program, so every test leaves it as it found it.
-class CentralBusTest : public ::testing::Test {
+// The bus is the test world's, so each test starts with nobody listening.
+class CentralBusTest : public Testing::BareWorld {
  protected:
-  void TearDown() override {
-    CentralBus::Unsubscribe(first.Handler(), 0);
-    CentralBus::Unsubscribe(second.Handler(), 0);
-  }
-
   TransitionRecorder first;
   TransitionRecorder second;
 };
