@@ -55,6 +55,17 @@ TEST_F(CentralBusTest, RaisesACopyToSubscribersUntilTheyUnsubscribeWithAnyPriori
   EXPECT_EQ(second.seen.size(), 2u);
 }
 
+// With no world running nobody can be listening: a raise or an unsubscription does nothing,
+// and a subscription, which would have no bus to join, is refused.
+TEST(CentralBusWithoutWorldTest, RaisesAndUnsubscriptionsDoNothingAndSubscriptionsAreRefused) {
+  ASSERT_EQ(Engine::World::CurrentOrNull(), nullptr);
+  TransitionRecorder recorder;
+  EXPECT_NO_THROW(CentralBus::Raise(CameraTransitionEvent{}));
+  EXPECT_NO_THROW(CentralBus::Unsubscribe(recorder.Handler(), 0));
+  EXPECT_THROW(CentralBus::Subscribe(recorder.Handler(), 0), std::logic_error);
+  EXPECT_TRUE(recorder.seen.empty());
+}
+
 class CentralBusOwnerTest : public Testing::TestWorld {};
 
 TEST_F(CentralBusOwnerTest, ALambdaHandlesTemporariesUntilItsOwnerIsDestroyed) {

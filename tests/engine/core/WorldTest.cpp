@@ -200,6 +200,19 @@ TEST(WorldCurrentTest, DestroyingWorldsInAnyOrderLeavesALiveOneCurrent) {
   EXPECT_EQ(&Engine::World::Current(), &first);
 }
 
+class PlainAsset : public Engine::Asset {};
+
+// An asset freed in one world is counted by that world alone, so that what keeps pointers to
+// another world's assets has no cause to read them all again.
+TEST(WorldCurrentTest, AFreedAssetCountsInItsOwnWorldOnly) {
+  Engine::World first;
+  Engine::World second;
+  Engine::Asset& asset = first.AddAsset(std::make_unique<PlainAsset>());
+  first.WithdrawLastAsset(asset);
+  EXPECT_EQ(first.AssetsFreed(), 1u);
+  EXPECT_EQ(second.AssetsFreed(), 0u);
+}
+
 TEST(WorldCurrentTest, NoWorldIsCurrentOnceTheLastIsDestroyed) {
   ASSERT_EQ(Engine::World::CurrentOrNull(), nullptr);
   { Engine::World world; }
