@@ -68,8 +68,10 @@ Recording Recording::Parse(const std::string& text, const std::string& name) {
 
 void Recording::ParseHeader(const std::string& line, const std::string& name) {
   nlohmann::json json;
+  BoundedJson::Refusal refusal;
+  if (!BoundedJson::Parse(line, json, refusal))
+    Refuse(name, "its first line is no header: " + refusal.ToString());
   std::string error;
-  if (!BoundedJson::Parse(line, json, error)) Refuse(name, "its first line is no header: " + error);
   if (!RecordingHeader::FromJson(json, header_, error)) Refuse(name, error);
 }
 
