@@ -14,20 +14,17 @@ std::string ArrayOfEmptyObjects(int count) {
   return text + "]";
 }
 
-// The median of a few readings of `text`, in seconds, so that one slow moment of a shared
-// machine does not decide.
 double SecondsToRead(const std::string& text) {
-  std::vector<double> tries;
-  for (int i = 0; i < 5; ++i) {
-    nlohmann::json json;
-    BoundedJson::Refusal refusal;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(BoundedJson::Parse(text, json, refusal)) << refusal.ToString();
-    tries.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(tries.begin(), tries.end());
-  return tries[tries.size() / 2];
+  nlohmann::json json;
+  BoundedJson::Refusal refusal;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(BoundedJson::Parse(text, json, refusal)) << refusal.ToString();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 std::string Nested(int levels, const std::string& inner) {
@@ -37,11 +34,21 @@ std::string Nested(int levels, const std::string& inner) {
 }  // namespace
 
 // Compared with itself rather than a clock, so that it holds on any machine and under the
-// sanitizers: twice the objects may cost twice the time, with room for noise, never four.
+// sanitizers: twice the objects may cost twice the time, with room for noise, never four. The
+// two sizes take turns, after a first reading that only warms the memory up, and the median of
+// each decides, so that a slow moment of a shared machine does not.
 TEST(BoundedJsonTest, ReadingIsLinearInTheLengthOfAnArrayOfObjects) {
-  const double once = SecondsToRead(ArrayOfEmptyObjects(100000));
-  const double twice = SecondsToRead(ArrayOfEmptyObjects(200000));
-  EXPECT_LE(twice, 2.5 * once) << "100k objects: " << once << " s, 200k: " << twice << " s";
+  const std::string once = ArrayOfEmptyObjects(200000), twice = ArrayOfEmptyObjects(400000);
+  SecondsToRead(twice);
+  std::vector<double> onceTries, twiceTries;
+  for (int i = 0; i < 7; ++i) {
+    onceTries.push_back(SecondsToRead(once));
+    twiceTries.push_back(SecondsToRead(twice));
+  }
+  const double ratio = Median(twiceTries) / Median(onceTries);
+  EXPECT_LE(ratio, 2.5) << "200k objects: " << Median(onceTries)
+                        << " s, 400k: " << Median(twiceTries) << " s";
+  RecordProperty("ratio", std::to_string(ratio));
 }
 
 TEST(BoundedJsonTest, ValuesNestAsDeepAsTheLimitAndNoDeeper) {
