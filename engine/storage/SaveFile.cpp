@@ -101,7 +101,8 @@ void SaveFile::ReadFromStorage() {
   std::string reason;
   if (!ReadText(path_, text, reason)) return MoveAside(reason);
   nlohmann::json json;
-  if (!BoundedJson::Parse(text, json, reason)) return MoveAside(reason);
+  BoundedJson::Refusal refusal;
+  if (!BoundedJson::Parse(text, json, refusal)) return MoveAside(refusal.ToString());
   if (!json.is_object()) return MoveAside("expected an object of records, got " + Describe(json));
   records_ = std::move(json);
 }

@@ -284,3 +284,20 @@ TEST_F(AudioServiceTest, AFrameWithTwentyPlayingSoundsAllocatesNothing) {
 }
 
 }  // namespace
+
+// Settings a hand edited with a switch written twice: neither value is guessed at.
+TEST_F(AudioServiceTest, SettingsWithASwitchTwiceAreKeptAsideAndTheSwitchesStayOn) {
+  Engine::Application::SetPersistentDataPath(data.Path());
+  const std::string path = data.File(AudioService::kSettingsFile);
+  const std::string settings =
+      R"({"FeedbackSettings": {"soundOn": false, "vibrationOn": false, "soundOn": true}})";
+  TempDataDir::Write(path, settings);
+  Audio().LoadSettings();
+  EXPECT_TRUE(Audio().SoundOn());
+  EXPECT_TRUE(Audio().VibrationOn());
+  EXPECT_EQ(TempDataDir::Read(path + ".broken-1"), settings);
+  ASSERT_EQ(logs.Count(Engine::LogLevel::Warning), 1);
+  EXPECT_NE(logs.Messages(Engine::LogLevel::Warning)[0].find(
+                "/FeedbackSettings/soundOn: the key \"soundOn\" appears twice"),
+            std::string::npos);
+}

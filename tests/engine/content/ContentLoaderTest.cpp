@@ -352,6 +352,10 @@ TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
       {"a string over 1 MiB", "templates/T.json",
        component("Probe", R"("label": ")" + std::string(1024 * 1024 + 1, 'x') + "\""),
        "templates/T.json: /: it holds a string longer than 1048576 bytes"},
+      {"a field twice", "templates/T.json",
+       R"({"name": "T", "components": [{"type": "Probe"}, {"type": "Probe", "label": "a", )"
+       R"("label": "b"}]})",
+       "templates/T.json: /components/1/label: the key \"label\" appears twice"},
       {"a file over 16 MiB", "assets/A.json",
        R"({"type": "Recipe"})" + std::string(16 * 1024 * 1024, ' '),
        "assets/A.json: /: it is 16777234 bytes, more than 16777216"},

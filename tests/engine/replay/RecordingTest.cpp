@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenSize.h"
 #include "engine/replay/DataSnapshot.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Recording.h"
@@ -166,3 +167,54 @@ TEST(DataSnapshotTest, RestoresTheSavedFilesAndNoPathOutsideItsFolder) {
 }
 
 }  // namespace
+
+// Recordings this program could have written, each past a bound of what a replay can do: each
+// refused with the line that passes it.
+TEST_F(RecordingTest, RefusesAScreenTooLargeAndDigestsWithNoPeriod) {
+  struct Case {
+    const char* name;
+    int width, height;  // of the header's screen
+    int64_t digestEvery;
+    int resizeTo;  // a screen of this side in the second frame, when not 0
+    const char* message;
+  };
+  const int largest = Engine::ScreenSize::kMaxSide;
+  const std::vector<Case> cases = {
+      {"a screen wider than the largest", largest + 1, 960, 1, 0,
+       "line 1: its screen of 8193x960 pixels is larger than the largest, 8192x8192"},
+      {"a screen of 65536 by 65536", 65536, 65536, 1, 0,
+       "line 1: its screen of 65536x65536 pixels is larger than the largest, 8192x8192"},
+      {"resized past the largest", 540, 960, 1, largest + 1, "line 3: unreadable event \"s\""},
+      {"digests with no period", 540, 960, 0, 0,
+       "line 2: it holds a digest, but its header's digestEvery is 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream text;
+    Engine::RecordingHeader header;
+    header.width = c.width;
+    header.height = c.height;
+    header.digestEvery = c.digestEvery;
+    Engine::Recorder recorder(text, header);
+    recorder.EndFrame(16667, 1);
+    if (c.resizeTo != 0) recorder.Resized(c.resizeTo, c.resizeTo);
+    recorder.EndFrame(16667, 2);
+    recorder.Finish();
+    try {
+      (void)Recording::Parse(text.str(), "bug.rec");
+      ADD_FAILURE() << "read";
+    } catch (const RecordingError& error) {
+      EXPECT_EQ(error.what(), "recording bug.rec: " + std::string(c.message));
+    }
+  }
+  // As large as allowed, and digests with their period, read.
+  std::ostringstream text;
+  Engine::RecordingHeader header;
+  header.width = header.height = largest;
+  header.digestEvery = 1;
+  Engine::Recorder recorder(text, header);
+  recorder.Resized(largest, largest);
+  recorder.EndFrame(16667, 1);
+  recorder.Finish();
+  EXPECT_EQ(Recording::Parse(text.str(), "bug.rec").Header().width, largest);
+}

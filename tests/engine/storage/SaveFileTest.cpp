@@ -182,6 +182,9 @@ TEST_F(SaveFileTest, HostileFilesAreKeptAsideWithTheirReason) {
       {"a number out of range", R"({"coins": 1e400})", "a number out of range"},
       {"nested too deep", R"({"coins": )" + std::string(300, '[') + std::string(300, ']') + "}",
        "nests deeper than 256 levels"},
+      {"a record twice", R"({"coins": 1, "coins": 2})", "/coins: the key \"coins\" appears twice"},
+      {"a field twice", R"({"spot": {"x": 1, "y": 2, "x": 3}})",
+       "/spot/x: the key \"x\" appears twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
