@@ -407,6 +407,7 @@ TEST_F(TweenTest, ARoutineWaitingForATweenEndedOutsideTheTweenStepGoesOnAsBefore
     Step(3);
     EXPECT_EQ(notes, (std::vector<std::string>{
                          "went on@" + std::to_string(killFrame + c.frameAfterKill)}));
+    host.onUpdate = host.onAfterUpdate = nullptr;  // they reach into this turn's locals
   }
 }
 
