@@ -144,13 +144,10 @@ void SceneObject::DestroyImmediately() {
 
 void SceneObject::KeepAcrossSceneLoadsImpl() {
   WorldInternals::RefuseIfDying(*this, "Object::KeepAcrossSceneLoads()");
-  // Only whole trees move between scenes: keeping a child keeps its top object.
-  SceneObject& top = transform_->Root().GetSceneObject();
-  Scene& persistent = world_->PersistentScene();
-  if (&top.GetScene() == &persistent) return;
-  std::erase(top.scene_->roots_, top.transform_);
-  persistent.roots_.push_back(top.transform_);
-  top.SetSceneRecursive(persistent);
+  // Only whole trees move between scenes: keeping a child keeps its top object. The kept
+  // objects' scene always runs, so a tree taken from a scene that does not run yet wakes.
+  WorldInternals::MoveToScene(*world_, transform_->Root().GetSceneObject(),
+                              world_->PersistentScene());
 }
 
 }  // namespace Engine
