@@ -218,3 +218,15 @@ TEST_F(RecordingTest, RefusesAScreenTooLargeAndDigestsWithNoPeriod) {
   recorder.Finish();
   EXPECT_EQ(Recording::Parse(text.str(), "bug.rec").Header().width, largest);
 }
+
+TEST_F(RecordingTest, ACommandLineThatIsNoUtf8IsRecordedWithTheReplacementCharacter) {
+  std::ostringstream text;
+  Engine::RecordingHeader header;
+  header.width = 540;
+  header.height = 960;
+  header.args = {"--data-dir", "/tmp/d\xff"};
+  Engine::Recorder recorder(text, header);
+  recorder.EndFrame(16667);
+  recorder.Finish();
+  EXPECT_EQ(Recording::Parse(text.str(), "bug.rec").Header().args.at(1), "/tmp/d\xEF\xBF\xBD");
+}
