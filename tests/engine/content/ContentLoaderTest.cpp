@@ -52,7 +52,7 @@ std::string PngHeader(uint32_t width, uint32_t height) {
   add32(width);
   add32(height);
   png += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlacing
-  add32(0);                                         // the checksum, not read for the size
+  add32(0);                                       // the checksum, not read for the size
   return png;
 }
 

@@ -115,9 +115,10 @@ TEST(PrimitiveMeshTest, CountsAreKnownBeforeBuildingAndTheBuiltMeshHoldsNoMore) 
     const MeshData built = PrimitiveMeshBuilder::Build(shape.description);
     EXPECT_EQ(built.vertices.size(), counts.vertices);
     EXPECT_EQ(built.indices.size(), counts.indices);
-    EXPECT_EQ(built.vertices.capacity() * sizeof(Vector3) + built.normals.capacity() * sizeof(Vector3) +
-                  built.uvs.capacity() * sizeof(Vector2) + built.indices.capacity() * sizeof(uint32_t),
-              counts.Bytes());
+    EXPECT_EQ(
+        built.vertices.capacity() * sizeof(Vector3) + built.normals.capacity() * sizeof(Vector3) +
+            built.uvs.capacity() * sizeof(Vector2) + built.indices.capacity() * sizeof(uint32_t),
+        counts.Bytes());
   }
 }
 

@@ -129,8 +129,8 @@ class HugeRewardTest : public ProgressionTest, public ::testing::WithParamInterf
     ASSERT_NE(order, nullptr);
     Engine::ContentProblems problems;
     Engine::ReadContext context("WantsY.json", problems);
-    Engine::Fields::ReadObject(*Engine::TypeRegistry::Instance().Find("OrderDataText"),
-                               *order, nlohmann::json{{"coins", coins}}, context, {});
+    Engine::Fields::ReadObject(*Engine::TypeRegistry::Instance().Find("OrderDataText"), *order,
+                               nlohmann::json{{"coins", coins}}, context, {});
     ASSERT_TRUE(problems.empty());
   }
 };
@@ -154,8 +154,7 @@ TEST_P(HugeRewardTest, TheBurstStaysSmallAndTheCounterShowsTheWholeReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, HugeRewardTest,
-                         ::testing::Values(1000000, 20000000,
-                                           std::numeric_limits<int32_t>::max()));
+                         ::testing::Values(1000000, 20000000, std::numeric_limits<int32_t>::max()));
 
 TEST_F(ProgressionTest, TheHandHintShowsAtTheFirstOrderOfTheFirstLevelUntilItIsTaken) {
   Open(1);
