@@ -59,7 +59,9 @@ void Level::Reflect(Engine::ClassBuilder<Level>& c) {
       .Method("CauldronDetectedIngredientHandler", &Level::CauldronDetectedIngredientHandler)
       .Method("CauldronLostDetectionIngredientHandler",
               &Level::CauldronLostDetectionIngredientHandler)
-      .Method("IngredientAddedHandler", &Level::IngredientAddedHandler);
+      .Method("IngredientAddedHandler", &Level::IngredientAddedHandler)
+      // The input set-ups of the game's configuration, reached through Main.
+      .InstantiatesWhatAssetsName<Variables>();
 }
 
 void Level::FirstFrame() {

@@ -437,6 +437,23 @@ TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
        "assets/M073.json: /primitive: " + budget, spheres},
       {"a sound past the memory budget", "assets/S2.json", clip, "assets/S2.json: /file: " + budget,
        spheresAndClip},
+      {"a template that instantiates itself", "templates/T.json",
+       R"({"name": "T", "components": [{"type": "Probe", "prefab": {"template": "T"}}]})",
+       "templates/T.json: /: instantiating it never ends: templates/T.json -> templates/T.json"},
+      {"two templates that instantiate each other",
+       "templates/B.json",
+       R"({"name": "B", "components": [{"type": "Probe", "crowd": [{"template": "A"}]}]})",
+       "templates/A.json: /: instantiating it never ends: templates/A.json -> templates/B.json -> "
+       "templates/A.json",
+       {{"templates/A.json",
+         R"({"name": "A", "components": [{"type": "Probe"}], "children": [{"name": "Inner",
+             "components": [{"type": "Probe", "prefab": {"template": "B"}}]}]})"}}},
+      {"a template instantiated by what it instantiates without naming it",
+       "templates/T.json",
+       R"({"name": "T", "components": [{"type": "Probe"}, {"type": "Host"}]})",
+       "assets/R.json: /: instantiating it never ends: assets/R.json -> templates/T.json -> "
+       "assets/R.json",
+       {{"assets/R.json", R"({"type": "Roster", "entries": [{"template": "T"}]})"}}},
       {"a picture past the memory budget", "assets/T.json",
        R"({"type": "Texture2D", "file": "assets/cut.png"})", "assets/T.json: /file: " + budget,
        spheresAndPicture},
@@ -453,6 +470,20 @@ TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems).substr(0, 2000);
     EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0].substr(0, 2000);
   }
+}
+
+// Templates and assets may name each other in circles where nothing is instantiated along the
+// way: a catalogue only names, and a template instantiates rosters but not catalogues.
+TEST_F(ContentFolderTest, CirclesOfNamesThatInstantiationDoesNotFollowAreNoProblem) {
+  Write("assets/C.json", R"({"type": "Catalogue", "entries": [{"template": "T"}]})");
+  Write("assets/R.json", R"({"type": "Roster", "entries": [{"template": "U"}]})");
+  Write("templates/T.json", R"({"name": "T", "components": [{"type": "Probe",
+        "prefab": {"template": "U"}}, {"type": "Host"}]})");
+  Write("templates/U.json", R"({"name": "U", "components": [{"type": "Probe",
+        "partner": {"object": "U"}}]})");
+  Write("scenes/Main.json", R"({"objects": [{"name": "M", "components": [{"type": "Probe",
+        "prefab": {"template": "T"}}]}]})");
+  EXPECT_EQ(Load(), std::vector<std::string>{});
 }
 
 // What is in the folder rather than in a file: each entry is named in its problem.
