@@ -70,6 +70,8 @@ void InstantiationGraph::ReportCycles() const {
   const std::vector<std::vector<size_t>> edges = Edges();
   enum class Mark { New, OnPath, Done };
   std::vector<Mark> marks(nodes_.size(), Mark::New);
+  // One problem for each file a cycle starts from, however many of its references close one.
+  std::vector<bool> reported(nodes_.size(), false);
   // Depth first without recursion: the path of nodes, and for each the next edge to take.
   std::vector<size_t> path;
   std::vector<size_t> next;
@@ -87,7 +89,8 @@ void InstantiationGraph::ReportCycles() const {
         continue;
       }
       const size_t to = edges[at][next.back()++];
-      if (marks[to] == Mark::OnPath) {
+      if (marks[to] == Mark::OnPath && !reported[to]) {
+        reported[to] = true;
         ReportCycle(path, to);
       } else if (marks[to] == Mark::New) {
         marks[to] = Mark::OnPath;
