@@ -76,6 +76,7 @@ SaveFile::SaveFile(const std::string& fileName) {
   std::error_code error;
   fs::create_directories(folder_, error);
   if (error) Log::Warning("SaveFile: cannot create the folder " + folder_ + ": " + error.message());
+  RemoveStaleTemporaries(path_);
   ReadFromStorage();
 }
 

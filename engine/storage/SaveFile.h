@@ -26,6 +26,9 @@ namespace Engine {
 // drops a newer one's progress. They are carried through nested objects, not through arrays,
 // whose elements are rewritten whole.
 //
+// Opening a file removes the temporary files that a process killed while writing it left in
+// the data folder (RemoveStaleTemporaries).
+//
 // Records are written and read through the type registry: T is a registered value type
 // (RegisterClass) or a type FieldCodec knows directly (numbers, strings, vectors...).
 // Main thread only.
