@@ -17,7 +17,9 @@
 
 std::unique_ptr<Engine::World> GameStartup::Start(const AppOptions& options, std::ostream& out,
                                                   std::ostream& err, const BeforeGame& beforeGame) {
-  RegisterGameTypes();
+  // The classes are the program's, not a world's: the first start registers them.
+  static const bool registered = (RegisterGameTypes(), true);
+  (void)registered;
   auto world = std::make_unique<Engine::World>();
   Engine::Application::SetIsEditor(options.editor);
   if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);

@@ -11,11 +11,11 @@ namespace Engine {
 class World;
 }
 
-// Starts the game as the program does, up to its first frame: registers the game's classes,
-// makes a world (the current one) with the run's settings (editor or not, the data folder,
-// the seed), its render service drawing to the null backend until a window exists, reads the
-// player's sound and vibration switches, loads the content folder (a line on `out` says how
-// many assets) and starts the first scene. The program and the benchmark of the game's frames
+// Starts the game as the program does, up to its first frame: registers the game's classes
+// (once in a program), makes a world (the current one) with the run's settings (editor or not, the
+// data folder, the seed), its render service drawing to the null backend until a window exists,
+// reads the player's sound and vibration switches, loads the content folder (a line on `out` says
+// how many assets) and starts the first scene. The program and the benchmark of the game's frames
 // both start it here, so that what is timed is what is played.
 class GameStartup {
  public:

@@ -15,8 +15,8 @@
 //
 // Every game here starts as the program starts one (GameStartup), with a data folder of its
 // own. StartUp runs from no world to the end of the first frame of Main: loading the content,
-// the loading scene, and the frames that load Main in the background ("frames"); the first
-// start registers the classes, the others find them registered. InstantiateLevel copies the
+// the loading scene, and the frames that load Main in the background ("frames"); the classes
+// are registered once in a program, by its first start. InstantiateLevel copies the
 // first level template below the level mode, as a level start does, in a running game; the
 // copy is destroyed, and a frame stepped, outside the timing. Both report their median
 // ("median_ms") also as frames of the game they started or copied into ("x_frame", over the
