@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "base/events/CentralBus.h"
-#include "bench/AllocationCounter.h"
 #include "game/Events.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 

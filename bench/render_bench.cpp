@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameWindow.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiTypes.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "engine/core/World.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Recording.h"
+#include "testkit/TempDataDir.h"
 #include "tests/app/WithoutLastLine.h"
 #include "tests/support/SourceFolder.h"
-#include "tests/support/TempDataDir.h"
 
 namespace {
 

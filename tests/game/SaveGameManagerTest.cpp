@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "game/GameTypes.h"
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/FeedbackSwitches.h"
@@ -15,8 +14,9 @@
 #include "engine/core/Device.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TempDataDir.h"
 #include "tests/engine/audio/WavBytes.h"
-#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

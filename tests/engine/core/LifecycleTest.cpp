@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCount.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/WorldInternals.h"
+#include "testkit/AllocationCount.h"
 #include "tests/engine/core/RecordingBehaviour.h"
 
 namespace {

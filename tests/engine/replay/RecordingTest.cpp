@@ -11,7 +11,7 @@
 #include "engine/replay/DataSnapshot.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Recording.h"
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveFile.h"
+#include "testkit/TempDataDir.h"
 #include "tests/engine/storage/SaveRecord.h"
-#include "tests/support/TempDataDir.h"
 
 namespace Engine {
 namespace {

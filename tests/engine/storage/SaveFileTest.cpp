@@ -15,8 +15,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
+#include "testkit/TempDataDir.h"
 #include "tests/engine/storage/SaveRecord.h"
-#include "tests/support/TempDataDir.h"
 
 namespace Engine {
 namespace {
