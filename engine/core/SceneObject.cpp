@@ -72,6 +72,7 @@ Component& SceneObject::AddComponentAsListed(std::unique_ptr<Component> componen
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (auto* behaviour = dynamic_cast<Behaviour*>(&added))
     WorldInternals::Runner(*world_).Sync(*behaviour);
   return added;
@@ -95,11 +96,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index t
   component->owner_ = this;
   Component* added = component.get();
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (auto* behaviour = dynamic_cast<Behaviour*>(added))
     WorldInternals::Runner(*world_).Sync(*behaviour);
 }
 
 void SceneObject::RemoveComponent(Component& component) {
+  // Counted first, so nothing found before reads as current while the component is freed.
+  ++componentsVersion_;
   std::erase_if(components_,
                 [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
