@@ -42,7 +42,7 @@ soak: build
 # new goes to build-fuzz/corpus/NAME, a crashing input to build-fuzz/crash-*. Add a finding
 # to fuzz/corpus/NAME once fixed: the tests replay it from then on.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = asset template scene save
+FUZZ_TARGETS = asset template scene save recording
 
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \

@@ -5,25 +5,16 @@
 #include <optional>
 #include <ostream>
 
+#include "app/GameStartup.h"
 #include "app/RunDriver.h"
 #include "app/RunTape.h"
 
-#include "engine/audio/AudioService.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/Scenes.h"
 #include "engine/core/Application.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GameWindow.h"
-#include "engine/render/RenderService.h"
 #include "engine/replay/RecordedFrame.h"
-#include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
-
-#ifndef POTION_CONTENT_DIR
-#define POTION_CONTENT_DIR "content"
-#endif
 
 App::App(AppOptions options, std::ostream& out, std::ostream& err, RunDriver* driver)
     : options_(std::move(options)), out_(out), err_(err), driver_(driver) {}
@@ -42,22 +33,12 @@ int App::Run() {
 }
 
 int App::Start() {
-  RegisterGameTypes();
   tape_ = std::make_unique<RunTape>(out_, err_);
   if (!tape_->Prepare(options_)) return 2;
-  world_ = std::make_unique<Engine::World>();
+  world_ = GameStartup::Start(options_, out_, err_,
+                              [this](const std::string& folder) { return tape_->Begin(folder); });
+  if (!world_) return 2;
   Engine::World& world = *world_;
-  Engine::Application::SetIsEditor(options_.editor);
-  if (!options_.dataDir.empty()) Engine::Application::SetPersistentDataPath(options_.dataDir);
-  Engine::Random::InitState(options_.seed);
-  world.Service<Engine::RenderService>();  // draws to the null backend until a window exists
-  if (!tape_->Begin(ContentFolder())) return 2;
-  world.Service<Engine::AudioService>().LoadSettings();  // the player's mute and vibration
-  if (!LoadContent(world)) return 2;
-  if (!Engine::Scenes::Load(kFirstScene)) {
-    err_ << "the content has no scene \"" << kFirstScene << "\"\n";
-    return 2;
-  }
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
   if (!driver_) player_ = MakePlayer(world, shown);
@@ -156,23 +137,6 @@ bool App::WriteScreenshot(Engine::GameWindow& window) {
     return false;
   }
   out_ << "screenshot: " << options_.screenshot << "\n";
-  return true;
-}
-
-std::string App::ContentFolder() const {
-  return options_.contentDir.empty() ? POTION_CONTENT_DIR : options_.contentDir;
-}
-
-bool App::LoadContent(Engine::World& world) {
-  const std::string folder = ContentFolder();
-  const Engine::ContentProblems problems = Engine::ContentLoader::LoadFolder(world, folder);
-  for (const Engine::ContentProblem& problem : problems)
-    err_ << problem.ToString() << "\n";
-  if (!problems.empty()) {
-    err_ << problems.size() << " problem(s) in the content of " << folder << "\n";
-    return false;
-  }
-  out_ << "content: " << world.Assets().size() << " assets from " << folder << "\n";
   return true;
 }
 

@@ -39,7 +39,6 @@ class App {
   // the app must live on (the page keeps calling it).
   int Run();
 
-  static constexpr const char* kFirstScene = "Loading";
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
  private:
@@ -51,8 +50,6 @@ class App {
   bool Frame();
   // After the last frame: the exit status.
   int Finish();
-  std::string ContentFolder() const;
-  bool LoadContent(Engine::World& world);
   // The built-in player, when it plays (or, in a replay, watches); nullptr when not.
   std::unique_ptr<AutoPlayer> MakePlayer(Engine::World& world, bool shown);
   int PlayerLevels(bool shown) const;

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/ScreenSize.h"
+
 namespace {
+
+constexpr int kMaxSide = Engine::ScreenSize::kMaxSide;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -22,13 +26,13 @@ bool ParseChance(const std::string& text, double& value) {
   return end == text.c_str() + text.size();
 }
 
-// "WxH" with both sides from 1 to AppOptions::kMaxSize.
+// "WxH" with both sides from 1 to the largest screen side.
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-  if (w < 1 || h < 1 || w > AppOptions::kMaxSize || h > AppOptions::kMaxSize) return false;
+  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
   width = w;
   height = h;
   return true;
@@ -119,7 +123,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
     } else if (arg == "--size") {
       if (!value(text)) return false;
       if (!ParseSize(text, options.width, options.height)) {
-        error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSize) +
+        error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide) +
                 ", got \"" + text + "\"";
         return false;
       }

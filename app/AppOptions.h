@@ -29,8 +29,6 @@ struct AppOptions {
   int64_t digest = 0;             // 0: none; else a state digest every this many frames
   std::vector<std::string> args;  // as given, for a recording to keep
 
-  static constexpr int kMaxSize = 8192;
-
   // Reads the arguments after the program name; false with a message on a bad one.
   static bool Parse(const std::vector<std::string>& args, AppOptions& options, std::string& error);
   static std::string Usage();

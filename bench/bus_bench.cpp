@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/events/CentralBus.h"
-#include "bench/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "game/Events.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "bench/AllocationCounter.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 

@@ -13,14 +13,15 @@
 // show a screen, start a routine or make objects), "player_allocs_per_frame" the built-in
 // player's own (it prints as it plays; it is not the game).
 //
-// StartUp runs from an empty world to the end of the first frame of Main: loading the content,
-// the loading scene, and the frames that load Main in the background ("frames"). The classes
-// are registered once per program, before it. InstantiateLevel copies the first level template
-// below the level mode, as a level start does, in a running game; the copy is destroyed, and
-// a frame stepped, outside the timing. Both report their median ("median_ms") also as frames
-// of the game they started or copied into ("x_frame", over the median of "frame_us": a step of
-// that game with no one playing, timed after each sample). EmptyWorldFrame is the bare world
-// on its own.
+// Every game here starts as the program starts one (GameStartup), with a data folder of its
+// own. StartUp runs from no world to the end of the first frame of Main: loading the content,
+// the loading scene, and the frames that load Main in the background ("frames"); the classes
+// are registered once in a program, by its first start. InstantiateLevel copies the
+// first level template below the level mode, as a level start does, in a running game; the
+// copy is destroyed, and a frame stepped, outside the timing. Both report their median
+// ("median_ms") also as frames of the game they started or copied into ("x_frame", over the
+// median of "frame_us": a step of that game with no one playing, timed after each sample).
+// EmptyWorldFrame is the bare world on its own.
 
 #include <benchmark/benchmark.h>
 
@@ -29,36 +30,33 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
-#include "engine/audio/AudioService.h"
-#include "engine/content/ContentLoader.h"
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "app/GameStartup.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Instantiate.h"
-#include "engine/content/Scenes.h"
-#include "engine/core/Application.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ticks.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderService.h"
 #include "engine/replay/RecordedFrame.h"
 #include "game/GameState.h"
 #include "game/GameStateValue.h"
-#include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/LevelMode.h"
 #include "game/flow/Main.h"
-#include "tests/support/TempDataDir.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TempDataDir.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // The frame time of a headless run, rounded to whole ticks as the program steps it.
-const float kFrame = Engine::RecordedFrame::Seconds(Engine::ToTicks(1.0 / 60.0));
+const float kFrame = Engine::RecordedFrame::Seconds(Engine::ToTicks(App::kFrameSeconds));
 constexpr int kEmptyBatch = 16;
 constexpr uint64_t kSeed = 1;
 constexpr int kMaxFrames = 60 * 600;  // ten minutes of game time: a stuck player ends the run
@@ -79,28 +77,17 @@ double Percentile(std::vector<double> samples, double at) {
 // The headless program up to its first frame, and its frames: the player's turn, then the step.
 class HeadlessGame {
  public:
-  HeadlessGame() : player_(nullptr) {
-    static const bool registered = (RegisterGameTypes(), true);
-    (void)registered;
-    Engine::Application::SetPersistentDataPath(data_.Path());
-    world_.MakeCurrent();
-    Engine::Random::InitState(kSeed);
-    world_.Service<Engine::RenderService>();
-    world_.Service<Engine::AudioService>().LoadSettings();
-    const Engine::ContentProblems problems =
-        Engine::ContentLoader::LoadFolder(world_, POTION_CONTENT_DIR);
-    if (!problems.empty()) throw std::runtime_error(problems.front().ToString());
-    if (!Engine::Scenes::Load("Loading")) throw std::runtime_error("no scene Loading");
-    phase_ = dynamic_cast<const GameStateValue*>(world_.FindAsset("GameState"));
+  HeadlessGame() : world_(Start(data_)) {
+    phase_ = dynamic_cast<const GameStateValue*>(world_->FindAsset("GameState"));
     if (!phase_) throw std::runtime_error("no asset GameState");
-    player_ = std::make_unique<AutoPlayer>(world_.GetInput(), kSeed, 1, silent_);
+    player_ = std::make_unique<AutoPlayer>(world_->GetInput(), kSeed, 1, silent_);
   }
 
   void PlayerTurn() {
-    world_.MakeCurrent();
+    world_->MakeCurrent();
     player_->BeforeFrame();
   }
-  void Step() { world_.Step(kFrame); }
+  void Step() { world_->Step(kFrame); }
   void Frame() {
     PlayerTurn();
     Step();
@@ -116,15 +103,28 @@ class HeadlessGame {
     return frames + 1;
   }
 
-  bool Over() { return player_->Finished() || world_.GetTime().frameCount >= kMaxFrames; }
+  bool Over() { return player_->Finished() || world_->GetTime().frameCount >= kMaxFrames; }
   bool Stuck() const { return player_->Stuck(); }
   GameState Phase() const { return phase_->Value(); }
-  Engine::World& World() { return world_; }
+  Engine::World& World() { return *world_; }
 
  private:
+  // The program's start with `--headless --seed 1 --data-dir` the game's own folder.
+  static std::unique_ptr<Engine::World> Start(const Testing::TempDataDir& data) {
+    AppOptions options;
+    options.headless = true;
+    options.seed = kSeed;
+    options.dataDir = data.Path();
+    std::ostringstream problems;
+    std::ostream silent(nullptr);
+    std::unique_ptr<Engine::World> world = GameStartup::Start(options, silent, problems);
+    if (!world) throw std::runtime_error(problems.str());
+    return world;
+  }
+
   Testing::TempDataDir data_;     // of its own, so every game starts at level 1 and saves go there
   std::ostream silent_{nullptr};  // what the player prints goes nowhere
-  Engine::World world_;
+  std::unique_ptr<Engine::World> world_;
   const GameStateValue* phase_ = nullptr;
   std::unique_ptr<AutoPlayer> player_;
 };

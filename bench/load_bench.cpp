@@ -18,7 +18,6 @@
 #include <chrono>
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Scenes.h"
@@ -26,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/core/WorldInternals.h"
 #include "engine/math/MathTypes.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameWindow.h"
@@ -12,11 +12,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModelTypes.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiTypes.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ constexpr int kImages = 50;
 constexpr int kTexts = 10;
 constexpr int kWorldImages = 10;
 constexpr int kWorldTexts = 2;
+constexpr int kButtons = 1200;
+constexpr int kButtonColumns = 40;
 
 Engine::GameWindow::Options Offscreen() {
   Engine::GameWindow::Options options;
@@ -41,7 +45,7 @@ T& AddAsset(Engine::World& world, std::unique_ptr<T> asset, const std::string& n
   return static_cast<T&>(world.AddAsset(std::move(asset)));
 }
 
-enum class Scene { Empty, ScreenCanvas, WorldCanvasToo };
+enum class Scene { Empty, ScreenCanvas, WorldCanvasToo, ManyButtons };
 
 // Elements on a canvas on a grid of 160 x 160 canvas units, from `from`: images, then texts.
 void AddElements(Engine::World& world, Engine::SceneObject& canvasObject, int images, int texts,
@@ -73,12 +77,35 @@ void AddWorldCanvas(Engine::World& world) {
   AddElements(world, canvasObject, kWorldImages, kWorldTexts, {-400, -80});
 }
 
+// Buttons a few pixels wide, each with its image, on a grid from the canvas's lower left:
+// so many elements that the UI pass's own work shows over the pixels it fills.
+void AddButtons(Engine::World& world, Engine::SceneObject& canvasObject) {
+  for (int i = 0; i < kButtons; ++i) {
+    Engine::SceneObject& element = world.CreateSceneObject("Button", &canvasObject.GetTransform());
+    auto& rect = element.AddComponent<Engine::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetAnchoredPosition({static_cast<float>(i % kButtonColumns) * 26 + 20,
+                              static_cast<float>(i / kButtonColumns) * 26 + 20});
+    rect.SetSizeDelta({12, 12});
+    element.AddComponent<Engine::Image>().SetColor(Engine::Color{0.3f, 0.8f, 0.4f, 1});
+    element.AddComponent<Engine::Button>();
+  }
+}
+
 // 200 mesh renderers of two shapes and ten materials on a grid in front of the camera, and a
-// canvas of 50 images and 10 texts over them (and maybe a world-space canvas among them).
+// canvas of 50 images and 10 texts over them (and maybe a world-space canvas among them);
+// or only a canvas of many small buttons.
 void BuildScene(Engine::World& world, Scene scene) {
   Engine::SceneObject& cameraObject = world.CreateSceneObject("Camera");
   cameraObject.GetTransform().SetPosition({0, 0, -12});
   auto& camera = cameraObject.AddComponent<Engine::Camera>();
+  if (scene == Scene::ManyButtons) {
+    Engine::SceneObject& canvasObject = world.CreateSceneObject("Canvas");
+    canvasObject.AddComponent<Engine::Canvas>().SetWorldCamera(&camera);
+    AddButtons(world, canvasObject);
+    return;
+  }
   Engine::Mesh* meshes[2];
   for (int i = 0; i < 2; ++i) {
     Engine::PrimitiveDescription shape;
@@ -108,8 +135,10 @@ void BuildScene(Engine::World& world, Scene scene) {
 }
 
 // One frame as the window loop runs it: step (gather and draw), blit, and wait for the GPU.
+// The step's own time (our side: updates, layout, and handing the draws to GL) is step_ms.
 // With an empty scene the frame only clears and blits, the floor every frame pays. Counters: draw
-// calls and GPU state changes per frame, and heap allocations per frame made by the step (our
+// calls and GPU state changes per frame, UI elements whose components the UI pass looked up
+// again (none in a steady frame), and heap allocations per frame made by the step (our
 // engine and backend) and by the blit and wait (inside the GL driver: Mesa's software rasteriser
 // queues its work on the heap).
 void Frame(benchmark::State& state, Scene scene) {
@@ -122,9 +151,12 @@ void Frame(benchmark::State& state, Scene scene) {
   for (int i = 0; i < 3; ++i)
     world.Step(kFrame);
   long long ours = 0, driver = 0;
+  std::chrono::steady_clock::duration stepping{};
   for (auto _ : state) {
     const long long start = Bench::AllocationCount();
+    const auto began = std::chrono::steady_clock::now();
     world.Step(kFrame);
+    stepping += std::chrono::steady_clock::now() - began;
     const long long stepped = Bench::AllocationCount();
     window.Present();
     window.Backend().Finish();
@@ -135,6 +167,9 @@ void Frame(benchmark::State& state, Scene scene) {
   const auto frames = static_cast<double>(state.iterations());
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["state_changes"] = stats.stateChanges;
+  state.counters["ui_element_reads"] = stats.uiElementReads;
+  state.counters["step_ms"] =
+      std::chrono::duration<double, std::milli>(stepping).count() / frames;
   state.counters["allocs_step"] = static_cast<double>(ours) / frames;
   state.counters["allocs_driver"] = static_cast<double>(driver) / frames;
 }
@@ -148,8 +183,12 @@ void Scene200Meshes50Images10Texts(benchmark::State& state) {
 void Scene200Meshes50Images10TextsAndAWorldCanvas(benchmark::State& state) {
   Frame(state, Scene::WorldCanvasToo);
 }
+void Canvas1200SmallButtons(benchmark::State& state) {
+  Frame(state, Scene::ManyButtons);
+}
 BENCHMARK(ClearAndBlit)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scene200Meshes50Images10Texts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scene200Meshes50Images10TextsAndAWorldCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(Canvas1200SmallButtons)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <new>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenRunner.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 

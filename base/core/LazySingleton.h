@@ -26,8 +26,12 @@ class LazySingleton : public SingletonBehaviour<T> {
       SingletonBehaviour<T>::Claim(*found.front());
       return found.front();
     }
-    // Adding the component wakes it at once, and it claims the role for itself.
-    world.CreateSceneObject(ClassName(typeid(T))).template AddComponent<T>();
+    // Kept across scene loads before the component is added: that scene always runs, so
+    // adding it wakes it at once, and it claims the role for itself. The active scene may
+    // not run yet: a single-mode load has the new one active while the old ones go.
+    Engine::SceneObject& made = world.CreateSceneObject(ClassName(typeid(T)));
+    Engine::Object::KeepAcrossSceneLoads(made);
+    made.template AddComponent<T>();
     return SingletonBehaviour<T>::Known();
   }
 

@@ -5,7 +5,8 @@
 namespace Tavik::Base {
 
 void UiElementsCollection::Reflect(Engine::ClassBuilder<UiElementsCollection>& c) {
-  c.Field("panels", &UiElementsCollection::panels);
+  // The UI manager instantiates the panels named here.
+  c.Field("panels", &UiElementsCollection::panels).InstantiatesWhatItNames();
 }
 
 }  // namespace Tavik::Base

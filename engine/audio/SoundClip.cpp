@@ -69,24 +69,39 @@ void CheckFormat(const std::string& path, const WavFormat& format) {
 
 }  // namespace
 
+struct SoundClip::Wav {
+  std::vector<char> bytes;
+  WavFormat format;
+  size_t dataAt = 0;
+  size_t frames = 0;
+};
+
 void SoundClip::ReadNamedFiles(ReadContext& context) {
   try {
     if (file_.empty()) throw std::runtime_error("a SoundClip needs a \"file\"");
-    LoadWav(ContentStore::FilePath(OwningWorld(), file_));
+    const Wav wav = ReadWav(ContentStore::FilePath(OwningWorld(), file_));
+    // The samples are counted against the content's budget before they are decoded.
+    ReadContext::Scope scope(context, "file");
+    const uint64_t bytes = uint64_t{sizeof(int16_t)} * wav.frames * wav.format.channels;
+    if (ContentStore::ClaimMemory(OwningWorld(), bytes, context)) Decode(wav);
   } catch (const std::runtime_error& error) {
     context.Error(error.what());
   }
 }
 
 void SoundClip::LoadWav(const std::filesystem::path& path) {
+  Decode(ReadWav(path));
+}
+
+SoundClip::Wav SoundClip::ReadWav(const std::filesystem::path& path) {
   const std::string name = path.string();
-  const std::vector<char> bytes = ReadBounded(path);
+  Wav wav;
+  wav.bytes = ReadBounded(path);
+  const std::vector<char>& bytes = wav.bytes;
   if (bytes.size() < 12 || !TagAt(bytes, 0, "RIFF") || !TagAt(bytes, 8, "WAVE")) {
     Fail(name, "is not a WAV file");
   }
-  WavFormat format;
   bool haveFormat = false;
-  size_t dataAt = 0;
   size_t dataSize = 0;
   bool haveData = false;
   // Chunks follow one another, each an id, a size and that many bytes (padded to even).
@@ -96,31 +111,34 @@ void SoundClip::LoadWav(const std::filesystem::path& path) {
     if (size > bytes.size() - body) Fail(name, "is cut short");
     if (TagAt(bytes, at, "fmt ")) {
       if (size < 16) Fail(name, "has a broken format chunk");
-      format = {ReadU16(bytes, body), ReadU16(bytes, body + 2), ReadU32(bytes, body + 4),
-                ReadU16(bytes, body + 14)};
+      wav.format = {ReadU16(bytes, body), ReadU16(bytes, body + 2), ReadU32(bytes, body + 4),
+                    ReadU16(bytes, body + 14)};
       haveFormat = true;
     } else if (TagAt(bytes, at, "data")) {
-      dataAt = body;
+      wav.dataAt = body;
       dataSize = size;
       haveData = true;
     }
     at = body + size + (size & 1);
   }
   if (!haveFormat || !haveData) Fail(name, "has no format or no data chunk");
-  CheckFormat(name, format);
-  const size_t frameBytes = 2u * format.channels;
-  const size_t frames = dataSize / frameBytes;
-  if (frames == 0) Fail(name, "holds no samples");
-  if (static_cast<double>(frames) / format.sampleRate > kMaxSeconds) {
+  CheckFormat(name, wav.format);
+  wav.frames = dataSize / (2u * wav.format.channels);
+  if (wav.frames == 0) Fail(name, "holds no samples");
+  if (static_cast<double>(wav.frames) / wav.format.sampleRate > kMaxSeconds) {
     Fail(name, "is longer than " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds");
   }
-  std::vector<int16_t> samples(frames * format.channels);
+  return wav;
+}
+
+void SoundClip::Decode(const Wav& wav) {
+  std::vector<int16_t> samples(wav.frames * wav.format.channels);
   for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<int16_t>(ReadU16(bytes, dataAt + 2 * i));
+    samples[i] = static_cast<int16_t>(ReadU16(wav.bytes, wav.dataAt + 2 * i));
   }
   samples_ = std::move(samples);
-  channels_ = format.channels;
-  sampleRate_ = static_cast<int32_t>(format.sampleRate);
+  channels_ = wav.format.channels;
+  sampleRate_ = static_cast<int32_t>(wav.format.sampleRate);
 }
 
 void SoundClip::Reflect(ClassBuilder<SoundClip>& c) {

@@ -18,7 +18,8 @@ class ClassBuilder;
 // A clip is short by design (effects and a looped tune), so it is read whole at load time.
 // A file that is missing, broken, of another format, longer than kMaxSeconds or bigger than
 // kMaxFileBytes is a content problem of the asset's file. The mixer reads the samples on the
-// audio thread, so a clip is loaded before it first plays and never changes after.
+// audio thread, so a clip is loaded before it first plays and never changes after. Content's
+// samples count against the content's memory budget (ContentStore::kMaxContentBytes).
 class SoundClip : public Asset {
  public:
   using Super = Asset;
@@ -44,6 +45,12 @@ class SoundClip : public Asset {
   static void Reflect(ClassBuilder<SoundClip>& c);
 
  private:
+  // A WAV file read and checked, its samples not yet decoded.
+  struct Wav;
+  // std::runtime_error when the file cannot be read or breaks a limit above.
+  static Wav ReadWav(const std::filesystem::path& path);
+  void Decode(const Wav& wav);
+
   std::string file_;
   std::vector<int16_t> samples_;
   int32_t channels_ = 1;

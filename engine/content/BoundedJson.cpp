@@ -1,14 +1,15 @@
 #include "engine/content/BoundedJson.h"
 
 #include <memory>
+#include <utility>
+
+#include "engine/content/JsonBuilder.h"
 
 namespace Engine {
 
 namespace {
 
-struct TooDeep {};
 struct TooBig {};
-struct TooLong {};
 
 // Appends to a string and refuses to grow it past its limit.
 class LimitedOutput final : public nlohmann::detail::output_adapter_protocol<char> {
@@ -27,31 +28,22 @@ class LimitedOutput final : public nlohmann::detail::output_adapter_protocol<cha
 
 }  // namespace
 
-bool BoundedJson::Parse(const std::string& text, nlohmann::json& json, std::string& reason,
+std::string BoundedJson::Refusal::ToString() const {
+  return where.empty() ? why : where + ": " + why;
+}
+
+bool BoundedJson::Parse(const std::string& text, nlohmann::json& json, Refusal& refusal,
                         std::size_t maxString) {
-  // The parser walks the text without recursing; the callback stops it at the depth limit,
-  // before a value too deep for the recursive writer (and destructor) is ever built.
-  const auto limits = [maxString](int depth, nlohmann::json::parse_event_t event,
-                                  nlohmann::json& parsed) {
-    if (depth > kMaxDepth) throw TooDeep{};
-    const bool text = event == nlohmann::json::parse_event_t::key ||
-                      (event == nlohmann::json::parse_event_t::value && parsed.is_string());
-    if (text && parsed.get_ref<const std::string&>().size() > maxString) throw TooLong{};
-    return true;
-  };
-  try {
-    json = nlohmann::json::parse(text, limits);
-    return true;
-  } catch (const TooDeep&) {
-    reason = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
-  } catch (const TooLong&) {
-    reason = "it holds a string longer than " + std::to_string(maxString) + " bytes";
-  } catch (const nlohmann::json::out_of_range& error) {
-    reason = std::string("it holds a number out of range: ") + error.what();
-  } catch (const nlohmann::json::exception& error) {
-    reason = std::string("it is not valid JSON: ") + error.what();
+  nlohmann::json read;
+  JsonBuilder builder(read, kMaxDepth, maxString);
+  // The parser walks the text without recursing and hands each value to the builder, which
+  // stops it at the first value past a bound; it throws nothing then.
+  if (!nlohmann::json::sax_parse(text, &builder)) {
+    refusal = Refusal{builder.Where(), builder.Why()};
+    return false;
   }
-  return false;
+  json = std::move(read);
+  return true;
 }
 
 bool BoundedJson::Write(const nlohmann::json& json, std::size_t limit, std::string& text) {

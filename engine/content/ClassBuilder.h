@@ -175,6 +175,22 @@ class ClassBuilder {
     return *this;
   }
 
+  // Instances of T, an asset class, instantiate the templates they name (a list of levels).
+  ClassBuilder& InstantiatesWhatItNames() {
+    static_assert(std::is_base_of_v<Asset, T>);
+    info_.instantiatesWhatItNames_ = true;
+    return *this;
+  }
+
+  // A T, a component, instantiates the templates that the assets of class A name, without a
+  // field of its own naming those assets.
+  template <class A>
+  ClassBuilder& InstantiatesWhatAssetsName() {
+    static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Asset, A>);
+    info_.instantiatesThrough_.push_back(typeid(A));
+    return *this;
+  }
+
  private:
   template <class U>
   friend const TypeInfo& RegisterClass();
@@ -256,6 +272,8 @@ void ClassBuilder<T>::Inherit(const TypeInfo& base) {
   using B = typename T::Super;
   info_.base_ = &base;
   info_.requirements_ = base.Requirements();
+  info_.instantiatesWhatItNames_ = base.InstantiatesWhatItNames();
+  info_.instantiatesThrough_ = base.InstantiatesWhatAssetsName();
   for (const FieldInfo& field : base.Fields()) {
     FieldInfo inherited = field;
     // The base's accessors expect a B*; ours get a T*.

@@ -37,9 +37,9 @@ std::vector<ContentFiles::File> ContentFiles::Read(const fs::path& folder, const
   std::vector<File> files;
   for (const fs::path& path : paths) {
     File file{NameIn(folder, path), path.stem().string(), {}};
-    std::string reason;
-    if (!Parse(path, file.json, reason)) {
-      problems.push_back(ContentProblem{file.name, "", reason});
+    BoundedJson::Refusal refusal;
+    if (!Parse(path, file.json, refusal)) {
+      problems.push_back(ContentProblem{file.name, refusal.where, refusal.why});
       continue;
     }
     files.push_back(std::move(file));
@@ -85,25 +85,27 @@ std::vector<fs::path> ContentFiles::List(const fs::path& folder, const fs::path&
   return found;
 }
 
-bool ContentFiles::Parse(const fs::path& path, nlohmann::json& json, std::string& reason) {
+bool ContentFiles::Parse(const fs::path& path, nlohmann::json& json,
+                         BoundedJson::Refusal& refusal) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) {
-    reason = "cannot read it: " + error.message();
+    refusal.why = "cannot read it: " + error.message();
     return false;
   }
   if (size > kMaxFileSize) {
-    reason = "it is " + std::to_string(size) + " bytes, more than " + std::to_string(kMaxFileSize);
+    refusal.why =
+        "it is " + std::to_string(size) + " bytes, more than " + std::to_string(kMaxFileSize);
     return false;
   }
   std::ifstream in(path, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');
   // Only the bytes measured are read, so a file that grows meanwhile cannot pass the limit.
   if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-    reason = std::string("cannot read it: ") + std::strerror(errno);
+    refusal.why = std::string("cannot read it: ") + std::strerror(errno);
     return false;
   }
-  return BoundedJson::Parse(text, json, reason, kMaxString);
+  return BoundedJson::Parse(text, json, refusal, kMaxString);
 }
 
 }  // namespace Engine

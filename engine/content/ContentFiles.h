@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/content/ContentProblem.h"
 
 namespace Engine {
@@ -36,7 +37,8 @@ class ContentFiles {
   static std::vector<std::filesystem::path> List(const std::filesystem::path& folder,
                                                  const std::filesystem::path& dir, bool recursive,
                                                  ContentProblems& problems);
-  static bool Parse(const std::filesystem::path& path, nlohmann::json& json, std::string& reason);
+  static bool Parse(const std::filesystem::path& path, nlohmann::json& json,
+                    BoundedJson::Refusal& refusal);
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Fields.h"
+#include "engine/content/InstantiationGraph.h"
 #include "engine/content/TreeReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -79,11 +80,14 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
   const std::vector<ContentFiles::File> sceneFiles =
       ContentFiles::Read(folder, "scenes", false, problems);
 
+  // What instantiation can follow from each template and asset, checked once all is resolved.
+  InstantiationGraph instantiation;
   std::vector<PendingAsset> assets;
   for (const ContentFiles::File& file : assetFiles) {
     auto context = std::make_unique<ReadContext>(file.name, problems);
     const TypeInfo* type = nullptr;
     if (Asset* asset = MakeAsset(world, file.json, file.stem, *context, type)) {
+      instantiation.AddAsset(*asset, *context);
       assets.push_back(PendingAsset{asset, type, &file.json, std::move(context)});
     }
   }
@@ -104,6 +108,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
       context->Error("duplicate template name \"" + root->Name() + "\"");
     }
     world.Service<ContentStore>().AddTemplate(root->Name(), *root);
+    instantiation.AddTemplate(*root, *context);
     trees.push_back(PendingTree{{Ref<SceneObject>(root)}, std::move(context)});
   }
   for (PendingAsset& asset : assets)
@@ -131,6 +136,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
   }
   for (PendingTree& tree : trees)
     tree.context->ResolveAll(FileResolver(world, tree.roots));
+  instantiation.ReportCycles();
 
   // Textures and sounds read their files relative to this folder.
   world.Service<ContentStore>().SetFolder(folder);

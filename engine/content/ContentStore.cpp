@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/ReadContext.h"
 #include "engine/content/SceneLoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -42,9 +43,15 @@ void ContentStore::KeepLoad(std::shared_ptr<SceneLoad> load) {
   loads_.push_back(std::move(load));
 }
 
-bool ContentStore::ClaimTextureBytes(uint64_t bytes) {
-  if (bytes > kMaxTextureBytes - textureBytes_) return false;
-  textureBytes_ += bytes;
+bool ContentStore::ClaimMemory(World* world, uint64_t bytes, const ReadContext& context) {
+  if (!world) return true;
+  ContentStore& content = world->Service<ContentStore>();
+  if (bytes > kMaxContentBytes - content.contentBytes_) {
+    context.Error("the meshes, sounds and textures of the content would hold more than " +
+                  std::to_string(kMaxContentBytes) + " bytes in all");
+    return false;
+  }
+  content.contentBytes_ += bytes;
   return true;
 }
 

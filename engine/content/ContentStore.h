@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class ReadContext;
 class Scene;
 class SceneLoad;
 class SceneObject;
@@ -22,8 +23,8 @@ class World;
 // prototype that loading a scene copies (World::Service<ContentStore>()).
 class ContentStore : public WorldService {
  public:
-  // The most bytes of pixels all textures of the content may hold together.
-  static constexpr uint64_t kMaxTextureBytes = 256u * 1024u * 1024u;
+  // The most bytes the meshes, sounds and textures of the content may hold together.
+  static constexpr uint64_t kMaxContentBytes = 256u * 1024u * 1024u;
 
   explicit ContentStore(World&) {}
 
@@ -39,9 +40,11 @@ class ContentStore : public WorldService {
   // (the working directory for no world, or before the folder is set); std::runtime_error
   // for a name that leaves the content folder.
   static std::filesystem::path FilePath(const World* world, const std::string& file);
-  // Counts `bytes` of texture pixels against kMaxTextureBytes; false (and nothing counted)
-  // when they would pass it.
-  bool ClaimTextureBytes(uint64_t bytes);
+  // Counts `bytes` that an asset of `world`'s content is about to hold against
+  // kMaxContentBytes, before it allocates them; when they would pass it, reports that to
+  // `context` (at its path) and returns false, nothing counted. Without a world, nothing is
+  // counted and it returns true.
+  static bool ClaimMemory(World* world, uint64_t bytes, const ReadContext& context);
   // Keeps a running background load alive until the next load starts.
   void KeepLoad(std::shared_ptr<SceneLoad> load);
   // The work a background load of this world does per frame, in LoadWork units (at least 1).
@@ -54,7 +57,7 @@ class ContentStore : public WorldService {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::filesystem::path folder_ = ".";
   uint64_t loadBudget_ = LoadWork::kDefaultBudget;
-  uint64_t textureBytes_ = 0;
+  uint64_t contentBytes_ = 0;
 };
 
 }  // namespace Engine

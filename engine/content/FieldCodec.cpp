@@ -129,6 +129,7 @@ Object* ResolveReference(const nlohmann::json& json, const ReferenceResolver& re
   }
   Object* picked = pick(*named);
   if (!picked) context.Error(kind + " \"" + text + "\" is not and has no " + expected);
+  if (picked && kind != "object") context.NoteNamed(*named);
   return picked;
 }
 

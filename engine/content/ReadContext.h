@@ -72,6 +72,11 @@ class ReadContext {
   // Resolves the deferred fields, each at the path it was read at.
   void ResolveAll(const ReferenceResolver& resolver);
 
+  // The templates (their roots) and assets that references of the file named, in the order
+  // they were resolved, for the check that instantiating the content cannot recur.
+  void NoteNamed(Object& named) { named_.emplace_back(named); }
+  const std::vector<Ref<Object>>& Named() const { return named_; }
+
  private:
   struct Pending {
     std::string path;
@@ -84,6 +89,7 @@ class ReadContext {
   std::string path_;
   ContentProblems* problems_;
   std::vector<Pending> pending_;
+  std::vector<Ref<Object>> named_;
   bool unresolved_ = false;
   bool passOverUnknownFields_ = false;
 };

@@ -27,7 +27,9 @@ class Object {
   static void Destroy(Object& object);
   // Destroys the object now. For loaders, tests and teardown.
   static void DestroyNow(Object& object);
-  // Marks an object, or the scene object a component is on, to outlive scene loads.
+  // Marks an object, or the scene object a component is on, to outlive scene loads. Its
+  // tree moves to the scene of kept objects, which always runs: taken from a scene that
+  // does not run yet, it wakes.
   static void KeepAcrossSceneLoads(Object& object);
 
   bool IsDestroyPending() const { return destroyPending_; }

@@ -81,11 +81,15 @@ struct WaitUntil {
 };
 
 // Lets a routine wait until something outside the scheduler (a tween, another routine)
-// calls Resume(). Resume after the routine ended, or a second time, does nothing.
+// calls Resume() or ResumeNow(). Either after the routine ended, or a second time, does
+// nothing.
 class RoutineWakeup {
  public:
   RoutineWakeup() = default;
+  // The routine goes on in the next routine step (the current one, while it runs).
   void Resume() const;
+  // The routine goes on now, before this returns. Not from inside the routine itself.
+  void ResumeNow() const;
 
  private:
   friend class RoutineScheduler;

@@ -216,6 +216,9 @@ void WaitUntil::await_suspend(Routine::Handle routine) {
 void RoutineWakeup::Resume() const {
   if (scheduler_) scheduler_->Wake(routine_, token_);
 }
+void RoutineWakeup::ResumeNow() const {
+  if (scheduler_) scheduler_->WakeNow(routine_, token_);
+}
 bool RoutineEnd::await_ready() const {
   return false;  // await_suspend decides, on the waiting routine's own scheduler
 }

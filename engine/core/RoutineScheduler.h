@@ -41,7 +41,9 @@ class RoutineScheduler {
   void WaitUntil(RoutineHandle routine, std::function<bool()> predicate);
   void WaitForEnd(RoutineHandle routine, RoutineHandle awaited);
   RoutineWakeup MakeWakeup(RoutineHandle routine);
+  // Queues the routine for the routine step, or (WakeNow) resumes it at once.
   void Wake(RoutineHandle routine, uint32_t token);
+  void WakeNow(RoutineHandle routine, uint32_t token) { Resume(routine, token); }
 
  private:
   struct Entry {

@@ -72,6 +72,7 @@ Component& SceneObject::AddComponentAsListed(std::unique_ptr<Component> componen
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (auto* behaviour = dynamic_cast<Behaviour*>(&added))
     WorldInternals::Runner(*world_).Sync(*behaviour);
   return added;
@@ -95,11 +96,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index t
   component->owner_ = this;
   Component* added = component.get();
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (auto* behaviour = dynamic_cast<Behaviour*>(added))
     WorldInternals::Runner(*world_).Sync(*behaviour);
 }
 
 void SceneObject::RemoveComponent(Component& component) {
+  // Counted first, so nothing found before reads as current while the component is freed.
+  ++componentsVersion_;
   std::erase_if(components_,
                 [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
@@ -144,13 +148,10 @@ void SceneObject::DestroyImmediately() {
 
 void SceneObject::KeepAcrossSceneLoadsImpl() {
   WorldInternals::RefuseIfDying(*this, "Object::KeepAcrossSceneLoads()");
-  // Only whole trees move between scenes: keeping a child keeps its top object.
-  SceneObject& top = transform_->Root().GetSceneObject();
-  Scene& persistent = world_->PersistentScene();
-  if (&top.GetScene() == &persistent) return;
-  std::erase(top.scene_->roots_, top.transform_);
-  persistent.roots_.push_back(top.transform_);
-  top.SetSceneRecursive(persistent);
+  // Only whole trees move between scenes: keeping a child keeps its top object. The kept
+  // objects' scene always runs, so a tree taken from a scene that does not run yet wakes.
+  WorldInternals::MoveToScene(*world_, transform_->Root().GetSceneObject(),
+                              world_->PersistentScene());
 }
 
 }  // namespace Engine

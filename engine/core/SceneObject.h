@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -74,6 +75,9 @@ class SceneObject final : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Grows whenever a component is added or removed, so what was found among the components
+  // can be kept until it changes. Never 0: a reader may keep 0 for "not looked yet".
+  uint64_t ComponentsVersion() const { return componentsVersion_; }
   // Self, then every descendant depth-first in sibling order.
   std::vector<SceneObject*> Hierarchy();
 
@@ -113,6 +117,7 @@ class SceneObject final : public Object {
   Scene* scene_;
   Transform* transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 1;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -47,6 +47,15 @@ class TypeInfo {
   // Own requirements and inherited ones, base ones first.
   const std::vector<ComponentRequirement>& Requirements() const { return requirements_; }
 
+  // Whether instances of this asset class instantiate the templates they name (a list of
+  // levels), so that the content check follows their references (InstantiationGraph).
+  bool InstantiatesWhatItNames() const { return instantiatesWhatItNames_; }
+  // The asset classes whose instances' templates a component of this class instantiates
+  // without naming those assets in a field (it reaches them through the game's set-up).
+  const std::vector<std::type_index>& InstantiatesWhatAssetsName() const {
+    return instantiatesThrough_;
+  }
+
  private:
   template <class T>
   friend class ClassBuilder;
@@ -59,6 +68,8 @@ class TypeInfo {
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
   std::vector<ComponentRequirement> requirements_;
+  bool instantiatesWhatItNames_ = false;
+  std::vector<std::type_index> instantiatesThrough_;
   uint8_t hooks_ = 0;
   std::function<std::unique_ptr<Object>()> create_;
   std::function<void*(Object&)> cast_;

@@ -1,10 +1,19 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/content/ContentStore.h"
 #include "engine/content/ReadContext.h"
 #include "engine/render/PrimitiveMeshBuilder.h"
 
 namespace Engine {
+
+void Mesh::ReadNamedFiles(ReadContext& context) {
+  // A description with a problem is reported by CheckFields and never built.
+  if (!description_.Problem().empty()) return;
+  ReadContext::Scope scope(context, "primitive");
+  ContentStore::ClaimMemory(OwningWorld(), PrimitiveMeshBuilder::CountsOf(description_).Bytes(),
+                            context);
+}
 
 void Mesh::CheckFields(ReadContext& context) const {
   const std::string problem = description_.Problem();

@@ -19,6 +19,9 @@ class ClassBuilder;
 class Mesh : public Asset {
  public:
   using Super = Asset;
+  // A mesh names no file, but counts its geometry against the content's memory budget here,
+  // where every asset claims its memory, before it is built.
+  void ReadNamedFiles(ReadContext& context) override;
   void CheckFields(ReadContext& context) const override;
   void OnEnable() override;
 

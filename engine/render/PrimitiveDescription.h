@@ -18,7 +18,8 @@ class ClassBuilder;
 struct PrimitiveDescription {
   static void Reflect(ClassBuilder<PrimitiveDescription>& c);
 
-  static constexpr int kMaxDivisions = 1024;
+  // More than a round shape on a phone's screen can show: 256 by 256 is some 66,000 vertices.
+  static constexpr int kMaxDivisions = 256;
 
   PrimitiveShape shape = PrimitiveShape::Cube;
   Vector3 size{1.0f, 1.0f, 1.0f};

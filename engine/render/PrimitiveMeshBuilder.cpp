@@ -99,7 +99,13 @@ void AddLatitudeRows(MeshData& out, float radius, int segments,
 MeshData PrimitiveMeshBuilder::Build(const PrimitiveDescription& d) {
   const std::string problem = d.Problem();
   if (!problem.empty()) throw std::invalid_argument("PrimitiveMeshBuilder::Build(): " + problem);
+  // Reserved whole, so that what is built holds exactly what CountsOf says.
+  const Counts counts = CountsOf(d);
   MeshData out;
+  out.vertices.reserve(counts.vertices);
+  out.normals.reserve(counts.vertices);
+  out.uvs.reserve(counts.vertices);
+  out.indices.reserve(counts.indices);
   switch (d.shape) {
     case PrimitiveShape::Cube:
       Cube(d.size, out);
@@ -121,6 +127,33 @@ MeshData PrimitiveMeshBuilder::Build(const PrimitiveDescription& d) {
       break;
   }
   return out;
+}
+
+uint64_t PrimitiveMeshBuilder::Counts::Bytes() const {
+  return vertices * (2 * sizeof(Vector3) + sizeof(Vector2)) + indices * sizeof(uint32_t);
+}
+
+PrimitiveMeshBuilder::Counts PrimitiveMeshBuilder::CountsOf(const PrimitiveDescription& d) {
+  const uint64_t around = static_cast<uint64_t>(d.segments);
+  const uint64_t rings = static_cast<uint64_t>(d.rings);
+  // A disc is a centre and a closed circle, one triangle per segment.
+  const uint64_t discVertices = around + 2;
+  switch (d.shape) {
+    case PrimitiveShape::Cube:
+      return {24, 36};
+    case PrimitiveShape::Quad:
+      return {4, 6};
+    case PrimitiveShape::Sphere:
+      // Each pole row gives one triangle per segment, the rows between two.
+      return {(rings + 1) * (around + 1), 3 * around * (2 * rings - 2)};
+    case PrimitiveShape::Capsule:
+      return {2 * (rings + 1) * (around + 1), 3 * around * 4 * rings};
+    case PrimitiveShape::Cylinder:
+      return {2 * (around + 1) + 2 * discVertices, 3 * 4 * around};
+    case PrimitiveShape::Cone:
+      return {(around + 1) + around + discVertices, 3 * 2 * around};
+  }
+  return {};
 }
 
 void PrimitiveMeshBuilder::Cube(const Vector3& size, MeshData& out) {

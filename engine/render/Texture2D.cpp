@@ -50,17 +50,25 @@ void Texture2D::ReadNamedFiles(ReadContext& context) {
   std::optional<ReadContext::Scope> scope;
   if (!file_.empty()) scope.emplace(context, "file");
   try {
-    Make();
+    // The pixels are counted against the content's budget before they are decoded or made.
+    if (ContentStore::ClaimMemory(OwningWorld(), PlannedBytes(), context)) return Make();
   } catch (const std::exception& error) {
     context.Error(error.what());
-    return MakeMissing();
   }
-  World* world = OwningWorld();
-  if (world && !world->Service<ContentStore>().ClaimTextureBytes(pixels_.size())) {
-    context.Error("the textures hold more than " + std::to_string(ContentStore::kMaxTextureBytes) +
-                  " bytes of pixels in all");
-    MakeMissing();
+  MakeMissing();
+}
+
+uint64_t Texture2D::PlannedBytes() const {
+  int width = width_;
+  int height = height_;
+  if (!file_.empty()) {
+    int channels = 0;
+    const std::string name = ContentStore::FilePath(OwningWorld(), file_).string();
+    if (!stbi_info(name.c_str(), &width, &height, &channels)) return 0;
   }
+  // A size out of range is refused when the pixels are made.
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) return 0;
+  return uint64_t{4} * static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
 }
 
 void Texture2D::Make() {
@@ -130,7 +138,8 @@ void Texture2D::Generate(TexturePattern pattern, int width, int height, const Co
 void Texture2D::MakeMissing() {
   width_ = 1;
   height_ = 1;
-  pixels_ = {255, 0, 255, 255};
+  // A new vector, so that the memory of what was there is given back.
+  pixels_ = std::vector<uint8_t>{255, 0, 255, 255};
   ++revision_;
 }
 

@@ -19,8 +19,8 @@ class ClassBuilder;
 // "textures/label.png"}) or describes a pattern and a size ({"pattern": "Checker", "width":
 // 64, "height": 64, "color": ..., "secondColor": ..., "cellSize": 8}). A texture that cannot
 // be made is a content problem and becomes a single magenta pixel, which shows where it is
-// used. Content keeps within kMaxSize pixels a side and, all textures of a world together,
-// ContentStore::kMaxTextureBytes of pixels.
+// used. Content keeps within kMaxSize pixels a side, and its pixels count against the
+// content's memory budget (ContentStore::kMaxContentBytes) before they are made.
 class Texture2D : public Asset {
  public:
   using Super = Asset;
@@ -51,6 +51,9 @@ class Texture2D : public Asset {
  private:
   // The file's pixels or the pattern's; std::exception on a problem.
   void Make();
+  // The bytes of pixels Make would hold, from the file's header or the pattern's size (0 when
+  // Make will refuse them); std::runtime_error for a file outside the content folder.
+  uint64_t PlannedBytes() const;
   void MakeMissing();
 
   std::string file_;

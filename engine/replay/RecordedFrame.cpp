@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenSize.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldInternals.h"
 #include "engine/replay/Crc32.h"
@@ -110,8 +111,8 @@ bool DecodeEvent(std::string_view word, Words& words, RecordedEvent& event) {
   if (word == "s") {
     event.kind = Kind::Resize;
     return words.Number(event.width) && words.Number(event.height) && event.width >= 1 &&
-           event.height >= 1 && event.width <= RecordedFrame::kMaxScreenSide &&
-           event.height <= RecordedFrame::kMaxScreenSide;
+           event.height >= 1 && event.width <= ScreenSize::kMaxSide &&
+           event.height <= ScreenSize::kMaxSide;
   }
   static constexpr std::pair<std::string_view, Kind> kPlain[] = {
       {"p", Kind::Press}, {"r", Kind::Release}, {"pause", Kind::Pause}, {"resume", Kind::Resume}};

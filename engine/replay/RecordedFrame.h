@@ -21,9 +21,6 @@ class World;
 // pressed and released, by its content name), "pause", "resume", and "s W H" (the screen's new
 // size); CRC is the CRC-32 of everything before " ~", in hex.
 struct RecordedFrame {
-  // The largest screen side a recording may hold.
-  static constexpr int kMaxScreenSide = 1 << 16;
-
   Ticks ticks = 0;
   std::vector<RecordedEvent> events;
   std::optional<uint64_t> digest;

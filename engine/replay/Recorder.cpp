@@ -8,7 +8,9 @@
 namespace Engine {
 
 Recorder::Recorder(std::ostream& out, const RecordingHeader& header) : out_(out) {
-  Write(header.ToJson().dump());
+  // A command line is the user's bytes, not always UTF-8: such bytes are written as the
+  // replacement character rather than refused, so that recording never stops a run.
+  Write(header.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void Recorder::PointerMoved(const Vector2& pixels) {

@@ -60,6 +60,9 @@ Recording Recording::Parse(const std::string& text, const std::string& name) {
     if (!RecordedFrame::Decode(line, static_cast<int64_t>(recording.frames_.size()) + 1, frame,
                                error))
       RefuseLine(name, lineNumber, error);
+    // A replay checks digests only every digestEvery frames: with none, it would check none.
+    if (frame.digest && recording.header_.digestEvery == 0)
+      RefuseLine(name, lineNumber, "it holds a digest, but its header's digestEvery is 0");
     recording.frames_.push_back(std::move(frame));
   }
   recording.CheckEnd(text, next, name);
@@ -68,9 +71,11 @@ Recording Recording::Parse(const std::string& text, const std::string& name) {
 
 void Recording::ParseHeader(const std::string& line, const std::string& name) {
   nlohmann::json json;
+  BoundedJson::Refusal refusal;
+  if (!BoundedJson::Parse(line, json, refusal))
+    RefuseLine(name, 1, "it is no header: " + refusal.ToString());
   std::string error;
-  if (!BoundedJson::Parse(line, json, error)) Refuse(name, "its first line is no header: " + error);
-  if (!RecordingHeader::FromJson(json, header_, error)) Refuse(name, error);
+  if (!RecordingHeader::FromJson(json, header_, error)) RefuseLine(name, 1, error);
 }
 
 void Recording::CheckEnd(const std::string& text, size_t at, const std::string& name) const {

@@ -1,8 +1,10 @@
 #include "engine/replay/RecordingHeader.h"
 
 #include <charconv>
+#include <climits>
 
-#include "engine/replay/RecordedFrame.h"
+#include "engine/core/ScreenSize.h"
+#include "engine/core/Ticks.h"
 
 namespace Engine {
 
@@ -83,12 +85,18 @@ bool RecordingHeader::FromJson(const nlohmann::json& json, RecordingHeader& head
   const bool ok = ReadSeed(json["seed"], header.seed) && json["content"].is_string() &&
                   ReadArgs(json["args"], header.args) && json["progress"].is_object() &&
                   screen.is_array() && screen.size() == 2 &&
-                  ReadInteger(screen[0], header.width, 1, RecordedFrame::kMaxScreenSide) &&
-                  ReadInteger(screen[1], header.height, 1, RecordedFrame::kMaxScreenSide) &&
+                  ReadInteger(screen[0], header.width, 1, INT_MAX) &&
+                  ReadInteger(screen[1], header.height, 1, INT_MAX) &&
                   ReadPlayer(json["player"], header.player) &&
                   ReadInteger(json["digestEvery"], header.digestEvery, int64_t{0}, kEndOfTime);
   if (!ok) {
     error = "its header does not read";
+    return false;
+  }
+  if (header.width > ScreenSize::kMaxSide || header.height > ScreenSize::kMaxSide) {
+    error = "its screen of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+            " pixels is larger than the largest, " + std::to_string(ScreenSize::kMaxSide) + "x" +
+            std::to_string(ScreenSize::kMaxSide);
     return false;
   }
   header.contentHash = json["content"].get<std::string>();

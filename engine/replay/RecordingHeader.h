@@ -12,7 +12,7 @@ namespace Engine {
 // start the same run again. `progress` holds the files of the data folder at the start (see
 // DataSnapshot); `player` the built-in player's seed and levels when it played.
 struct RecordingHeader {
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
   static constexpr const char* kKind = "potion-shop recording";
 
   struct Player {

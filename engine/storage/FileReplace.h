@@ -12,4 +12,11 @@ namespace Engine {
 // loss. On failure returns false with `error` set, and the old file is untouched.
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error);
 
+// Removes the temporary files that ReplaceFile(`path`, ...) left beside `path` in a process
+// killed part-way: regular files in the same folder named exactly `path`.tmp-PID-N whose PID
+// no running process has. Links, folders, other names and the files of processes that run
+// (ours among them) are left alone. In the browser every run has the same PID and only one
+// runs at a time, so there each such file is stale. Best effort: what cannot be removed stays.
+void RemoveStaleTemporaries(const std::string& path);
+
 }  // namespace Engine

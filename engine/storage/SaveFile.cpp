@@ -76,6 +76,7 @@ SaveFile::SaveFile(const std::string& fileName) {
   std::error_code error;
   fs::create_directories(folder_, error);
   if (error) Log::Warning("SaveFile: cannot create the folder " + folder_ + ": " + error.message());
+  RemoveStaleTemporaries(path_);
   ReadFromStorage();
 }
 
@@ -101,7 +102,8 @@ void SaveFile::ReadFromStorage() {
   std::string reason;
   if (!ReadText(path_, text, reason)) return MoveAside(reason);
   nlohmann::json json;
-  if (!BoundedJson::Parse(text, json, reason)) return MoveAside(reason);
+  BoundedJson::Refusal refusal;
+  if (!BoundedJson::Parse(text, json, refusal)) return MoveAside(refusal.ToString());
   if (!json.is_object()) return MoveAside("expected an object of records, got " + Describe(json));
   records_ = std::move(json);
 }

@@ -17,14 +17,17 @@ namespace Engine {
 //
 // Bad data from storage is survived, never destroyed: a file that cannot be read (not JSON,
 // cut short, not an object of records, bigger than kMaxFileSize, nested deeper than
-// BoundedJson::kMaxDepth, a number out of range), or a record that does not
-// fit the type it is loaded as, is logged as a warning, the file is moved aside beside itself
-// (NAME.broken-1, NAME.broken-2, ...), and the defaults are used.
+// BoundedJson::kMaxDepth, a number out of range, a key twice in one object), or a record
+// that does not fit the type it is loaded as, is logged as a warning, the file is moved aside
+// beside itself (NAME.broken-1, NAME.broken-2, ...), and the defaults are used.
 //
 // Fields of a record that this build does not know (a newer build wrote them) are no fault:
 // Load passes over them and Save carries them into the new record, so an older build never
 // drops a newer one's progress. They are carried through nested objects, not through arrays,
 // whose elements are rewritten whole.
+//
+// Opening a file removes the temporary files that a process killed while writing it left in
+// the data folder (RemoveStaleTemporaries).
 //
 // Records are written and read through the type registry: T is a registered value type
 // (RegisterClass) or a type FieldCodec knows directly (numbers, strings, vectors...).

@@ -76,8 +76,11 @@ class Tween {
   float Duration() const;
 
   // co_await tween.WaitForCompletion() in a routine goes on once the tween has finished or
-  // was killed: in the routine step of the frame after the one where that happened (the
-  // tween step comes after the routine step), or at once when it is inactive already.
+  // was killed. When the tween step of a frame ended it, the routine goes on in that frame,
+  // right after the tween step (after the tween's OnComplete), and so does a routine
+  // waiting for a tween that such a routine ends. When it ended anywhere else, the routine
+  // goes on in the next routine step: the same frame's when that comes later, else the
+  // next frame's. When the tween is inactive already, the routine goes on at once.
   struct Completion {
     uint32_t runner = 0;
     TweenHandle tween;

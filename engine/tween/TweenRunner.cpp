@@ -337,8 +337,14 @@ void TweenRunner::AddWaiter(const Tween& tween, RoutineWakeup wakeup) {
 // ---- running ----
 
 void TweenRunner::Run(World& world) {
+  inTweenStep_ = true;
+  StepTweens(world.GetTime());
+  ResumeWoken();
+  inTweenStep_ = false;
+}
+
+void TweenRunner::StepTweens(const TimeState& time) {
   BusyScope busy(*this);
-  const TimeState& time = world.GetTime();
   // By index: tweens made by callbacks join the list as it is walked (and wait a frame).
   for (size_t i = 0; i < active_.size(); ++i) {
     if (active_[i].stepped) {
@@ -350,6 +356,16 @@ void TweenRunner::Run(World& world) {
   if (!activeLeft_) return;  // a frame in which every tween goes on costs no second pass
   activeLeft_ = false;
   Compact();
+}
+
+void TweenRunner::ResumeWoken() {
+  // By index: a routine that goes on may end tweens that other routines wait for, and
+  // those go on in this pass too.
+  for (size_t i = 0; i < woken_.size(); ++i) {
+    const RoutineWakeup waiter = woken_[i];
+    waiter.ResumeNow();
+  }
+  woken_.clear();
 }
 
 void TweenRunner::RunFromNode(size_t index, Root root, const TimeState& time) {
@@ -564,9 +580,14 @@ void TweenRunner::KillTree(uint32_t slot) {
 }
 
 void TweenRunner::WakeWaiters(TweenNode& node) {
-  for (const RoutineWakeup& waiter : node.extra->waiters)
-    waiter.Resume();  // queues the routine only
-  node.extra->waiters.clear();
+  std::vector<RoutineWakeup>& waiters = node.extra->waiters;
+  if (inTweenStep_) {
+    woken_.insert(woken_.end(), waiters.begin(), waiters.end());  // they go on after the walk
+  } else {
+    for (const RoutineWakeup& waiter : waiters)
+      waiter.Resume();  // queues the routine for the routine step
+  }
+  waiters.clear();
 }
 
 void TweenRunner::ReleaseDeferred() {

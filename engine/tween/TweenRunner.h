@@ -91,6 +91,10 @@ class TweenRunner final : public WorldService, private FrameService {
   };
 
   void Run(World& world) override;
+  // The walk over the active list that advances every tween by a frame.
+  void StepTweens(const TimeState& time);
+  // Lets the routines waiting for tweens that ended in this tween step go on.
+  void ResumeWoken();
   // The tween at `index` of the active list (`root`), from its node or from its step.
   void RunFromNode(size_t index, Root root, const TimeState& time);
   void RunFromStep(size_t index, const TimeState& time);
@@ -161,6 +165,10 @@ class TweenRunner final : public WorldService, private FrameService {
   std::vector<FloatStep> steps_;     // beside active_, one for each of its tweens
   bool activeLeft_ = false;          // one of them ended or joined a sequence since the last run
   int busy_ = 0;
+  // In the tween step, the routines waiting for tweens that end are held here until the
+  // walk is over; the list keeps its capacity, so a frame of them allocates nothing.
+  bool inTweenStep_ = false;
+  std::vector<RoutineWakeup> woken_;
 };
 
 }  // namespace Engine

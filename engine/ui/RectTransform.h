@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/ElementGraphics.h"
 
 namespace Engine {
 
@@ -59,6 +60,8 @@ class RectTransform final : public Component {
   Rect ShownRect(const Rect& layout, const Canvas& canvas) const;
   // The collider sized to this element, while one is enabled on its object.
   RectCollider* FittedCollider() const;
+  // What is drawn of the element, as last looked up: whoever draws it refreshes it first.
+  ElementGraphics& Graphics() { return graphics_; }
 
   static void Reflect(ClassBuilder<RectTransform>& c);
 
@@ -76,6 +79,7 @@ class RectTransform final : public Component {
   Vector3 lastPlaced_{0.0f, 0.0f, 0.0f};
   bool placed_ = false;
   Ref<RectCollider> fitted_;
+  ElementGraphics graphics_;
 };
 
 }  // namespace Engine

@@ -80,7 +80,9 @@ void Level::Reflect(Engine::ClassBuilder<Level>& c) {
       .Method("CauldronDetectedIngredientHandler", &Level::CauldronDetectedIngredientHandler)
       .Method("CauldronLostDetectionIngredientHandler",
               &Level::CauldronLostDetectionIngredientHandler)
-      .Method("IngredientAddedHandler", &Level::IngredientAddedHandler);
+      .Method("IngredientAddedHandler", &Level::IngredientAddedHandler)
+      // The input set-ups of the game's configuration, reached through Main.
+      .InstantiatesWhatAssetsName<Variables>();
 }
 
 void Level::FirstFrame() {
@@ -343,7 +345,8 @@ GameState Level::EndPhase() const {
   return coinGoal > 0 && coins >= coinGoal ? GameState::GameDone : GameState::GameOver;
 }
 
-// One coin particle for each coin paid: the shipped burst makes each particle worth one.
+// One coin particle for each coin paid (the shipped burst makes each particle worth one), up
+// to a burst's worth: a larger reward flies as that many and the counter settles on it whole.
 void Level::PayForPotion() {
   const OrderData* order = currentCustomer->GetOrder();
   const int32_t earned = order ? order->CoinsFor(potionData.GetActiveEffect().Get()) : 0;
@@ -352,7 +355,8 @@ void Level::PayForPotion() {
   coins = static_cast<int32_t>(
       std::min<int64_t>(static_cast<int64_t>(coins) + earned, std::numeric_limits<int32_t>::max()));
   Required(Screens().GetOverlay<CurrencyCounterOverlay>(), *this, "no CurrencyCounterOverlay shown")
-      .RewardCoins(currentFlask->GetTransform().Position(), earned, coins, nullptr);
+      .RewardCoins(currentFlask->GetTransform().Position(), std::min(earned, kMostCoinParticles),
+                   coins, nullptr);
 }
 
 bool Level::UsesCoins() const {

@@ -60,6 +60,9 @@ struct PickFlaskStarted;
 class Level : public Engine::Behaviour {
  public:
   using Super = Engine::Behaviour;
+  // The most coin particles one payment bursts into, however many coins it pays: enough to
+  // look like a shower, few enough that the burst is over in its time.
+  static constexpr int32_t kMostCoinParticles = 200;
 
   // Bound in content to the completion of the entrance path.
   void NextCustomerInShopHandler();

@@ -4,10 +4,20 @@
 #include <string>
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/content/ReadContext.h"
 #include "game/flow/Level.h"
 
 void LevelGenerator::Reflect(Engine::ClassBuilder<LevelGenerator>& c) {
-  c.Field("testLevel", &LevelGenerator::testLevel).Field("levels", &LevelGenerator::levels);
+  c.Field("testLevel", &LevelGenerator::testLevel)
+      .Field("levels", &LevelGenerator::levels)
+      .InstantiatesWhatItNames();
+}
+
+void LevelGenerator::CheckFields(Engine::ReadContext& context) const {
+  if (levels.empty()) return context.ErrorAt("/levels", "the list names no level to play");
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (!levels[i]) context.ErrorAt("/levels/" + std::to_string(i), "it names no level");
+  }
 }
 
 Level& LevelGenerator::GetLevelFab(int32_t levelNr) const {

@@ -24,6 +24,8 @@ class LevelGenerator : public Engine::Asset {
   // list repeats from its start after the last level. std::out_of_range naming this asset
   // when the list is empty or the chosen entry names no level.
   Level& GetLevelFab(int32_t levelNr) const;
+  // An empty list, or an entry that names no level, leaves the game nothing to play.
+  void CheckFields(Engine::ReadContext& context) const override;
 
   static void Reflect(Engine::ClassBuilder<LevelGenerator>& c);
 

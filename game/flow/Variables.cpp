@@ -3,5 +3,8 @@
 #include "engine/content/ClassBuilder.h"
 
 void Variables::Reflect(Engine::ClassBuilder<Variables>& c) {
-  c.Field("gameplay", &Variables::gameplay).Field("label", &Variables::label);
+  // A level instantiates the input set-ups named here.
+  c.Field("gameplay", &Variables::gameplay)
+      .Field("label", &Variables::label)
+      .InstantiatesWhatItNames();
 }

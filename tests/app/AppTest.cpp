@@ -9,8 +9,8 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/core/LogCapture.h"
+#include "testkit/TempDataDir.h"
 #include "tests/support/SourceFolder.h"
-#include "tests/support/TempDataDir.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "app/AppOptions.h"
 #include "engine/core/LogCapture.h"
 #include "engine/replay/Recording.h"
+#include "testkit/TempDataDir.h"
 #include "tests/app/ChaosDriver.h"
 #include "tests/app/WithoutLastLine.h"
 #include "tests/support/SourceFolder.h"
-#include "tests/support/TempDataDir.h"
 
 namespace {
 

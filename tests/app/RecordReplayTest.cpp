@@ -14,9 +14,9 @@
 #include "engine/core/World.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Recording.h"
+#include "testkit/TempDataDir.h"
 #include "tests/app/WithoutLastLine.h"
 #include "tests/support/SourceFolder.h"
-#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -173,6 +173,20 @@ TEST_F(RecordReplayTest, RefusesARecordingItCannotReplayExactly) {
        },
        {},
        "\"../x.json\" is no plain file name"},
+      {"a screen too large",
+       [](RecordReplayTest& t) {
+         return t.Rewrite([](Engine::RecordingHeader& h) { h.width = h.height = 65536; },
+                          [](int64_t, std::optional<uint64_t>&) {});
+       },
+       {},
+       "line 1: its screen of 65536x65536 pixels is larger than the largest, 8192x8192"},
+      {"digests with no period",
+       [](RecordReplayTest& t) {
+         return t.Rewrite([](Engine::RecordingHeader& h) { h.digestEvery = 0; },
+                          [](int64_t, std::optional<uint64_t>&) {});
+       },
+       {},
+       "line 51: it holds a digest, but its header's digestEvery is 0"},
   };
   for (const Refusal& refusal : cases) {
     std::string out;

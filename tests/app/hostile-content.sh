@@ -20,9 +20,12 @@ fi
 expected=(
   "scenes/Loading.json: /: it holds a number out of range"
   "assets/Deep.json: /: it nests deeper than 256 levels"
+  "assets/Twice.json: /color: the key \"color\" appears twice"
   "assets/Loop.json: /: cannot look at it: Too many levels of symbolic links"
   "assets/Picture.json: /file: cannot read the PNG file"
   "templates/Sparks.json: /components/0/maxParticles: expected 0 to 10000, got 2147483647"
+  "assets/Config.json: /: instantiating it never ends: assets/Config.json -> templates/Loop.json -> assets/Config.json"
+  "assets/Levels.json: /levels: the list names no level to play"
 )
 for line in "${expected[@]}"; do
   if ! grep -qF "$line" "$work/err"; then

@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "game/GameTypes.h"
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -119,6 +119,7 @@ TEST_F(SaveGameManagerTest, ABrokenFileGivesLevelOneAndIsKeptAside) {
       {"a number too big for any type", R"({"SaveData100": {"level": 1e400}})"},
       {"record not an object", R"({"SaveData100": 5})"},
       {"not an object of records", R"([{"level": 5}])"},
+      {"the level twice", R"({"SaveData100": {"level": 5, "level": 6}})"},
       {"huge",
        R"({"SaveData100": {"level": 5}, "padding": ")" + std::string(17u << 20, 'x') + "\"}"},
   };

@@ -16,8 +16,8 @@
 
 #include "app/App.h"
 #include "engine/core/Log.h"
+#include "testkit/TempDataDir.h"
 #include "tests/soak/SoakDriver.h"
-#include "tests/support/TempDataDir.h"
 
 namespace {
 

@@ -118,10 +118,12 @@ void GlBackend::Draw(const DrawList& frame) {
     ui_.DrawScreenCanvases(*frame.world, Program(ShaderProgram::Sprite), framebuffer_.Width(),
                            framebuffer_.Height());
   stats_ = state_.Stats();
+  stats_.uiElementReads = ui_.ElementReads();
 }
 
 void GlBackend::BeginFrame(const DrawList& frame) {
   state_.BeginFrame();
+  ui_.BeginFrame();
   framebuffer_.Bind(Screen::Width(), Screen::Height());
   state_.SetDepthWrite(true);
   const Color& bg = options_.background;

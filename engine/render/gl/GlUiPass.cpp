@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTree.h"
+#include "engine/ui/ElementGraphics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiInput.h"
 
@@ -109,13 +111,15 @@ void GlUiPass::DrawWorldCanvas(Canvas& canvas, const GlProgram& program,
 void GlUiPass::DrawElements(Canvas& canvas, float scale, const Button* pressed) {
   CanvasTree::Visit(canvas, [&](SceneObject& object, const Rect& rect, RectTransform* element) {
     if (!element) return true;
-    const Button* button = object.GetComponent<Button>();
+    ElementGraphics& graphics = element->Graphics();
+    if (graphics.Refresh(object)) ++elementReads_;
+    const Button* button = graphics.GetButton();
     const Color tint = button ? button->Tint(button == pressed) : Color::White();
-    for (const auto& component : object.Components()) {
-      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-        if (image->IsActiveAndEnabled()) DrawImage(*image, Scaled(rect, scale), tint);
-      } else if (const auto* text = dynamic_cast<const TextField*>(component.get())) {
-        if (text->IsActiveAndEnabled()) DrawText(*text, Scaled(rect, scale), scale, tint);
+    for (const ElementGraphics::Part& part : graphics.Parts()) {
+      if (part.image) {
+        if (part.image->IsActiveAndEnabled()) DrawImage(*part.image, Scaled(rect, scale), tint);
+      } else if (part.text->IsActiveAndEnabled()) {
+        DrawText(*part.text, Scaled(rect, scale), scale, tint);
       }
     }
     return true;

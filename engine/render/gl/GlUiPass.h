@@ -20,7 +20,8 @@ class World;
 
 // Draws canvases in the UI layer's drawing order and with the rectangles its hit tests use
 // (CanvasTree): images with their sprite, colour and fill, texts from the font atlas, both
-// tinted by the button on their object. Screen canvases go over everything, in screen
+// tinted by the button on their object. What each element draws is kept with it between
+// frames (ElementGraphics), so a frame looks no component up. Screen canvases go over everything, in screen
 // pixels; each world-space canvas is drawn on its own where its transform puts it, as part
 // of the 3D pass (whose depth and blend state the caller sets).
 class GlUiPass {
@@ -34,6 +35,10 @@ class GlUiPass {
   // are not positive is not drawn, as it takes no pointer either.
   void DrawWorldCanvas(Canvas& canvas, const GlProgram& program, const Matrix4x4& viewProjection);
 
+  // Starts a frame's count of the elements whose graphics had to be looked up again.
+  void BeginFrame() { elementReads_ = 0; }
+  int ElementReads() const { return elementReads_; }
+
  private:
   // The canvas's elements in the batch's space, `scale` of its units per canvas unit.
   void DrawElements(Canvas& canvas, float scale, const Button* pressed);
@@ -45,6 +50,7 @@ class GlUiPass {
   SpriteBatch& batch_;
   GLuint atlas_ = 0;
   TextLayout layout_;
+  int elementReads_ = 0;
 };
 
 }  // namespace Engine

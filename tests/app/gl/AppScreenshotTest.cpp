@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "engine/core/LogCapture.h"
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 
 namespace {
 

@@ -68,6 +68,28 @@ class EarlyReader : public Engine::Behaviour {
   }
 };
 
+// What LeavingReader saw: it is gone by the time a test looks.
+struct LeavingRead {
+  LazyKeeper* found = nullptr;
+  int awakeCount = -1;
+  bool kept = false;
+};
+LeavingRead leavingRead;
+
+// Asks for the lazy instance as its own object is destroyed.
+class LeavingReader : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+
+ protected:
+  void OnDestroy() override {
+    LazyKeeper* found = LazyKeeper::Instance();
+    leavingRead = {found, found ? found->awakeCount : -1,
+                   found && &found->GetSceneObject().GetScene() ==
+                                &Engine::World::Current().PersistentScene()};
+  }
+};
+
 class SingletonTest : public Testing::TestWorld {
  protected:
   SingletonTest() {
@@ -75,6 +97,7 @@ class SingletonTest : public Testing::TestWorld {
     Engine::RegisterClass<Keeper>();
     Engine::RegisterClass<Companion>();
     awakeCalls = 0;
+    leavingRead = {};
   }
 
   bool KeptAcrossSceneLoads(const Engine::Component& component) {
@@ -251,6 +274,26 @@ TEST_F(SingletonTest, LazyInstanceFoundBeforeItWokeIsKeptAndNothingIsMade) {
   EXPECT_EQ(placed->awakeCount, 1);
   EXPECT_TRUE(KeptAcrossSceneLoads(*placed));
   EXPECT_EQ(world.FindAll<LazyKeeper>().size(), 1u);
+}
+
+TEST_F(SingletonTest, LazyInstanceMadeWhileASingleLoadRemovesTheOldSceneHasWokenAndStays) {
+  Create("Leaving").AddComponent<LeavingReader>();
+  Engine::Scene& next = TestWorld::Staged();
+  CreateIn(next, "Newcomer");
+  Engine::WorldInternals::StartScene(world, next, true);
+
+  ASSERT_NE(leavingRead.found, nullptr) << "the instance was made but had not woken";
+  EXPECT_EQ(leavingRead.awakeCount, 1);
+  EXPECT_TRUE(leavingRead.kept);
+  EXPECT_EQ(LazyKeeper::Instance(), leavingRead.found);
+  EXPECT_EQ(leavingRead.found->awakeCount, 1);
+  EXPECT_EQ(awakeCalls, 1);
+  EXPECT_EQ(world.FindAll<LazyKeeper>().size(), 1u);
+
+  // It stays through the next single load too.
+  Engine::WorldInternals::StartScene(world, TestWorld::Staged("Later"), true);
+  EXPECT_EQ(LazyKeeper::Instance(), leavingRead.found);
+  EXPECT_EQ(awakeCalls, 1);
 }
 
 TEST_F(SingletonTest, LazyDuplicateRemovesItsObject) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/FeedbackSwitches.h"
@@ -15,8 +14,9 @@
 #include "engine/core/Device.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TempDataDir.h"
 #include "tests/engine/audio/WavBytes.h"
-#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -284,3 +284,20 @@ TEST_F(AudioServiceTest, AFrameWithTwentyPlayingSoundsAllocatesNothing) {
 }
 
 }  // namespace
+
+// Settings a hand edited with a switch written twice: neither value is guessed at.
+TEST_F(AudioServiceTest, SettingsWithASwitchTwiceAreKeptAsideAndTheSwitchesStayOn) {
+  Engine::Application::SetPersistentDataPath(data.Path());
+  const std::string path = data.File(AudioService::kSettingsFile);
+  const std::string settings =
+      R"({"FeedbackSettings": {"soundOn": false, "vibrationOn": false, "soundOn": true}})";
+  TempDataDir::Write(path, settings);
+  Audio().LoadSettings();
+  EXPECT_TRUE(Audio().SoundOn());
+  EXPECT_TRUE(Audio().VibrationOn());
+  EXPECT_EQ(TempDataDir::Read(path + ".broken-1"), settings);
+  ASSERT_EQ(logs.Count(Engine::LogLevel::Warning), 1);
+  EXPECT_NE(logs.Messages(Engine::LogLevel::Warning)[0].find(
+                "/FeedbackSettings/soundOn: the key \"soundOn\" appears twice"),
+            std::string::npos);
+}

@@ -13,8 +13,8 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/World.h"
+#include "testkit/TempDataDir.h"
 #include "tests/engine/audio/WavBytes.h"
-#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ContentStore.h"
@@ -13,6 +16,7 @@
 #include "engine/content/TreeReader.h"
 #include "engine/core/WorldInternals.h"
 #include "engine/particles/ParticleTypes.h"
+#include "tests/engine/audio/WavBytes.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/support/TestWorld.h"
 
@@ -20,6 +24,37 @@ using namespace ContentTest;
 using Engine::ContentProblems;
 
 namespace {
+
+// Files to write into a content folder: the path in it and the bytes.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// `count` copies of `contents`, as PREFIX001.json, PREFIX002.json, ...: assets named by
+// their files, in the order the loader reads them.
+Files Numbered(const std::string& prefix, int count, const std::string& contents) {
+  Files files;
+  for (int i = 1; i <= count; ++i) {
+    std::string number = std::to_string(i);
+    number.insert(0, 3 - number.size(), '0');
+    files.emplace_back(prefix + number + ".json", contents);
+  }
+  return files;
+}
+
+// The signature and header of an RGBA PNG of that size, and nothing after.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  const auto add32 = [&png](uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      png += static_cast<char>((value >> shift) & 0xff);
+  };
+  add32(13);
+  png += "IHDR";
+  add32(width);
+  add32(height);
+  png += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlacing
+  add32(0);                                       // the checksum, not read for the size
+  return png;
+}
 
 class ContentLoaderTest : public Testing::TestWorld {
  protected:
@@ -261,9 +296,10 @@ class ContentFolderTest : public ContentLoaderTest {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
   }
-  std::vector<std::string> Load() {
+  std::vector<std::string> Load() { return Load(world); }
+  std::vector<std::string> Load(Engine::World& into) {
     std::vector<std::string> lines;
-    for (const auto& p : Engine::ContentLoader::LoadFolder(world, folder_))
+    for (const auto& p : Engine::ContentLoader::LoadFolder(into, folder_))
       lines.push_back(p.ToString());
     return lines;
   }
@@ -328,18 +364,37 @@ TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
       text += close;
     return text;
   };
-  // Templates of names of their own, as every case loads into the same world.
-  int templates = 0;
-  const auto component = [&](const std::string& type, const std::string& fields) {
-    return R"({"name": "T)" + std::to_string(++templates) + R"(", "components": [{"type": ")" +
-           type + "\", " + fields + "}]}";
+  const auto component = [](const std::string& type, const std::string& fields) {
+    return R"({"name": "T", "components": [{"type": ")" + type + "\", " + fields + "}]}";
   };
   struct Case {
     const char* what;
     std::string file;
     std::string contents;
     std::string problem;  // the start of the one problem reported
+    Files before = {};    // written, in this order, before `file`
   };
+  // The largest sphere is 257 x 257 vertices of 32 bytes and 3 x 256 x 510 indices of 4:
+  // 3,680,288 bytes. 72 of them fit the memory budget; they leave 3,454,720 bytes.
+  const std::string sphere =
+      R"({"type": "Mesh", "primitive": {"shape": "Sphere", "segments": 256, "rings": 256}})";
+  const Files spheres = Numbered("assets/M", 72, sphere);
+  const std::string budget =
+      "the meshes, sounds and textures of the content would hold more than 268435456 bytes "
+      "in all";
+  // Ten seconds of 48 kHz stereo: 1,920,000 bytes of samples, of which one fits the rest.
+  Testing::WavFile longest;
+  longest.channels = 2;
+  longest.sampleRate = 48000;
+  longest.samples.assign(960000, 1);
+  const std::string clip = R"({"type": "SoundClip", "file": "sounds/long.wav"})";
+  Files spheresAndClip = spheres;
+  spheresAndClip.push_back({"sounds/long.wav", Testing::WavBytes(longest)});
+  spheresAndClip.push_back({"assets/S1.json", clip});
+  // A PNG that ends after its header, which says 1024 x 1024: 4 MiB once decoded. Counted from
+  // the header it passes the budget; decoded, it would be a broken file.
+  Files spheresAndPicture = spheres;
+  spheresAndPicture.push_back({"assets/cut.png", PngHeader(1024, 1024)});
   const std::vector<Case> cases = {
       {"a number that overflows", "assets/A.json", R"({"type": "Recipe", "strength": 1e400})",
        "assets/A.json: /: it holds a number out of range"},
@@ -352,6 +407,10 @@ TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
       {"a string over 1 MiB", "templates/T.json",
        component("Probe", R"("label": ")" + std::string(1024 * 1024 + 1, 'x') + "\""),
        "templates/T.json: /: it holds a string longer than 1048576 bytes"},
+      {"a field twice", "templates/T.json",
+       R"({"name": "T", "components": [{"type": "Probe"}, {"type": "Probe", "label": "a", )"
+       R"("label": "b"}]})",
+       "templates/T.json: /components/1/label: the key \"label\" appears twice"},
       {"a file over 16 MiB", "assets/A.json",
        R"({"type": "Recipe"})" + std::string(16 * 1024 * 1024, ' '),
        "assets/A.json: /: it is 16777234 bytes, more than 16777216"},
@@ -375,15 +434,61 @@ TEST_F(ContentFolderTest, HostileFilesAreProblemsNeverCrashes) {
       {"an animator starting in no state", "assets/C.json",
        R"({"type": "AnimatorController", "name": "C", "defaultState": "Idle"})",
        "assets/C.json: /defaultState: default state \"Idle\" does not exist"},
+      {"a sphere of more segments than the most", "assets/M.json",
+       R"({"type": "Mesh", "primitive": {"shape": "Sphere", "segments": 1024, "rings": 1024}})",
+       "assets/M.json: /primitive: segments must be from 3 to 256"},
+      {"meshes past the memory budget", "assets/M073.json", sphere,
+       "assets/M073.json: /primitive: " + budget, spheres},
+      {"a sound past the memory budget", "assets/S2.json", clip, "assets/S2.json: /file: " + budget,
+       spheresAndClip},
+      {"a template that instantiates itself", "templates/T.json",
+       R"({"name": "T", "components": [{"type": "Probe", "prefab": {"template": "T"},
+           "crowd": [{"template": "T"}, {"template": "T"}]}]})",
+       "templates/T.json: /: instantiating it never ends: templates/T.json -> templates/T.json"},
+      {"two templates that instantiate each other",
+       "templates/B.json",
+       R"({"name": "B", "components": [{"type": "Probe", "crowd": [{"template": "A"}]}]})",
+       "templates/A.json: /: instantiating it never ends: templates/A.json -> templates/B.json -> "
+       "templates/A.json",
+       {{"templates/A.json",
+         R"({"name": "A", "components": [{"type": "Probe"}], "children": [{"name": "Inner",
+             "components": [{"type": "Probe", "prefab": {"template": "B"}}]}]})"}}},
+      {"a template instantiated by what it instantiates without naming it",
+       "templates/T.json",
+       R"({"name": "T", "components": [{"type": "Probe"}, {"type": "Host"}]})",
+       "assets/R.json: /: instantiating it never ends: assets/R.json -> templates/T.json -> "
+       "assets/R.json",
+       {{"assets/R.json", R"({"type": "Roster", "entries": [{"template": "T"}]})"}}},
+      {"a picture past the memory budget", "assets/T.json",
+       R"({"type": "Texture2D", "file": "assets/cut.png"})", "assets/T.json: /file: " + budget,
+       spheresAndPicture},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(folder_);
+    for (const auto& [file, contents] : c.before)
+      Write(file, contents);
     Write(c.file, c.contents);
-    const std::vector<std::string> problems = Load();
+    // A world of its own, so that what one case claims (names, memory) is not the next's.
+    Engine::World fresh;
+    const std::vector<std::string> problems = Load(fresh);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems).substr(0, 2000);
     EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0].substr(0, 2000);
   }
+}
+
+// Templates and assets may name each other in circles where nothing is instantiated along the
+// way: a catalogue only names, and a template instantiates rosters but not catalogues.
+TEST_F(ContentFolderTest, CirclesOfNamesThatInstantiationDoesNotFollowAreNoProblem) {
+  Write("assets/C.json", R"({"type": "Catalogue", "entries": [{"template": "T"}]})");
+  Write("assets/R.json", R"({"type": "Roster", "entries": [{"template": "U"}]})");
+  Write("templates/T.json", R"({"name": "T", "components": [{"type": "Probe",
+        "prefab": {"template": "U"}}, {"type": "Host"}]})");
+  Write("templates/U.json", R"({"name": "U", "components": [{"type": "Probe",
+        "partner": {"object": "U"}}]})");
+  Write("scenes/Main.json", R"({"objects": [{"name": "M", "components": [{"type": "Probe",
+        "prefab": {"template": "T"}}]}]})");
+  EXPECT_EQ(Load(), std::vector<std::string>{});
 }
 
 // What is in the folder rather than in a file: each entry is named in its problem.

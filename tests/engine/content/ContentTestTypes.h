@@ -122,12 +122,40 @@ class Keeper : public Engine::Behaviour {
   Engine::Event<> onRing_;
 };
 
+// An asset that names templates, as a catalogue of pictures would, and instantiates none.
+class Catalogue : public Engine::Asset {
+ public:
+  using Super = Engine::Asset;
+  std::vector<Engine::Ref<Probe>> entries;
+  static void Reflect(Engine::ClassBuilder<Catalogue>& c) {
+    c.Field("entries", &Catalogue::entries);
+  }
+};
+
+// A catalogue whose templates are instantiated, as a list of levels is.
+class Roster : public Catalogue {
+ public:
+  using Super = Catalogue;
+  static void Reflect(Engine::ClassBuilder<Roster>& c) { c.InstantiatesWhatItNames(); }
+};
+
+// Instantiates what the rosters name without naming them, as a game reaching its
+// configuration through a singleton does.
+class Host : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+  static void Reflect(Engine::ClassBuilder<Host>& c) { c.InstantiatesWhatAssetsName<Roster>(); }
+};
+
 inline void RegisterContentTestTypes() {
   Engine::RegisterEnum<Mood>();
   Engine::RegisterClass<Range>();
   Engine::RegisterClass<Recipe>();
   Engine::RegisterClass<Probe>();
   Engine::RegisterClass<Keeper>();
+  Engine::RegisterClass<Catalogue>();
+  Engine::RegisterClass<Roster>();
+  Engine::RegisterClass<Host>();
 }
 
 }  // namespace ContentTest

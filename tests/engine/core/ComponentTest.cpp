@@ -139,4 +139,28 @@ TEST_F(ComponentTest, AddingAClassAddsTheComponentItRequiresFirstAndOnlyOnce) {
   EXPECT_EQ(ready.GetComponents<Needed>().size(), 1u);
 }
 
+TEST_F(ComponentTest, TheComponentsVersionChangesWhenAComponentIsAddedOrRemovedOnly) {
+  std::vector<uint64_t> seen{left.ComponentsVersion()};
+  EXPECT_NE(seen.back(), 0u);  // 0 is left to readers for "never looked"
+  const auto changed = [&] {
+    const bool grew = left.ComponentsVersion() > seen.back();
+    seen.push_back(left.ComponentsVersion());
+    return grew;
+  };
+  Part& added = left.AddComponent<Part>();
+  EXPECT_TRUE(changed());
+  left.AddComponentAsListed(std::make_unique<Other>());
+  EXPECT_TRUE(changed());
+  added.SetEnabled(false);
+  left.SetActive(false);
+  left.SetActive(true);
+  EXPECT_FALSE(changed());
+  Component::DestroyNow(added);
+  EXPECT_TRUE(changed());
+  Component::Destroy(*other);  // at the end of the frame
+  EXPECT_FALSE(changed());
+  Step();
+  EXPECT_TRUE(changed());
+}
+
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCount.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/WorldInternals.h"
+#include "testkit/AllocationCount.h"
 #include "tests/engine/core/RecordingBehaviour.h"
 
 namespace {
@@ -447,6 +447,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {"old:Wake", "old:OnEnable", "old:OnDisable", "old:OnDestroy",
                        "-- trail in the new scene", "new:Wake", "new:OnEnable", "trail:Wake",
                        "trail:OnEnable"}},
+
+        LifecycleCase{"an object made there and kept across scene loads wakes at once, as the "
+                      "kept objects' scene runs",
+                      [](LifecycleTest& t) {
+                        t.Recorded("old");
+                        Engine::Scene& scene = t.Staged();
+                        t.RecordedIn(scene, "new");
+                        t.Once("old:OnDestroy", [&t] {
+                          Engine::Object::KeepAcrossSceneLoads(t.Recorded("kept"));
+                          t.Mark("kept");
+                        });
+                        Engine::WorldInternals::StartScene(t.world, scene, true);
+                      },
+                      {"old:Wake", "old:OnEnable", "old:OnDisable", "old:OnDestroy", "kept:Wake",
+                       "kept:OnEnable", "-- kept", "new:Wake", "new:OnEnable"}},
 
         LifecycleCase{"a child moved out of its dying parent is refused and goes with it",
                       [](LifecycleTest& t) {

@@ -99,6 +99,29 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirCountsBoundsAndSaneGeometry) {
   }
 }
 
+// What a mesh will hold is known from its description before it is built, and building it
+// holds no more than that: the content's memory budget counts it so.
+TEST(PrimitiveMeshTest, CountsAreKnownBeforeBuildingAndTheBuiltMeshHoldsNoMore) {
+  std::vector<ShapeCase> shapes = ShapeCases();
+  for (PrimitiveShape round : {PrimitiveShape::Sphere, PrimitiveShape::Capsule,
+                               PrimitiveShape::Cylinder, PrimitiveShape::Cone}) {
+    PrimitiveDescription most = Describe(round);
+    most.segments = most.rings = PrimitiveDescription::kMaxDivisions;
+    shapes.push_back({"the most divisions", most, 0, 0, Vector3()});
+  }
+  for (const ShapeCase& shape : shapes) {
+    SCOPED_TRACE(shape.label + " " + std::to_string(static_cast<int>(shape.description.shape)));
+    const PrimitiveMeshBuilder::Counts counts = PrimitiveMeshBuilder::CountsOf(shape.description);
+    const MeshData built = PrimitiveMeshBuilder::Build(shape.description);
+    EXPECT_EQ(built.vertices.size(), counts.vertices);
+    EXPECT_EQ(built.indices.size(), counts.indices);
+    EXPECT_EQ(
+        built.vertices.capacity() * sizeof(Vector3) + built.normals.capacity() * sizeof(Vector3) +
+            built.uvs.capacity() * sizeof(Vector2) + built.indices.capacity() * sizeof(uint32_t),
+        counts.Bytes());
+  }
+}
+
 TEST(PrimitiveMeshTest, RoundNormalsPointAwayFromTheAxisOrCentre) {
   Mesh sphere;
   PrimitiveDescription d = Describe(PrimitiveShape::Sphere);
@@ -166,7 +189,7 @@ TEST_F(MeshContentTest, BadContentIsAProblem) {
     FAIL() << "the mesh was accepted";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()),
-              "content problems:\n  test.json: /primitive: segments must be from 3 to 1024");
+              "content problems:\n  test.json: /primitive: segments must be from 3 to 256");
   }
 }
 

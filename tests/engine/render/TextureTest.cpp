@@ -179,16 +179,16 @@ TEST_F(TextureTest, BadPicturesAreContentProblems) {
                std::runtime_error);
 }
 
-TEST_F(TextureTest, TheTexturesOfAWorldShareOneBudgetOfPixels) {
+TEST_F(TextureTest, TheTexturesOfAWorldShareOneBudgetOfMemory) {
   const std::string largest = R"("width": )" + std::to_string(Texture2D::kMaxSize) +
                               R"(, "height": )" + std::to_string(Texture2D::kMaxSize);
   const uint64_t largestBytes = uint64_t{4} * Texture2D::kMaxSize * Texture2D::kMaxSize;
-  const uint64_t fit = ContentStore::kMaxTextureBytes / largestBytes;
+  const uint64_t fit = ContentStore::kMaxContentBytes / largestBytes;
   for (uint64_t i = 0; i < fit; ++i)
     EXPECT_EQ(ProblemsOf("Big" + std::to_string(i), largest), std::vector<std::string>{});
   EXPECT_EQ(ProblemsOf("OneMore", R"("width": 1, "height": 1)"),
-            std::vector<std::string>{"test.json: /: the textures hold more than 268435456 bytes "
-                                     "of pixels in all"});
+            std::vector<std::string>{"test.json: /: the meshes, sounds and textures of the "
+                                     "content would hold more than 268435456 bytes in all"});
   EXPECT_EQ(world.FindAsset("OneMore"), nullptr);
 }
 

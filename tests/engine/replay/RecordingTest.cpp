@@ -7,10 +7,11 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenSize.h"
 #include "engine/replay/DataSnapshot.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Recording.h"
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -125,9 +126,9 @@ TEST_F(RecordingTest, RefusesARecordingThatWasCutShortChangedOrIsOfAnotherVersio
        "line 2: expected frame 1"},
       {"the header changed", [](std::string& t) { t.replace(t.find("0123"), 4, "9999"); },
        "it was changed after it was written"},
-      {"another version",
-       [](std::string& t) { t.replace(t.find("\"version\":1"), 11, "\"version\":2"); },
-       "format version 2; this program reads version 1"},
+      {"an older version",
+       [](std::string& t) { t.replace(t.find("\"version\":2"), 11, "\"version\":1"); },
+       "format version 1; this program reads version 2"},
       {"the end miscounted", [](std::string& t) { t.replace(t.find("end 2"), 5, "end 3"); },
        "ends after 3 frames but holds 2"},
       {"no recording", [](std::string& t) { t = "hello\nend 0 0\n"; }, "no header"},
@@ -166,3 +167,66 @@ TEST(DataSnapshotTest, RestoresTheSavedFilesAndNoPathOutsideItsFolder) {
 }
 
 }  // namespace
+
+// Recordings this program could have written, each past a bound of what a replay can do: each
+// refused with the line that passes it.
+TEST_F(RecordingTest, RefusesAScreenTooLargeAndDigestsWithNoPeriod) {
+  struct Case {
+    const char* name;
+    int width, height;  // of the header's screen
+    int64_t digestEvery;
+    int resizeTo;  // a screen of this side in the second frame, when not 0
+    const char* message;
+  };
+  const int largest = Engine::ScreenSize::kMaxSide;
+  const std::vector<Case> cases = {
+      {"a screen wider than the largest", largest + 1, 960, 1, 0,
+       "line 1: its screen of 8193x960 pixels is larger than the largest, 8192x8192"},
+      {"a screen of 65536 by 65536", 65536, 65536, 1, 0,
+       "line 1: its screen of 65536x65536 pixels is larger than the largest, 8192x8192"},
+      {"resized past the largest", 540, 960, 1, largest + 1, "line 3: unreadable event \"s\""},
+      {"digests with no period", 540, 960, 0, 0,
+       "line 2: it holds a digest, but its header's digestEvery is 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream text;
+    Engine::RecordingHeader header;
+    header.width = c.width;
+    header.height = c.height;
+    header.digestEvery = c.digestEvery;
+    Engine::Recorder recorder(text, header);
+    recorder.EndFrame(16667, 1);
+    if (c.resizeTo != 0) recorder.Resized(c.resizeTo, c.resizeTo);
+    recorder.EndFrame(16667, 2);
+    recorder.Finish();
+    try {
+      (void)Recording::Parse(text.str(), "bug.rec");
+      ADD_FAILURE() << "read";
+    } catch (const RecordingError& error) {
+      EXPECT_EQ(error.what(), "recording bug.rec: " + std::string(c.message));
+    }
+  }
+  // As large as allowed, and digests with their period, read.
+  std::ostringstream text;
+  Engine::RecordingHeader header;
+  header.width = header.height = largest;
+  header.digestEvery = 1;
+  Engine::Recorder recorder(text, header);
+  recorder.Resized(largest, largest);
+  recorder.EndFrame(16667, 1);
+  recorder.Finish();
+  EXPECT_EQ(Recording::Parse(text.str(), "bug.rec").Header().width, largest);
+}
+
+TEST_F(RecordingTest, ACommandLineThatIsNoUtf8IsRecordedWithTheReplacementCharacter) {
+  std::ostringstream text;
+  Engine::RecordingHeader header;
+  header.width = 540;
+  header.height = 960;
+  header.args = {"--data-dir", "/tmp/d\xff"};
+  Engine::Recorder recorder(text, header);
+  recorder.EndFrame(16667);
+  recorder.Finish();
+  EXPECT_EQ(Recording::Parse(text.str(), "bug.rec").Header().args.at(1), "/tmp/d\xEF\xBF\xBD");
+}

@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
+#include <string>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveFile.h"
+#include "testkit/TempDataDir.h"
 #include "tests/engine/storage/SaveRecord.h"
-#include "tests/support/TempDataDir.h"
 
 namespace Engine {
 namespace {
@@ -83,6 +85,10 @@ TEST(SaveFileKillTest, AKillDuringSavingLeavesAWholeRecord) {
     ASSERT_GT(stored.number, last);
     ASSERT_EQ(stored, SaveRecord::Numbered(stored.number));
     last = stored.number;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+      EXPECT_NE(entry.path().filename().string().rfind(std::string(kFile) + ".tmp-", 0), 0u)
+          << "the killed child's half-written file is left: " << entry.path();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,8 +15,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/World.h"
+#include "testkit/TempDataDir.h"
 #include "tests/engine/storage/SaveRecord.h"
-#include "tests/support/TempDataDir.h"
 
 namespace Engine {
 namespace {
@@ -171,6 +172,59 @@ TEST_F(SaveFileTest, ALeftoverTemporaryFileDoesNotMatter) {
   EXPECT_TRUE(logs.Entries().empty());
 }
 
+// A process that ran and is gone: its PID is free, unless the system hands it out again at once.
+pid_t DeadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A killed game leaves its half-written temporary file behind; the next start removes those
+// of processes that no longer run, and nothing else.
+TEST_F(SaveFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedAtStart) {
+  const std::string dead = std::to_string(DeadPid());
+  const std::string own = std::to_string(::getpid());
+  const std::string outside = data.Path() + "/../outside.txt";
+  TempDataDir::Write(outside, "untouched");
+  struct Case {
+    std::string name;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"slot.json.tmp-" + dead + "-0", false},
+      {"slot.json.tmp-" + dead + "-17", false},
+      {"slot.json.tmp-" + own + "-0", true},  // this process runs
+      {"slot.json.tmp-1-0", true},            // so does the first, though not ours to signal
+      {"slot.json.tmp-" + dead, true},        // names we never write
+      {"slot.json.tmp-" + dead + "-0.bak", true},
+      {"slot.json.tmp-" + dead + "-x", true},
+      {"slot.json.tmp-0-0", true},
+      {"slot.json.tmp--1-0", true},
+      {"slot.json.tmp-+" + dead + "-0", true},
+      {"slot.json.tmp-99999999999999999999-0", true},
+      {"other.json.tmp-" + dead + "-0", true},  // another file's
+      {"slot.json.broken-1", true},
+  };
+  for (const Case& c : cases)
+    TempDataDir::Write(PathOf(c.name), "{\"coins\": 1, \"cut sh");
+  const std::string link = PathOf("slot.json.tmp-" + dead + "-1");
+  std::filesystem::create_symlink(outside, link);
+  const std::string folder = PathOf("slot.json.tmp-" + dead + "-2");
+  std::filesystem::create_directories(folder);
+  const std::string below = PathOf("sub/slot.json.tmp-" + dead + "-0");
+  TempDataDir::Write(below, "");
+
+  SaveFile file("slot.json");
+  for (const Case& c : cases)
+    EXPECT_EQ(TempDataDir::Exists(PathOf(c.name)), c.kept) << c.name;
+  EXPECT_TRUE(std::filesystem::is_symlink(link)) << "a link is not what we write";
+  EXPECT_EQ(TempDataDir::Read(outside), "untouched");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(TempDataDir::Exists(below)) << "only the data folder itself";
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
 // Files nobody wrote through SaveFile: each is kept aside and the defaults are used.
 TEST_F(SaveFileTest, HostileFilesAreKeptAsideWithTheirReason) {
   struct Case {
@@ -182,6 +236,9 @@ TEST_F(SaveFileTest, HostileFilesAreKeptAsideWithTheirReason) {
       {"a number out of range", R"({"coins": 1e400})", "a number out of range"},
       {"nested too deep", R"({"coins": )" + std::string(300, '[') + std::string(300, ']') + "}",
        "nests deeper than 256 levels"},
+      {"a record twice", R"({"coins": 1, "coins": 2})", "/coins: the key \"coins\" appears twice"},
+      {"a field twice", R"({"spot": {"x": 1, "y": 2, "x": 3}})",
+       "/spot/x: the key \"x\" appears twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,10 +34,19 @@ struct Gauge {
   std::vector<int64_t> frames;
 };
 
-// Runs the test's routines.
+// Runs the test's routines, and what a test does in its updates.
 class Host : public Engine::Behaviour {
  public:
   using Super = Engine::Behaviour;
+  std::function<void()> onUpdate, onAfterUpdate;
+
+ protected:
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+  void AfterUpdate() override {
+    if (onAfterUpdate) onAfterUpdate();
+  }
 };
 
 bool Near(const Vector3& a, const Vector3& b, float tolerance = 1e-4f) {
@@ -321,36 +330,85 @@ TEST_F(TweenTest, TweenDiesSilentlyWithItsTarget) {
   EXPECT_TRUE(logs.Entries().empty());
 }
 
-Routine HandOver(TweenRunner& runner, Transform& flask, std::vector<int64_t>& frames) {
+// Notes that it went on from waiting for `tween`, then does `next`.
+Routine NoteWhenOver(Tween tween, std::function<void()> note, std::function<void()> next = {}) {
+  co_await tween.WaitForCompletion();
+  note();
+  if (next) next();
+}
+
+TEST_F(TweenTest, ARoutineWaitingForATweenGoesOnRightAfterTheTweenStepThatEndsIt) {
+  Host& host = holder.AddComponent<Host>();
+  // 1.1 s is reached in frame 66.
+  constexpr int64_t kEnd = 66;
+  host.onUpdate = [&] {
+    if (Time::FrameCount() == kEnd) Note("update")();
+  };
+  host.onAfterUpdate = [&] {
+    if (Time::FrameCount() == kEnd) Note("late update")();
+  };
+  Transform& flask = Create("Flask").GetTransform();
   const Tween handOver = runner.Sequence()
                              .Append(runner.MoveLocal(flask, {0, 0, 0}, 0.5f))
                              .Join(runner.Scale(flask, 1.0f, 0.5f))
-                             .AppendInterval(0.6f);
-  co_await handOver.WaitForCompletion();
-  frames.push_back(Time::FrameCount());
-  co_await handOver.WaitForCompletion();  // over already: goes on at once
-  frames.push_back(Time::FrameCount());
-}
-
-Routine WaitFor(Tween tween, std::vector<int64_t>& frames) {
-  co_await tween.WaitForCompletion();
-  frames.push_back(Time::FrameCount());
-}
-
-TEST_F(TweenTest, WaitForCompletionGoesOnInTheFrameAfterTheTweenEnded) {
-  Host& host = holder.AddComponent<Host>();
-  Transform& flask = Create("Flask").GetTransform();
-  std::vector<int64_t> handedOver, killed;
-  host.StartRoutine(HandOver(runner, flask, handedOver));
+                             .AppendInterval(0.6f)
+                             .OnComplete(Note("complete"));
   Tween longCall = runner.DelayedCall(10.0f, [] {});
-  host.StartRoutine(WaitFor(longCall, killed));
+  // What the first waiter ends in the same pass lets its own waiter go on there too.
+  host.StartRoutine(NoteWhenOver(handOver, Note("handed over"), [&] { longCall.Kill(); }));
+  host.StartRoutine(NoteWhenOver(longCall, Note("long call killed")));
 
-  Step(5);
-  longCall.Kill();  // a killed tween lets its waiters go on too
-  Step(70);
-  EXPECT_EQ(killed, (std::vector<int64_t>{6}));
-  // 1.1 s is reached in frame 66; the routine step of frame 67 comes before its tween step.
-  EXPECT_EQ(handedOver, (std::vector<int64_t>{67, 67}));
+  Step(kEnd - 1);
+  EXPECT_TRUE(notes.empty());
+  Step();
+  EXPECT_EQ(notes, (std::vector<std::string>{"update@66", "complete@66", "handed over@66",
+                                             "long call killed@66", "late update@66"}));
+}
+
+TEST_F(TweenTest, ARoutineWaitingForATweenEndedOutsideTheTweenStepGoesOnAsBefore) {
+  Host& host = holder.AddComponent<Host>();
+  Tween over = runner.DelayedCall(1.0f, [] {});
+  over.Kill();
+  host.StartRoutine(NoteWhenOver(over, Note("over already")));
+  EXPECT_EQ(notes, (std::vector<std::string>{"over already@0"}))
+      << "waiting for an inactive tween goes on at once";
+
+  enum class Where { BetweenFrames, InUpdate, InLateUpdate };
+  struct KillCase {
+    const char* name;
+    Where where;
+    bool complete;
+    int64_t frameAfterKill;  // where the waiter goes on, counted from the kill's frame
+  };
+  // A tween ended before the routine step lets its waiters go on in that step; one ended
+  // after the tween step, in the next frame's.
+  const std::vector<KillCase> cases = {
+      {"killed between frames", Where::BetweenFrames, false, 1},
+      {"killed in an update", Where::InUpdate, false, 0},
+      {"completed in an update", Where::InUpdate, true, 0},
+      {"killed in a late update", Where::InLateUpdate, false, 1},
+      {"completed in a late update", Where::InLateUpdate, true, 1},
+  };
+  for (const KillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    notes.clear();
+    Tween longCall = runner.DelayedCall(10.0f, [] {});
+    host.StartRoutine(NoteWhenOver(longCall, Note("went on")));
+    Step(2);
+    const int64_t killFrame = Time::FrameCount() + (c.where == Where::BetweenFrames ? 0 : 1);
+    const auto killIn = [&](Where where) {
+      return [&, where] {
+        if (c.where == where && Time::FrameCount() == killFrame) longCall.Kill(c.complete);
+      };
+    };
+    host.onUpdate = killIn(Where::InUpdate);
+    host.onAfterUpdate = killIn(Where::InLateUpdate);
+    if (c.where == Where::BetweenFrames) longCall.Kill(c.complete);
+    Step(3);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "went on@" + std::to_string(killFrame + c.frameAfterKill)}));
+    host.onUpdate = host.onAfterUpdate = nullptr;  // they reach into this turn's locals
+  }
 }
 
 TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {

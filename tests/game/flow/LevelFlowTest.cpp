@@ -179,12 +179,12 @@ TEST_F(LevelFlowTest, FillAndPresentRunsEveryStepAtItsTime) {
       {"the customer catches", knight("Catching"), 2.8},
       {"back to the customer", camera("CustomerCam"), 2.8},
       {"the holder rests", holder("AtIdle"), 3.6},
-      // The hand-over ends at 4.7; a routine waiting for it goes on in the next frame.
+      // The hand-over ends at 4.7; the routine waiting for it goes on in that frame.
       {"the flask in the hand", [&] { return hand.Find("Flask1") != nullptr; }, 3.6},
-      {"to the drink", camera("DrinkCam"), 4.7 + kStep},
-      {"the customer drinks", knight("Drinking"), 4.7 + kStep},
-      {"the reaction", knight("Reacting"), 6.5 + 0.2 + kStep},
-      {"game over", [&] { return Phase().Value() == GameState::GameOver; }, 6.5 + 2.0 + kStep},
+      {"to the drink", camera("DrinkCam"), 4.7},
+      {"the customer drinks", knight("Drinking"), 4.7},
+      {"the reaction", knight("Reacting"), 6.5 + 0.2},
+      {"game over", [&] { return Phase().Value() == GameState::GameOver; }, 6.5 + 2.0},
   };
   std::vector<std::function<bool()>> conditions;
   for (const Step& step : steps)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -40,13 +41,33 @@ TEST_F(LevelGeneratorTest, ALevelNumberPicksItsTemplateAndTheListRepeats) {
   }
 }
 
-TEST_F(LevelGeneratorTest, AnEmptyListIsAnErrorNamingTheAsset) {
-  const LevelGenerator& generator = Generator("");
+// Content that leaves the game no level to play stops before the first frame.
+TEST_F(LevelGeneratorTest, AListOfNoLevelOrAnEntryOfNoneIsAContentProblem) {
+  struct Case {
+    const char* levels;
+    const char* problem;
+  };
+  for (const Case& c :
+       {Case{"", "test.json: /levels: the list names no level to play"},
+        Case{R"({"template": "A"}, null)", "test.json: /levels/1: it names no level"}}) {
+    SCOPED_TRACE(c.levels);
+    try {
+      Generator(c.levels);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("content problems:\n  ") + c.problem);
+    }
+  }
+  // One made in code rather than content still names itself when it has nothing to give.
+  auto owned = std::make_unique<LevelGenerator>();
+  owned->SetName("Unlisted");
+  const LevelGenerator& unlisted = *owned;
+  world.AddAsset(std::move(owned));
   try {
-    generator.GetLevelFab(1);
+    unlisted.GetLevelFab(1);
     ADD_FAILURE() << "no error";
   } catch (const std::out_of_range& error) {
-    EXPECT_EQ(std::string(error.what()), R"(LevelGenerator "Levels": no level templates)");
+    EXPECT_EQ(std::string(error.what()), R"(LevelGenerator "Unlisted": no level templates)");
   }
 }
 

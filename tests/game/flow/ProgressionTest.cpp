@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
+#include "engine/content/ReadContext.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/TextField.h"
 #include "game/GameState.h"
 #include "game/SaveGameManager.h"
@@ -130,6 +135,42 @@ TEST_F(ProgressionTest, HerbsThrownInDuringThePresentationChangeNeitherThePotion
   EXPECT_EQ(CurrentLevel().Potion().GetActiveEffect().Get(), world.FindAsset("X"));
   EXPECT_EQ(CurrentLevel().Coins(), 0);
 }
+
+// However many coins an order pays, its burst of coin particles stays small: the day goes on
+// at its pace, and the counter still settles on every coin.
+class HugeRewardTest : public ProgressionTest, public ::testing::WithParamInterface<int32_t> {
+ protected:
+  void PayOrdersOf(int32_t coins) {
+    Engine::Object* order = world.FindAsset("WantsY");
+    ASSERT_NE(order, nullptr);
+    Engine::ContentProblems problems;
+    Engine::ReadContext context("WantsY.json", problems);
+    Engine::Fields::ReadObject(*Engine::TypeRegistry::Instance().Find("OrderDataText"), *order,
+                               nlohmann::json{{"coins", coins}}, context, {});
+    ASSERT_TRUE(problems.empty());
+  }
+};
+
+TEST_P(HugeRewardTest, TheBurstStaysSmallAndTheCounterShowsTheWholeReward) {
+  PayOrdersOf(GetParam());
+  Open(kGoalLevel);
+  Serve("Flask0", "Herb0", "Herb1");  // Y
+  int most = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const Engine::ParticleSystem* burst : world.FindAll<Engine::ParticleSystem>())
+          most = std::max(most, burst->maxParticles);
+        return Phase().Value() == GameState::CustomerEnter;
+      },
+      20, frameStep));
+  EXPECT_LE(most, 200) << "particles of one burst";
+  EXPECT_EQ(CurrentLevel().Coins(), GetParam());
+  SettleCounter();
+  EXPECT_EQ(Counter(), std::to_string(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, HugeRewardTest,
+                         ::testing::Values(1000000, 20000000, std::numeric_limits<int32_t>::max()));
 
 TEST_F(ProgressionTest, TheHandHintShowsAtTheFirstOrderOfTheFirstLevelUntilItIsTaken) {
   Open(1);

@@ -27,8 +27,8 @@
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/MixPotionOverlay.h"
 #include "game/ui/OrderOverlay.h"
+#include "testkit/TempDataDir.h"
 #include "tests/game/ui/ScreensWorld.h"
-#include "tests/support/TempDataDir.h"
 
 namespace Testing {
 

@@ -14,7 +14,7 @@
 #include "game/brewing/Flask.h"
 #include "game/flow/Main.h"
 #include "tests/game/flow/ShippedShop.h"
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 
 // Two shipped games in one program, each in a world of its own, stepped in turns: each has
 // its own Main, UI manager, save manager, bus and save folder, and neither reaches the other.

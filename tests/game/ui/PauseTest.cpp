@@ -17,8 +17,8 @@
 #include "game/ui/IngamePanel.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/ToggleButton.h"
+#include "testkit/TempDataDir.h"
 #include "tests/game/ui/ScreensWorld.h"
-#include "tests/support/TempDataDir.h"
 
 namespace {
 

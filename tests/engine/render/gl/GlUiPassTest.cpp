@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/gl/GlBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -127,6 +128,30 @@ TEST_F(GlUiPassTest, AButtonTintsItsImageWhenHeldAndWhenDisabled) {
   button.SetInteractable(false);
   Draw();
   EXPECT_TRUE(Near(Pixel(40, 60), Color{0.25f, 0.25f, 0.25f, 1}));
+}
+
+TEST_F(GlUiPassTest, AnElementIsLookedUpWhenFirstDrawnAndAgainOnlyAfterItsComponentsChange) {
+  SceneObject& object = Element("Mix", 20, 40, 40, 40);
+  Image& image = object.AddComponent<Image>();
+  image.SetColor(Color{1, 1, 1, 1});
+  Element("Label", 10, 100, 70, 40).AddComponent<TextField>().SetText("Frogs");
+  const auto reads = [this] { return window->Backend().LastStats().uiElementReads; };
+  Draw();
+  EXPECT_EQ(reads(), 3);  // the canvas and its two
+  Draw(2);
+  EXPECT_EQ(reads(), 0);
+
+  // A button added later tints the image; a destroyed image is drawn no more.
+  Button& button = object.AddComponent<Button>();
+  button.SetInteractable(false);
+  button.SetDisabledColor(Color{0.5f, 0.5f, 0.5f, 1});
+  Draw();
+  EXPECT_EQ(reads(), 1);
+  EXPECT_TRUE(Near(Pixel(40, 60), Color{0.5f, 0.5f, 0.5f, 1}));
+  Object::DestroyNow(image);
+  Draw();
+  EXPECT_EQ(reads(), 1);
+  EXPECT_TRUE(IsBackground(Pixel(40, 60)));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 
 namespace Engine {
 namespace {

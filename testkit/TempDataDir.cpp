@@ -1,4 +1,4 @@
-#include "tests/support/TempDataDir.h"
+#include "testkit/TempDataDir.h"
 
 #include <stdlib.h>
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "bench/AllocationCount.h"
+#include "testkit/AllocationCount.h"
 
 // Kept out of line: once inlined into callers, g++ takes the malloc/free pairs below for a
 // mismatch with new/delete and warns.
