@@ -37,8 +37,8 @@ class Transform;
 // instance of each singleton class, its counters. Worlds side by side in one program (a
 // test beside a game, a replay watched while it is played) share none of it. What the
 // program holds once for every world, and why, is this:
-// - the type registry and the numbering of types (TypeSlots): they describe the program's
-//   classes, which are the same in every world;
+// - the type registry (filled once, by the first start of a program) and the numbering of
+//   types (TypeSlots): they describe the program's classes, the same in every world;
 // - the object table: handles name objects across worlds, so that a reference kept from one
 //   world reads as empty in another instead of finding its object;
 // - the live worlds, the current one, and the number each world is given when it is made:
