@@ -23,6 +23,11 @@ uint32_t World::NextNumber() {
   return ++made;
 }
 
+size_t World::CheckedSlot(size_t slot) {
+  if (slot == 0) throw std::logic_error("World: a service or instance used before main");
+  return slot;
+}
+
 void World::NoWorldRunning() {
   throw std::logic_error("World::Current(): no world is running");
 }

@@ -173,6 +173,9 @@ class World {
   static size_t InstanceSlot() {
     return TypeSlots<World>::Of<T>();
   }
+  // The slot a table entry is stored under; std::logic_error for 0, a type not numbered
+  // yet because the program has not finished starting.
+  static size_t CheckedSlot(size_t slot);
   std::vector<SceneObject*> RunningRoots() const;
   std::unordered_map<std::string, Asset*> assetsByName_;
 
@@ -208,7 +211,7 @@ template <class S>
 S& World::Service() {
   static_assert(std::is_base_of_v<WorldService, S>);
   if (S* found = FindService<S>()) return *found;
-  const size_t slot = ServiceSlot<S>();
+  const size_t slot = CheckedSlot(ServiceSlot<S>());
   auto service = std::make_unique<S>(*this);
   S& created = *service;
   if (slot >= servicesBySlot_.size()) servicesBySlot_.resize(slot + 1, nullptr);
@@ -233,7 +236,7 @@ T* World::FindInstance() const {
 template <class T>
 void World::SetInstance(T& instance) {
   static_assert(std::is_base_of_v<Object, T>);
-  const size_t slot = InstanceSlot<T>();
+  const size_t slot = CheckedSlot(InstanceSlot<T>());
   if (slot >= instancesBySlot_.size()) instancesBySlot_.resize(slot + 1);
   instancesBySlot_[slot] = instance.Handle();
 }
