@@ -135,8 +135,9 @@ class EventBus {
   struct ListenerList final : ListenerListBase {
     Engine::WalkList<Listener<E>, ListenerRules<E>> listeners;
 
-    // Calls the listeners with the event. Never throws out of a handler.
-    void Call(E& event) {
+    // Calls the listeners with the event. Never throws out of a handler. Inline in Raise, so
+    // that a raise makes no call but the handlers'.
+    [[gnu::always_inline]] void Call(E& event) {
       listeners.Walk([&event](Listener<E>& listener) { listener.call(listener.target, event); });
     }
   };
@@ -268,7 +269,7 @@ void EventBus::Raise(const E& event) {
   }
   // With nobody listening no handler runs, so nothing can be queued either.
   ListenerList<E>* list = Find<E>();
-  if (!list || list->listeners.Size() == 0) return;
+  if (!list || list->listeners.IsEmpty()) return;
   OutermostRaise outermost(*this);
   E copy = event;
   list->Call(copy);

@@ -62,11 +62,7 @@ class RunList {
 
   ptrdiff_t IndexOf(T& item) const {
     if (const int32_t* at = place_(item)) return *at;
-    const std::vector<T*>& items = items_.Entries();
-    for (size_t i = items.size(); i-- > 0;) {
-      if (items[i] == &item) return static_cast<ptrdiff_t>(i);
-    }
-    return -1;
+    return items_.IndexOfLast([&item](const T* entry) { return entry == &item; });
   }
 
   [[no_unique_address]] Place place_;
