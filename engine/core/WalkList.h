@@ -87,7 +87,7 @@ class WalkList {
 
   // Calls step(entry) for every entry that is in the list when the walk comes to it and was
   // in it when the walk began, guarded: what a step throws is logged and the walk goes on.
-  // Kept inline in its caller, for a bus raise costs no more than the walk itself.
+  // Kept inline in its caller, so that a bus raise costs no more than the walk itself.
   template <class Step>
   [[gnu::always_inline]] void Walk(Step&& step) {
     const size_t joined = joining_.size();  // during a walk this one is inside of
