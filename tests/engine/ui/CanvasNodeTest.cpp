@@ -106,8 +106,9 @@ std::vector<Change> CanvasNodeTest::Changes() {
                  [](CanvasNodeTest& t) { Object::DestroyNow(*t.panel); }, kCentre},
           Change{"ItemRectTransformReplaced_TheNewOnesLayout",
                  [](CanvasNodeTest& t) {
+                   SceneObject& object = t.Item();
                    Object::DestroyNow(*t.item);
-                   t.item = &t.Item().AddComponent<RectTransform>();
+                   t.item = &object.AddComponent<RectTransform>();
                    t.item->SetAnchoredPosition({-100, 0});
                  },
                  {640, 960}},
