@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiInput.h"
 #include "engine/ui/UiTypes.h"
 #include "testkit/AllocationCounter.h"
 
@@ -138,7 +139,8 @@ void BuildScene(Engine::World& world, Scene scene) {
 // The step's own time (our side: updates, layout, and handing the draws to GL) is step_ms.
 // With an empty scene the frame only clears and blits, the floor every frame pays. Counters: draw
 // calls and GPU state changes per frame, UI elements whose components the UI pass looked up
-// again (none in a steady frame), and heap allocations per frame made by the step (our
+// again and looks among an object's components by the canvases' walks in layout, hit tests
+// and drawing, per frame (none of either in a steady frame), and heap allocations per frame made by the step (our
 // engine and backend) and by the blit and wait (inside the GL driver: Mesa's software rasteriser
 // queues its work on the heap).
 void Frame(benchmark::State& state, Scene scene) {
@@ -150,6 +152,11 @@ void Frame(benchmark::State& state, Scene scene) {
   if (scene != Scene::Empty) BuildScene(world, scene);
   for (int i = 0; i < 3; ++i)
     world.Step(kFrame);
+  const auto lookups = [&world] {
+    const Engine::UiInput* input = world.FindService<Engine::UiInput>();
+    return input ? input->ComponentLookups() : 0;
+  };
+  const long long lookupsBefore = lookups();
   long long ours = 0, driver = 0;
   std::chrono::steady_clock::duration stepping{};
   for (auto _ : state) {
@@ -168,6 +175,8 @@ void Frame(benchmark::State& state, Scene scene) {
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["state_changes"] = stats.stateChanges;
   state.counters["ui_element_reads"] = stats.uiElementReads;
+  state.counters["ui_component_lookups"] =
+      static_cast<double>(lookups() - lookupsBefore) / frames;
   state.counters["step_ms"] =
       std::chrono::duration<double, std::milli>(stepping).count() / frames;
   state.counters["allocs_step"] = static_cast<double>(ours) / frames;

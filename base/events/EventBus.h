@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -12,11 +11,11 @@
 #include "base/events/IEvent.h"
 #include "base/events/MemberHandler.h"
 #include "engine/core/Callback.h"
-#include "engine/core/GuardedCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/TypeSlots.h"
+#include "engine/core/WalkList.h"
 
 namespace Tavik::Events {
 
@@ -48,10 +47,9 @@ concept MemberHandlerOf = requires { typename MemberHandler<Method>::Event; } &&
 // Handlers that keep raising each other would keep the queue full for ever: past
 // kMaxQueuedRaises deliveries in one pass the rest are dropped with one error.
 //
-// A list may change while it is being called: an unsubscribed listener is left in place,
-// marked gone, and skipped (so the handler running stays intact); a listener subscribed
-// meanwhile waits aside and joins the list when the call is over, so that raise does not
-// reach it. The list is settled after a call only when one of these happened.
+// A list may change while it is being called (an Engine::WalkList): an unsubscribed listener
+// is skipped at once, its handler kept intact while it runs; a listener subscribed meanwhile
+// takes its place in the order when the call is over, so that raise does not reach it.
 //
 // A raise made when no raise is running allocates nothing; queued raises may. Main thread
 // only. A handler whose engine object (its target, or a lambda's owner) was destroyed is
@@ -105,19 +103,28 @@ class EventBus {
   struct Listener {
     void* target = nullptr;  // the member function's object, or `*callback`
     // Null once the listener is gone (unsubscribed, or its owner destroyed) while its list
-    // was being called: one test per handler covers both.
+    // may be being called: the handler itself goes with the listener, once no call runs.
     void (*call)(void*, E&) = nullptr;
     Engine::ObjectHandle owner;  // the engine object whose end ends the handler, or empty
     float priority = 0;
     std::unique_ptr<Engine::Callback<E&>> callback;  // a handler given as a Callback
 
-    bool IsGone() const { return call == nullptr; }
-
-    bool IsOwnerAlive() const {
-      return owner.IsEmpty() || Engine::ObjectTable::Lookup(owner) != nullptr;
-    }
     static void CallCallback(void* callback, E& event) {
       (*static_cast<Engine::Callback<E&>*>(callback))(event);
+    }
+  };
+
+  // Listeners by descending priority, stable among equals; one whose owner was destroyed
+  // is skipped and dropped.
+  template <class E>
+  struct ListenerRules {
+    bool IsHole(const Listener<E>& listener) const { return listener.call == nullptr; }
+    void MakeHole(Listener<E>& listener) { listener.call = nullptr; }
+    bool IsLive(const Listener<E>& listener) const {
+      return listener.owner.IsEmpty() || Engine::ObjectTable::Lookup(listener.owner) != nullptr;
+    }
+    bool Before(const Listener<E>& a, const Listener<E>& b) const {
+      return a.priority > b.priority;
     }
   };
 
@@ -127,73 +134,12 @@ class EventBus {
 
   template <class E>
   struct ListenerList final : ListenerListBase {
-    std::vector<Listener<E>> listeners;  // descending priority, stable among equals
-    std::vector<Listener<E>> joining;    // subscribed while being called, in order
-    bool calling = false;
-    bool changed = false;  // a listener left or joined while the list was being called
+    Engine::WalkList<Listener<E>, ListenerRules<E>> listeners;
 
-    void Insert(Listener<E> listener) {
-      auto position = std::upper_bound(
-          listeners.begin(), listeners.end(), listener.priority,
-          [](float priority, const Listener<E>& existing) { return priority > existing.priority; });
-      listeners.insert(position, std::move(listener));
-    }
-
-    void Add(Listener<E> listener) {
-      if (!calling) {
-        Insert(std::move(listener));
-        return;
-      }
-      joining.push_back(std::move(listener));
-      changed = true;
-    }
-
-    template <class Matches>
-    void Remove(Matches matches) {
-      std::erase_if(joining, matches);
-      if (!calling) {
-        std::erase_if(listeners, matches);
-        return;
-      }
-      for (Listener<E>& listener : listeners) {
-        if (matches(listener)) Drop(listener);
-      }
-    }
-
-    // Marks a listener gone during a call. Its handler stays as it is until the call is
-    // over, so a handler that unsubscribes itself is not destroyed while it runs.
-    void Drop(Listener<E>& listener) {
-      listener.call = nullptr;
-      changed = true;
-    }
-
-    // Calls the listeners with the event. Never throws out of a handler.
-    void Call(E& event) {
-      calling = true;
-      // While `calling` is set entries are only marked, never inserted, erased or changed,
-      // so the vector neither moves nor changes size under this loop and each handler is
-      // called where it is stored.
-      for (Listener<E>& listener : listeners) {
-        if (listener.IsGone()) [[unlikely]] continue;
-        if (!listener.IsOwnerAlive()) [[unlikely]] {
-          Drop(listener);
-          continue;
-        }
-        Engine::GuardedCall([&] { listener.call(listener.target, event); });
-      }
-      calling = false;
-      if (changed) [[unlikely]] Settle();
-    }
-
-    // Called when a call of the list changed it: drops the listeners marked gone, then lets
-    // in those subscribed meanwhile.
-    void Settle() {
-      changed = false;
-      std::erase_if(listeners, [](const Listener<E>& listener) { return listener.IsGone(); });
-      for (Listener<E>& listener : joining) {
-        Insert(std::move(listener));
-      }
-      joining.clear();
+    // Calls the listeners with the event. Never throws out of a handler. Inline in Raise, so
+    // that a raise makes no call but the handlers'.
+    [[gnu::always_inline]] void Call(E& event) {
+      listeners.Walk([&event](Listener<E>& listener) { listener.call(listener.target, event); });
     }
   };
 
@@ -276,7 +222,7 @@ void EventBus::Subscribe(Engine::Callback<E&> handler, float priority) {
   listener.call = &Listener<E>::CallCallback;
   listener.owner = listener.callback->Owner();
   listener.priority = priority;
-  FindOrCreate<E>().Add(std::move(listener));
+  FindOrCreate<E>().listeners.Add(std::move(listener));
 }
 
 template <auto Method, class T>
@@ -291,13 +237,13 @@ void EventBus::Subscribe(T& target, float priority) {
     listener.owner = target.Handle();
   }
   listener.priority = priority;
-  FindOrCreate<typename Handler::Event>().Add(std::move(listener));
+  FindOrCreate<typename Handler::Event>().listeners.Add(std::move(listener));
 }
 
 template <BusEvent E>
 void EventBus::Unsubscribe(const Engine::Callback<E&>& handler) {
   if (ListenerList<E>* list = Find<E>()) {
-    list->Remove([&handler](const Listener<E>& listener) {
+    list->listeners.RemoveIf([&handler](const Listener<E>& listener) {
       return listener.callback && *listener.callback == handler;
     });
   }
@@ -309,7 +255,7 @@ void EventBus::Unsubscribe(T& target) {
   using Handler = MemberHandler<Method>;
   using E = typename Handler::Event;
   if (ListenerList<E>* list = Find<E>()) {
-    list->Remove([object = Handler::Erase(target)](const Listener<E>& listener) {
+    list->listeners.RemoveIf([object = Handler::Erase(target)](const Listener<E>& listener) {
       return listener.call == &Handler::Call && listener.target == object;
     });
   }
@@ -323,7 +269,7 @@ void EventBus::Raise(const E& event) {
   }
   // With nobody listening no handler runs, so nothing can be queued either.
   ListenerList<E>* list = Find<E>();
-  if (!list || list->listeners.empty()) return;
+  if (!list || list->listeners.IsEmpty()) return;
   OutermostRaise outermost(*this);
   E copy = event;
   list->Call(copy);

@@ -10,6 +10,7 @@
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WalkList.h"
 
 namespace Engine {
 
@@ -45,62 +46,44 @@ class Event {
     return *this;
   }
 
-  void AddListener(Callback<Args...> listener) { listeners_.push_back(listener); }
+  void AddListener(Callback<Args...> listener) { listeners_.Add(std::move(listener)); }
   // A lambda listening for as long as `owner` lives; the result removes it again.
   template <class F>
   Callback<Args...> AddListener(Object& owner, F&& function) {
     Callback<Args...> listener = Callback<Args...>::Bound(owner, std::forward<F>(function));
-    listeners_.push_back(listener);
+    listeners_.Add(listener);
     return listener;
   }
 
   // Removes every listener equal to the given one.
   void RemoveListener(const Callback<Args...>& listener) {
-    for (auto& entry : listeners_) {
-      if (entry == listener) entry = Callback<Args...>();
-    }
-    Compact();
+    listeners_.RemoveIf([&listener](const Callback<Args...>& entry) { return entry == listener; });
   }
 
   void RemoveAllListeners() {
-    for (auto& entry : listeners_)
-      entry = Callback<Args...>();
-    Compact();
+    listeners_.RemoveIf([](const Callback<Args...>&) { return true; });
   }
 
   void Invoke(Args... args) {
-    if (invoking_ >= kMaxDepth) {
+    if (depth_ >= kMaxDepth) {
       Log::Error("Event: invoked again inside " + std::to_string(kMaxDepth) +
                  " calls of itself (bindings that trigger each other?); this call is dropped");
       return;
     }
-    InvokeGuard guard(*this);
+    DepthGuard guard(depth_);
     const size_t persistentCount = persistent_.size();
     for (size_t i = 0; i < persistentCount && i < persistent_.size(); ++i) {
       PersistentCall<Args...> call = persistent_[i];  // survives a rebinding inside the call
       Object* target = call.target.Get();
       if (target && call.body) GuardedCall([&] { (*call.body)(*target, args...); });
     }
-    const size_t count = listeners_.size();
-    for (size_t i = 0; i < count; ++i) {
-      // A listener whose object was destroyed without removing itself is passed over, so it
-      // cannot keep the listeners after it from being called.
-      if (listeners_[i].IsEmpty()) continue;
-      if (!listeners_[i].IsTargetAlive()) {
-        listeners_[i] = Callback<Args...>();  // dropped when the call is over
-        continue;
-      }
-      Callback<Args...> listener = listeners_[i];
-      GuardedCall([&] { listener(args...); });
-    }
+    listeners_.Walk([&](const Callback<Args...>& entry) {
+      Callback<Args...> listener = entry;  // survives its removal inside the call
+      listener(args...);
+    });
   }
 
-  size_t ListenerCount() const {
-    size_t count = 0;
-    for (const auto& entry : listeners_)
-      count += entry.IsEmpty() ? 0 : 1;
-    return count;
-  }
+  size_t ListenerCount() const { return listeners_.Size(); }
 
   // A token that expires when this event is destroyed, for holders of a plain pointer to it.
   std::weak_ptr<const void> Lifetime() const {
@@ -112,24 +95,25 @@ class Event {
   std::vector<PersistentCall<Args...>>& PersistentCalls() { return persistent_; }
 
  private:
-  struct InvokeGuard {
-    explicit InvokeGuard(Event& e) : event(e) { ++event.invoking_; }
-    ~InvokeGuard() {
-      --event.invoking_;
-      event.Compact();
-    }
-    Event& event;
+  // Counts the calls of this event under way, however each one ends.
+  struct DepthGuard {
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+    int& depth;
   };
 
-  // Removed listeners stay as empty entries while a call runs, so indices stay valid.
-  void Compact() {
-    if (invoking_ > 0) return;
-    std::erase_if(listeners_, [](const Callback<Args...>& c) { return c.IsEmpty(); });
-  }
+  // An empty callback is a hole; one whose target object was destroyed without removing
+  // itself is passed over and dropped, so it cannot keep the listeners after it from being
+  // called.
+  struct ListenerRules {
+    bool IsHole(const Callback<Args...>& entry) const { return entry.IsEmpty(); }
+    void MakeHole(Callback<Args...>& entry) { entry = Callback<Args...>(); }
+    bool IsLive(const Callback<Args...>& entry) const { return entry.IsTargetAlive(); }
+  };
 
   std::vector<PersistentCall<Args...>> persistent_;
-  std::vector<Callback<Args...>> listeners_;
-  int invoking_ = 0;
+  WalkList<Callback<Args...>, ListenerRules> listeners_;
+  int depth_ = 0;
   mutable std::shared_ptr<char> lifetime_;  // made on first request; never copied
 };
 

@@ -2,10 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
-#include "engine/core/GuardedCall.h"
+#include "engine/core/WalkList.h"
 
 namespace Engine {
 
@@ -18,11 +17,7 @@ struct NoPlace {
 };
 
 // The things a world or a service calls every frame (services, behaviours, particle systems,
-// animation controllers), in the order they joined. It may change while it is walked, also
-// from inside a walk of the same list (a walk inside a walk is safe): an item that leaves is
-// skipped at once by every walk under way, one that joins is first called by the next walk.
-// Leaving leaves an empty entry behind; the list is compacted once no walk is under way and
-// half of it is empty, so joining and leaving cost O(1) on average.
+// animation controllers), in the order they joined: a WalkList of items it does not own.
 //
 // `Place` may give where an item keeps its index in this list (int32_t*, -1 while not in
 // it); the list keeps it up to date and removing an item is O(1). Without one, removing
@@ -30,70 +25,48 @@ struct NoPlace {
 template <class T, class Place = NoPlace>
 class RunList {
  public:
-  explicit RunList(Place place = {}) : place_(place) {}
-  RunList(const RunList&) = delete;
-  RunList& operator=(const RunList&) = delete;
+  explicit RunList(Place place = {}) : place_(place), items_(Rules{place}) {}
 
   // Adds an item that is not in the list yet.
-  void Add(T& item) {
-    if (int32_t* at = place_(item)) *at = static_cast<int32_t>(items_.size());
-    items_.push_back(&item);
-  }
+  void Add(T& item) { items_.Add(&item); }
   // Removes the item if it is in the list.
   void Remove(T& item) {
     const ptrdiff_t index = IndexOf(item);
-    if (index >= 0) RemoveAt(static_cast<size_t>(index));
+    if (index >= 0) items_.RemoveAt(static_cast<size_t>(index));
   }
   bool Contains(T& item) const { return IndexOf(item) >= 0; }
   // Items in the list, not counting the empty entries left by those that left.
-  size_t Size() const { return items_.size() - holes_; }
+  size_t Size() const { return items_.Size(); }
   // The entries, for reading between walks (one that left reads as nullptr).
-  const std::vector<T*>& Items() const { return items_; }
+  const std::vector<T*>& Items() const { return items_.Entries(); }
 
-  // Calls step(item) for every item, guarded: what one throws is logged and the walk goes on.
+  // Calls step(item) for every item, as WalkList::Walk does.
   template <class F>
   void Run(F&& step) {
-    ++walks_;
-    const size_t count = items_.size();  // items that join meanwhile wait for the next walk
-    for (size_t i = 0; i < count; ++i) {
-      if (T* item = items_[i]) GuardedCall([&] { step(*item); });
-    }
-    --walks_;
-    Compact();
+    items_.Walk([&step](T* item) { step(*item); });
   }
 
  private:
+  // A hole is a null pointer; an item that keeps its place is told where it is.
+  struct Rules {
+    bool IsHole(T* item) const { return item == nullptr; }
+    void MakeHole(T*& item) {
+      if (int32_t* at = place(*item)) *at = -1;
+      item = nullptr;
+    }
+    void Placed(T* item, size_t index) {
+      if (int32_t* at = place(*item)) *at = static_cast<int32_t>(index);
+    }
+    [[no_unique_address]] Place place;
+  };
+
   ptrdiff_t IndexOf(T& item) const {
     if (const int32_t* at = place_(item)) return *at;
-    for (size_t i = items_.size(); i-- > 0;) {
-      if (items_[i] == &item) return static_cast<ptrdiff_t>(i);
-    }
-    return -1;
+    return items_.IndexOfLast([&item](const T* entry) { return entry == &item; });
   }
 
-  void RemoveAt(size_t index) {
-    if (int32_t* at = place_(*items_[index])) *at = -1;
-    items_[index] = nullptr;  // walks under way keep their indices
-    ++holes_;
-    Compact();
-  }
-
-  void Compact() {
-    if (walks_ > 0 || holes_ == 0 || holes_ * 2 < items_.size()) return;
-    size_t kept = 0;
-    for (T* item : items_) {
-      if (!item) continue;
-      if (int32_t* at = place_(*item)) *at = static_cast<int32_t>(kept);
-      items_[kept++] = item;
-    }
-    items_.resize(kept);
-    holes_ = 0;
-  }
-
-  std::vector<T*> items_;
-  size_t holes_ = 0;
-  int walks_ = 0;  // walks under way, nested ones included
   [[no_unique_address]] Place place_;
+  WalkList<T*, Rules> items_;
 };
 
 }  // namespace Engine

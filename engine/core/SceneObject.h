@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentMemo.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -78,6 +79,9 @@ class SceneObject final : public Object {
   // Grows whenever a component is added or removed, so what was found among the components
   // can be kept until it changes. Never 0: a reader may keep 0 for "not looked yet".
   uint64_t ComponentsVersion() const { return componentsVersion_; }
+  // Room for a walk's findings among the components (see ComponentMemo). Writable through
+  // a const object: keeping what was found changes nothing about the object.
+  ComponentMemo& Memo() const { return memo_; }
   // Self, then every descendant depth-first in sibling order.
   std::vector<SceneObject*> Hierarchy();
 
@@ -118,6 +122,7 @@ class SceneObject final : public Object {
   Transform* transform_;
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t componentsVersion_ = 1;
+  mutable ComponentMemo memo_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

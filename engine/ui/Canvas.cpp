@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasNode.h"
 #include "engine/ui/CanvasTree.h"
 #include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +42,7 @@ float Canvas::ScaleFactor() const {
 
 Vector2 Canvas::Size() const {
   if (renderMode == CanvasRenderMode::WorldSpace) {
-    const auto* rect = GetComponent<RectTransform>();
+    const RectTransform* rect = CanvasNode::Of(GetSceneObject()).element;
     return rect ? rect->SizeDelta() : Vector2{0.0f, 0.0f};
   }
   return Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())} /
@@ -49,7 +50,7 @@ Vector2 Canvas::Size() const {
 }
 
 Vector2 Canvas::PivotPoint() const {
-  const auto* rect = GetComponent<RectTransform>();
+  const RectTransform* rect = CanvasNode::Of(GetSceneObject()).element;
   return rect ? Size() * rect->Pivot() : Vector2{0.0f, 0.0f};
 }
 

@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-bool CanvasTree::IsNestedCanvas(const SceneObject& object) {
-  return object.GetComponent<Canvas>() != nullptr;
-}
-
 Transform& CanvasTree::TransformOf(Canvas& canvas) {
   return canvas.GetTransform();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/CanvasNode.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -14,6 +15,8 @@ class Canvas;
 // Walks a canvas's elements in drawing order — a parent before its children, siblings in
 // order. Inactive subtrees and nested canvases (walked on their own) are left out. Hit
 // tests, layout and drawing all walk this way, so what is drawn is what takes the pointer.
+// The walk finds each object's components through CanvasNode, so it looks nothing up in a
+// frame in which no object's components changed.
 class CanvasTree {
  public:
   // Calls visit(SceneObject&, const Rect& rect, RectTransform* element) with each object's
@@ -31,7 +34,6 @@ class CanvasTree {
  private:
   template <class F>
   static void WalkNode(Transform& transform, const Rect& parentRect, F& place);
-  static bool IsNestedCanvas(const SceneObject& object);
   static Transform& TransformOf(Canvas& canvas);
 };
 
@@ -53,7 +55,7 @@ void CanvasTree::Walk(Canvas& canvas, F&& place) {
 template <class F>
 void CanvasTree::WalkNode(Transform& transform, const Rect& parentRect, F& place) {
   SceneObject& object = transform.GetSceneObject();
-  RectTransform* element = object.GetComponent<RectTransform>();
+  RectTransform* element = CanvasNode::Of(object).element;
   const std::optional<Rect> rect =
       place(object, element ? element->CanvasRectIn(parentRect) : parentRect, element);
   if (!rect) return;
@@ -61,7 +63,7 @@ void CanvasTree::WalkNode(Transform& transform, const Rect& parentRect, F& place
   for (int i = 0; i < transform.ChildCount(); ++i) {
     Transform& child = transform.GetChild(i);
     const SceneObject& childObject = child.GetSceneObject();
-    if (childObject.ActiveInHierarchy() && !IsNestedCanvas(childObject))
+    if (childObject.ActiveInHierarchy() && !CanvasNode::Of(childObject).canvas)
       WalkNode(child, *rect, place);
   }
 }

@@ -3,17 +3,18 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasNode.h"
 #include "engine/ui/RectCollider.h"
 
 namespace Engine {
 
 Rect RectTransform::CanvasRect() const {
-  if (const Canvas* canvas = GetComponent<Canvas>()) {
+  if (const Canvas* canvas = CanvasNode::Of(GetSceneObject()).canvas) {
     const Vector2 size = canvas->Size();
     return Rect{0.0f, 0.0f, size.x, size.y};
   }
   for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
-    if (const auto* parent = t->GetSceneObject().GetComponent<RectTransform>()) {
+    if (const RectTransform* parent = CanvasNode::Of(t->GetSceneObject()).element) {
       return CanvasRectIn(parent->CanvasRect());
     }
   }
@@ -21,7 +22,7 @@ Rect RectTransform::CanvasRect() const {
 }
 
 Rect RectTransform::CanvasRectIn(const Rect& parentRect) const {
-  if (const Canvas* canvas = GetComponent<Canvas>()) {
+  if (const Canvas* canvas = CanvasNode::Of(GetSceneObject()).canvas) {
     const Vector2 size = canvas->Size();
     return Rect{0.0f, 0.0f, size.x, size.y};
   }
@@ -52,7 +53,8 @@ bool RectTransform::TryGetWorldPosition(Vector3& world) const {
 Rect RectTransform::ShownRect(const Rect& layout, const Canvas& canvas) const {
   const Transform& transform = GetTransform();
   const Vector3 local = transform.LocalPosition();
-  if (!placed_ || local == lastPlaced_ || GetComponent<Canvas>()) return layout;
+  if (!placed_ || local == lastPlaced_ || CanvasNode::Of(GetSceneObject()).canvas)
+    return layout;
   const Transform* parent = transform.Parent();
   Vector2 now;
   Vector2 laid;

@@ -47,6 +47,11 @@ class UiInput final : public WorldService, public FrameService {
   Button* PressedButton() const;
   // The active and enabled canvases in drawing order.
   const std::vector<Canvas*>& Canvases() const { return canvases_.Items(); }
+  // How many times, in all, the canvases' walks (layout, hit tests, drawing) looked among an
+  // object's components (CanvasNode): once for each object and again after its components
+  // changed, never in a frame in which none did.
+  long long ComponentLookups() const { return componentLookups_; }
+  void CountComponentLookup() { ++componentLookups_; }
 
   void Run(World& world) override;
 
@@ -54,6 +59,7 @@ class UiInput final : public WorldService, public FrameService {
   World& world_;
   HierarchyList<Canvas> canvases_;
   Ref<Button> pressed_;  // armed by the last press over a clickable button
+  long long componentLookups_ = 0;
 };
 
 }  // namespace Engine

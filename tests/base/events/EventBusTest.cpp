@@ -387,6 +387,55 @@ TEST_F(EventBusTest, ListenerSubscribedDuringARaiseIsFirstCalledByTheNextRaise) 
   P("B").onPing = nullptr;
 }
 
+struct PlaceCase {
+  const char* name;
+  float priority;
+  bool duringARaise;
+  Trace secondRaise;
+};
+
+// B leaves a gap in the list that is still there when D joins: D takes its place by
+// priority all the same.
+TEST_F(EventBusTest, ListenerSubscribedAfterAnotherLeftTakesItsPlaceByPriority) {
+  const std::vector<PlaceCase> cases = {
+      {"between, during a raise", 1, true, {"A", "D", "C", "E"}},
+      {"last, during a raise", 0, true, {"A", "C", "E", "D"}},
+      {"first, during a raise", 5, true, {"D", "A", "C", "E"}},
+      {"between, between raises", 1, false, {"A", "D", "C", "E"}},
+      {"where the gap is, between raises", 1.5f, false, {"A", "D", "C", "E"}},
+  };
+  for (Form form : kForms) {
+    for (const PlaceCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (form == Form::Member ? ", member" : ", callback"));
+      EventBus fresh;
+      bool first = true;
+      auto change = [&] {
+        Unsubscribe(fresh, "B", form);
+        Subscribe(fresh, "D", form, c.priority);
+      };
+      P("A").onPing = [&](Ping&) {
+        if (first && c.duringARaise) change();
+        first = false;
+      };
+      Subscribe(fresh, "A", form, 2);
+      Subscribe(fresh, "B", form, 1.5f);
+      Subscribe(fresh, "C", form, 0);
+      Subscribe(fresh, "E", form, 0);
+
+      Ping ping;
+      trace.clear();
+      fresh.Raise(ping);
+      const Trace firstRaise = c.duringARaise ? Trace{"A", "C", "E"} : Trace{"A", "B", "C", "E"};
+      EXPECT_EQ(trace, firstRaise);
+      if (!c.duringARaise) change();
+      trace.clear();
+      fresh.Raise(ping);
+      EXPECT_EQ(trace, c.secondRaise);
+    }
+  }
+  P("A").onPing = nullptr;
+}
+
 TEST_F(EventBusTest, FirstListenerOfANewTypeSubscribedDuringARaiseHearsTheQueuedRaise) {
   // A type seen for the first time here, so its list is created while Ping's is being called.
   struct Fresh : IEvent {};

@@ -187,4 +187,28 @@ TEST_F(EventTest, AnEventInvokedFromItsOwnListenerRunsAgainWithinTheDepth) {
   EXPECT_TRUE(logs.Entries().empty());
 }
 
+// A call inside a call reaches the listeners added by the outer one before it began; what it
+// removes is not called by the outer one either.
+TEST_F(EventTest, ACallInsideACallReachesListenersAddedBeforeItAndDropsThoseItRemoves) {
+  Event<int> event;
+  bool first = true;
+  a.then = [&] {
+    if (!first) return;
+    first = false;
+    event.AddListener(c.Handler());
+    event.Invoke(2);
+  };
+  c.then = [&] { event.RemoveListener(b.Handler()); };
+  event.AddListener(a.Handler());
+  event.AddListener(b.Handler());
+
+  event.Invoke(1);
+  EXPECT_EQ(trace, (Trace{"a:1", "a:2", "b:2", "c:2"}));
+
+  trace.clear();
+  event.Invoke(3);
+  EXPECT_EQ(trace, (Trace{"a:3", "c:3"}));
+  EXPECT_EQ(event.ListenerCount(), 2u);
+}
+
 }  // namespace

@@ -86,4 +86,27 @@ TYPED_TEST(RunListTest, RemovingEveryItemOutsideAWalkEmptiesTheList) {
   EXPECT_FALSE(this->list.Contains(this->items[0]));
 }
 
+TYPED_TEST(RunListTest, AWalkInsideTheOneAnItemJoinedInReachesItAndItMayLeaveBeforeItsTurn) {
+  Item early{"early"}, late{"late"};
+  std::vector<std::string> seen;
+  this->list.Run([&](Item& outer) {
+    seen.push_back(outer.name);
+    if (outer.name == "a") {
+      this->list.Add(early);
+      this->list.Add(late);
+      this->list.Run([&](Item& inner) { seen.push_back("inner " + inner.name); });
+    }
+    if (outer.name == "b") {
+      EXPECT_TRUE(this->list.Contains(late));
+      this->list.Remove(late);  // has not had a turn of its own yet
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "inner a", "inner b", "inner c", "inner d",
+                                            "inner early", "inner late", "b", "c", "d"}));
+  EXPECT_FALSE(this->list.Contains(late));
+  EXPECT_EQ(this->Walk(), (std::vector<std::string>{"a", "b", "c", "d", "early"}));
+  this->list.Remove(early);
+  EXPECT_EQ(this->Walk(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
 }  // namespace
