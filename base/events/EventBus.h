@@ -183,8 +183,8 @@ class EventBus {
   }
   void DrainQueue();
 
-  // Dense per-type index into lists_, handed out on a type's first use; every bus numbers
-  // event types alike.
+  // Dense per-type index into lists_, from 1, handed out as the program starts (see
+  // TypeSlots); every bus numbers event types alike.
   template <class E>
   static size_t TypeIndex() {
     return Engine::TypeSlots<EventBus>::Of<E>();
