@@ -24,19 +24,19 @@ declare -A allowed=(
   [engine/camera]="engine/math engine/core engine/content engine/render engine/tween"
   [engine/ui]="engine/math engine/core engine/content engine/render engine/physics"
   [engine/input]="engine/math engine/core engine/content engine/physics engine/render engine/ui"
-  [engine/render/gl]="engine/math engine/core engine/content engine/particles engine/render engine/ui"
+  [engine/gl]="engine/math engine/core engine/content engine/particles engine/render engine/ui"
   [engine]="engine/*"
-  [engine/platform]="engine engine/* engine/render/gl"
+  [engine/platform]="engine engine/* engine/gl"
   [base]="engine engine/*"
   [runner]="engine engine/*"
   [game]="engine engine/* base runner"
-  [app]="engine engine/* engine/render/gl base runner game"
+  [app]="engine engine/* engine/gl base runner game"
 )
 
 layer_of() {
   local path=$1
   case $path in
-    engine/render/gl/*) echo engine/render/gl ;;  # the GL backend draws the UI too
+    engine/gl/*) echo engine/gl ;;  # the GL backend draws the UI too
     engine/*/*) echo "${path%%/*}/$(cut -d/ -f2 <<<"$path")" ;;
     engine/*) echo engine ;;
     *) echo "${path%%/*}" ;;

@@ -4,7 +4,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Time.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 #include "game/flow/Main.h"
 
 void LabelContent::Reflect(Engine::ClassBuilder<LabelContent>& c) {
