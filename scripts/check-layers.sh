@@ -5,6 +5,7 @@
 # of include is read: quotes or angle brackets, spaces before or after the '#'.
 # Usage: check-layers.sh [SOURCE_DIR]
 set -euo pipefail
+# shellcheck source=scripts/layers.sh
 source "$(dirname "$0")/layers.sh"
 cd "${1:-$(dirname "$0")/..}"
 
@@ -32,9 +33,9 @@ for from in "${!allowed[@]}"; do
   for to in ${allowed[$from]}; do may["$from $to"]=1; done
 done
 
-roots_pattern=${source_roots// /|}
+roots_pattern=$(IFS="|" && echo "${source_roots[*]}")
 declare -A known_file=()
-mapfile -d '' files < <(find $source_roots -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \
+mapfile -d '' files < <(find "${source_roots[@]}" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \
   -o -name '*.cc' -o -name '*.inl' \) -print0 | sort -z)
 for file in "${files[@]}"; do
   layer_of "$file" from
@@ -63,5 +64,5 @@ while IFS= read -r hit; do
   else
     refuse "$file: includes $included, but $from may not include $to (see scripts/layers.sh)"
   fi
-done < <(((${#files[@]})) && grep -HE '^[[:space:]]*#[[:space:]]*include' "${files[@]}" || true)
+done < <(if ((${#files[@]})); then grep -HE '^[[:space:]]*#[[:space:]]*include' "${files[@]}" || true; fi)
 exit $status

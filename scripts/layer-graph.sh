@@ -5,6 +5,7 @@
 # arrows a longer path already implies left out.
 # Usage: layer-graph.sh [--dot] [engine|base|game|all]
 set -euo pipefail
+# shellcheck source=scripts/layers.sh
 source "$(dirname "$0")/layers.sh"
 dot=0
 if [[ ${1:-} == --dot ]]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the table is read by the scripts that source it
 # The layers of the source folders and what each may include besides itself: the one table
 # that scripts/check-layers.sh enforces and scripts/layer-graph.sh draws. Sourced, not run.
 #
@@ -81,7 +82,7 @@ declare -A allowed=(
 )
 
 # The folders whose files are read, and whose names an include may start with.
-source_roots="engine base runner game app tests bench fuzz"
+source_roots=(engine base runner game app tests bench fuzz)
 
 # The layer of a path below the top of the tree, in the variable named by $2.
 layer_of() {

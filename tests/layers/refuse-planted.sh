@@ -40,7 +40,7 @@ fail() {
 }
 
 check() {
-  bash "$scratch/scripts/check-layers.sh" "$scratch" 2>&1 && echo "(the check passed)" || true
+  if bash "$scratch/scripts/check-layers.sh" "$scratch" 2>&1; then echo "(the check passed)"; fi
 }
 
 # Every case is planted at once, each in a file of its own, and the check runs once.
