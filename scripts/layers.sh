@@ -6,9 +6,9 @@
 # below its top folder: engine/culture/icu is engine/culture); the files at the top of each
 # (EngineTypes, BaseTypes, GameTypes: the registrations) are the layers engine, base and game,
 # above all of their folders. runner and app are one layer each; tests/, bench/ and fuzz/
-# are read as app is, with the helpers both tests and benchmarks link (tests/support) a layer
-# of their own that includes neither. Arrows are listed by name, so that a new folder has to
-# be placed here before anything may include it.
+# are read as app is; what the tests and the benchmarks both use is testkit, which includes
+# neither, so that they never include each other. Arrows are listed by name, so that a new
+# folder has to be placed here before anything may include it.
 
 # The engine's services, lowest first.
 engine_services="engine/math engine/core engine/culture engine/content engine/physics
@@ -74,15 +74,15 @@ declare -A allowed=(
   [game]="$engine_library $base_library runner $game_folders"
 
   [app]="$app_reach"
-  [tests/support]="$app_reach app"
-  [tests]="$app_reach app tests/support"
-  [bench]="$app_reach app tests/support"
+  [testkit]="$engine_library"
+  [tests]="$app_reach app testkit"
+  [bench]="$app_reach app testkit"
   # the fuzzers run the game without a window
-  [fuzz]="$engine_library $base_library runner $game_folders game app tests/support"
+  [fuzz]="$engine_library $base_library runner $game_folders game app testkit"
 )
 
 # The folders whose files are read, and whose names an include may start with.
-source_roots=(engine base runner game app tests bench fuzz)
+source_roots=(engine base runner game app testkit tests bench fuzz)
 
 # The layer of a path below the top of the tree, in the variable named by $2.
 layer_of() {
@@ -91,8 +91,6 @@ layer_of() {
   case $top in
     engine | base | game)
       if [[ $rest == */* ]]; then printf -v "$2" '%s' "$top/${rest%%/*}"; else printf -v "$2" '%s' "$top"; fi ;;
-    tests)
-      if [[ $rest == support/* ]]; then printf -v "$2" '%s' tests/support; else printf -v "$2" '%s' tests; fi ;;
     *) printf -v "$2" '%s' "$top" ;;
   esac
 }

@@ -8,7 +8,7 @@ source_dir=$(cd "${1:?usage: refuse-planted.sh SOURCE_DIR}" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 (cd "$source_dir" &&
-  find engine base runner game app tests bench fuzz scripts -type f \
+  find engine base runner game app testkit tests bench fuzz scripts -type f \
     \( -name '*.h' -o -name '*.cpp' -o -name '*.sh' \) -print0 |
   tar --null -T - -cf -) | tar -xf - -C "$scratch"
 
@@ -24,10 +24,11 @@ cases=(
   'no space after include|engine/math/Planted.h|#include<engine/core/Object.h>|may not include engine/core'
   'indented and spaced|engine/core/Planted.h|  #  include "engine/render/Mesh.h"|may not include engine/render'
   'a tab after the hash|engine/core/Planted.h|#	include "engine/ui/Canvas.h"|may not include engine/ui'
-  'tests include bench|tests/engine/Planted.cpp|#include "bench/AllocationCount.h"|may not include bench'
+  'tests include bench|tests/engine/Planted.cpp|#include "bench/Planted.h"|may not include bench'
   'bench includes tests|bench/Planted.cpp|#include "tests/game/flow/ShopWorld.h"|may not include tests'
   'fuzz includes the platform|fuzz/Planted.cpp|#include "engine/platform/GameWindow.h"|may not include engine/platform'
-  'tests support includes tests|tests/support/Planted.h|#include "tests/game/flow/ShopWorld.h"|may not include tests'
+  'testkit includes tests|testkit/Planted.h|#include "tests/support/TestWorld.h"|may not include tests'
+  'testkit includes bench|testkit/Planted.cpp|#include "bench/Planted.h"|may not include bench'
   'a relative climb|game/label/Planted.cpp|#include "../flow/Main.h"|by a relative path'
   'an unknown folder|engine/planted/Planted.h|#include "engine/core/Object.h"|folder engine/planted has no place'
   'an include of an unknown folder|app/Planted.cpp|#include "game/planted/Planted.h"|which has no place in the layers'
