@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/events/CentralBus.h"
-#include "game/Events.h"
+#include "game/core/Events.h"
 #include "testkit/AllocationCounter.h"
 
 namespace {
