@@ -5,8 +5,8 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/Callback.h"
 #include "engine/core/World.h"
-#include "game/GameStateValue.h"
-#include "game/SaveGameManager.h"
+#include "game/core/GameStateValue.h"
+#include "game/save/SaveGameManager.h"
 
 PlayReport::PlayReport(Engine::World& world, std::ostream& out)
     : world_(world),

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/GameState.h"
+#include "game/core/GameState.h"
 
 namespace Engine {
 class World;

@@ -14,7 +14,7 @@
 
 #include "base/events/CentralBus.h"
 #include "engine/core/World.h"
-#include "game/Events.h"
+#include "game/core/Events.h"
 #include "testkit/AllocationCounter.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/storage/SaveFile.h"
 #include "fuzz/FuzzSetup.h"
-#include "game/SaveData100.h"
+#include "game/save/SaveData100.h"
 
 namespace {
 

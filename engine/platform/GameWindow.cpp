@@ -10,8 +10,8 @@
 #include "engine/core/WorldInternals.h"
 #include "engine/platform/SdlKeyMap.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/gl/GlBackend.h"
-#include "engine/render/gl/PngWriter.h"
+#include "engine/gl/GlBackend.h"
+#include "engine/gl/PngWriter.h"
 
 namespace Engine {
 

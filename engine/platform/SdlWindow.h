@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/gl/GlApi.h"
-#include "engine/render/gl/ShaderSources.h"
+#include "engine/gl/GlApi.h"
+#include "engine/gl/ShaderSources.h"
 
 struct SDL_Window;
 

@@ -9,7 +9,7 @@
 #include "engine/core/InputState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SeededRandom.h"
-#include "game/GameState.h"
+#include "game/core/GameState.h"
 #include "game/autoplay/Brewing.h"
 #include "game/autoplay/IngredientDrop.h"
 #include "game/autoplay/PlayLog.h"

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "game/GameState.h"
+#include "game/core/GameState.h"
 
 class Customer;
 class Flask;

@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
-#include "game/GameStateValue.h"
+#include "game/core/GameStateValue.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelMode.h"
 #include "game/flow/Main.h"

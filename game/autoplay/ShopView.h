@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
-#include "game/GameState.h"
+#include "game/core/GameState.h"
 
 class Level;
 class LevelMode;

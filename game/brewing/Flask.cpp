@@ -10,7 +10,7 @@
 #include "engine/input/TouchSelector.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/render/Material.h"
-#include "game/Events.h"
+#include "game/core/Events.h"
 
 void Flask::Reflect(Engine::ClassBuilder<Flask>& c) {
   c.Field("size", &Flask::size)

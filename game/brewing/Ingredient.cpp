@@ -8,8 +8,8 @@
 #include "engine/input/TouchSelectable.h"
 #include "engine/input/TouchSelector.h"
 #include "engine/physics/Physics.h"
-#include "game/Events.h"
-#include "game/Layers.h"
+#include "game/core/Events.h"
+#include "game/core/Layers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/animation/AnimationController.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 
 Engine::AnimationController& CustomerReaction::ReactionAnimator() const {
   return Required(GetComponentInChildren<Engine::AnimationController>(), *this,

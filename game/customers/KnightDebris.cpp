@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/physics/RigidBody.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 
 void KnightDebris::Reflect(Engine::ClassBuilder<KnightDebris>& /*c*/) {}
 

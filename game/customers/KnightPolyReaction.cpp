@@ -4,7 +4,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 #include "game/brewing/Flask.h"
 
 void KnightPolyReaction::Reflect(Engine::ClassBuilder<KnightPolyReaction>& c) {

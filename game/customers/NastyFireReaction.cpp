@@ -3,7 +3,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/animation/AnimationController.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 
 void NastyFireReaction::Reflect(Engine::ClassBuilder<NastyFireReaction>& c) {
   c.Field("fireFx", &NastyFireReaction::fireFx);

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "game/GameState.h"
+#include "game/core/GameState.h"
 #include "game/brewing/PotionData.h"
 
 class ActiveFlaskAnimator;

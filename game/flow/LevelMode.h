@@ -2,7 +2,7 @@
 
 #include "base/components/GameMode.h"
 #include "engine/core/Ref.h"
-#include "game/GameState.h"
+#include "game/core/GameState.h"
 
 class GameStateValue;
 class Level;

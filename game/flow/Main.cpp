@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Application.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 #include "game/flow/LevelMode.h"
 
 void Main::Reflect(Engine::ClassBuilder<Main>& c) {

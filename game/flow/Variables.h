@@ -2,7 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "game/flow/GameplayVars.h"
-#include "game/flow/LabelVars.h"
+#include "game/core/LabelVars.h"
 
 namespace Engine {
 template <class T>

@@ -4,8 +4,8 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Time.h"
-#include "game/Required.h"
-#include "game/flow/Main.h"
+#include "game/core/GameSettings.h"
+#include "game/core/Required.h"
 
 void LabelContent::Reflect(Engine::ClassBuilder<LabelContent>& c) {
   c.Field("title", &LabelContent::title)
@@ -20,9 +20,8 @@ void LabelContent::Wake() {
 }
 
 void LabelContent::FirstFrame() {
-  vars = Required(Main::Instance(), *this, "no Main to read the label settings from")
-             .Variables()
-             .label;
+  vars = Required(GameSettings::Instance(), *this, "no Main to read the label settings from")
+             .LabelSettings();
   activeInPotion->SetActive(false);
 }
 

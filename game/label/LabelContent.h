@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
 #include "game/brewing/MagicType.h"
-#include "game/flow/LabelVars.h"
+#include "game/core/LabelVars.h"
 
 // One row of the potion label: a magic type's icon and title, the bar of the strength the
 // potion has (actual) and the bar of what it would have with the ingredient held over the

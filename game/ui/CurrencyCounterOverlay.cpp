@@ -4,7 +4,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/render/Ray.h"
 #include "engine/ui/Canvas.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 
 void CurrencyCounterOverlay::Reflect(Engine::ClassBuilder<CurrencyCounterOverlay>& c) {
   c.Field("counter", &CurrencyCounterOverlay::counter)

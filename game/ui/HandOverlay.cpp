@@ -6,7 +6,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "base/events/CentralBus.h"
 #include "engine/content/ClassBuilder.h"
-#include "game/Events.h"
+#include "game/core/Events.h"
 
 void MixPotionOverlay::Reflect(Engine::ClassBuilder<MixPotionOverlay>& c) {
   c.Field("mixButton", &MixPotionOverlay::mixButton)

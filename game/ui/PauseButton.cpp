@@ -3,7 +3,7 @@
 #include "base/ui/UiManager.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/ui/Button.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 #include "game/ui/PausePanel.h"
 
 void PauseButton::Pause() {

@@ -3,8 +3,8 @@
 #include "base/ui/UiManager.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Input.h"
-#include "game/GameStateValue.h"
-#include "game/Required.h"
+#include "game/core/GameStateValue.h"
+#include "game/core/Required.h"
 #include "game/ui/PausePanel.h"
 
 void PauseController::TogglePause() {

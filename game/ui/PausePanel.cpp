@@ -5,7 +5,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 
 PausePanel* PausePanel::Open(Tavik::Base::UiManager& ui) {
   if (IsOpen(ui)) return ui.GetOverlay<PausePanel>();

@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/ui/Button.h"
-#include "game/Required.h"
+#include "game/core/Required.h"
 
 void ToggleButton::SetIsOn(bool on) {
   isOn = on;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/InputState.h"
-#include "game/SaveGameManager.h"
+#include "game/save/SaveGameManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "tests/game/autoplay/Autoplaying.h"
 #include "tests/game/flow/ShopWorld.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/SaveGameManager.h"
+#include "game/save/SaveGameManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/Level.h"
 #include "tests/game/autoplay/Autoplaying.h"

@@ -9,7 +9,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/Events.h"
+#include "game/core/Events.h"
 #include "game/GameTypes.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"

@@ -8,13 +8,13 @@
 #include "base/ui/UiManager.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Scenes.h"
-#include "game/Events.h"
-#include "game/SaveGameManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/brewing/Flask.h"
+#include "game/core/Events.h"
 #include "game/flow/Main.h"
-#include "tests/game/flow/ShippedShop.h"
+#include "game/save/SaveGameManager.h"
 #include "testkit/TempDataDir.h"
+#include "tests/game/flow/ShippedShop.h"
 
 // Two shipped games in one program, each in a world of its own, stepped in turns: each has
 // its own Main, UI manager, save manager, bus and save folder, and neither reaches the other.

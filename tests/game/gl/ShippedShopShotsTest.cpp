@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/platform/GameWindow.h"
-#include "engine/render/gl/GlBackend.h"
-#include "engine/render/gl/PngWriter.h"
+#include "engine/gl/GlBackend.h"
+#include "engine/gl/PngWriter.h"
 #include "tests/game/flow/ShippedShop.h"
 
 // The shipped shop drawn offscreen at each step of a customer: every frame shows something,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/events/CentralBus.h"
-#include "game/Events.h"
+#include "game/core/Events.h"
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"

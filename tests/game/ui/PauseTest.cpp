@@ -12,7 +12,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/TextField.h"
-#include "game/GameStateValue.h"
+#include "game/core/GameStateValue.h"
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/IngamePanel.h"
 #include "game/ui/PausePanel.h"

@@ -1,0 +1,306 @@
+#include "engine/gl/GlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleService.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/gl/GlUpload.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiInput.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kDiscSize = 32;
+constexpr GLsizei kLineFloats = 7;  // position 3, colour 4
+
+ShaderProgram ProgramFor(const Material& material) {
+  const std::string& shader = material.Shader();
+  if (shader == "unlit") return ShaderProgram::Unlit;
+  if (shader == "liquid") return ShaderProgram::Liquid;
+  return ShaderProgram::Lit;
+}
+
+// A soft round spot for particles: opaque in the middle, fading out at the rim.
+std::vector<uint8_t> DiscPixels() {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kDiscSize) * kDiscSize * 4, 255);
+  for (int y = 0; y < kDiscSize; ++y) {
+    for (int x = 0; x < kDiscSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / kDiscSize * 2.0f - 1.0f;
+      const float dy = (static_cast<float>(y) + 0.5f) / kDiscSize * 2.0f - 1.0f;
+      const float alpha = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 3.0f, 0.0f, 1.0f);
+      pixels[(static_cast<size_t>(y) * kDiscSize + x) * 4 + 3] =
+          static_cast<uint8_t>(std::lround(alpha * 255.0f));
+    }
+  }
+  return pixels;
+}
+
+// The world height the liquid reaches: the fraction `_Fullness` (1 without it) of the way
+// from the lowest to the highest point of the mesh's bounds as placed in the world.
+float FillLevel(const Mesh& mesh, const Material& material, const Matrix4x4& localToWorld) {
+  const float fullness =
+      material.HasFloat("_Fullness") ? std::clamp(material.GetFloat("_Fullness"), 0.0f, 1.0f) : 1;
+  const Vector3 min = mesh.GetBounds().Min();
+  const Vector3 max = mesh.GetBounds().Max();
+  float low = INFINITY, high = -INFINITY;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 local{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
+                        corner & 4 ? max.z : min.z};
+    const float y = (localToWorld * Vector4(local, 1.0f)).y;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  // Just below the bottom when empty, so that nothing shows.
+  return fullness > 0.0f ? low + (high - low) * fullness : low - 1.0f;
+}
+
+}  // namespace
+
+GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
+    : gl_(gl),
+      options_(std::move(options)),
+      state_(gl),
+      framebuffer_(gl),
+      meshes_(gl, state_),
+      textures_(gl, state_),
+      font_(options_.fontFile),
+      sprites_(gl, state_),
+      ui_(textures_, font_, sprites_) {
+  for (int i = 0; i < static_cast<int>(ShaderProgram::Count); ++i)
+    programs_[i] =
+        std::make_unique<GlProgram>(gl_, static_cast<ShaderProgram>(i), options_.flavour);
+  if (!font_.Problem().empty()) Log::Error("GlBackend: " + font_.Problem());
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = textures_.Make(1, 1, white);
+  disc_ = textures_.Make(kDiscSize, kDiscSize, DiscPixels().data());
+  gl_.GenVertexArrays(1, &lineArray_);
+  gl_.GenBuffers(1, &lineBuffer_);
+  state_.BindVertexArray(lineArray_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  constexpr GLsizei stride = kLineFloats * sizeof(float);
+  gl_.EnableVertexAttribArray(0);
+  gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  gl_.EnableVertexAttribArray(1);
+  gl_.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+}
+
+GlBackend::~GlBackend() {
+  gl_.DeleteVertexArrays(1, &lineArray_);
+  gl_.DeleteBuffers(1, &lineBuffer_);
+}
+
+const GlProgram& GlBackend::Program(ShaderProgram program) const {
+  return *programs_[static_cast<size_t>(program)];
+}
+
+void GlBackend::Draw(const DrawList& frame) {
+  BeginFrame(frame);
+  if (frame.camera) {
+    CollectDraws(frame);
+    DrawWorld();
+    DrawParticles(frame);
+    DrawLines(frame);
+  }
+  state_.SetDepthTest(false);
+  state_.SetCull(false);
+  state_.SetBlend(true);
+  if (frame.world)
+    ui_.DrawScreenCanvases(*frame.world, Program(ShaderProgram::Sprite), framebuffer_.Width(),
+                           framebuffer_.Height());
+  stats_ = state_.Stats();
+  stats_.uiElementReads = ui_.ElementReads();
+}
+
+void GlBackend::BeginFrame(const DrawList& frame) {
+  state_.BeginFrame();
+  ui_.BeginFrame();
+  framebuffer_.Bind(Screen::Width(), Screen::Height());
+  state_.SetDepthWrite(true);
+  const Color& bg = options_.background;
+  gl_.ClearColor(bg.r, bg.g, bg.b, bg.a);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Alpha is kept opaque, so screenshots never come out see-through.
+  gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  gl_.DepthFunc(GL_LEQUAL);
+  // Front faces wind clockwise seen from outside (see MeshData).
+  gl_.FrontFace(GL_CW);
+  viewProjection_ = frame.projection * frame.view;
+  cameraRight_ = Vector3(frame.view[0][0], frame.view[1][0], frame.view[2][0]);
+  cameraUp_ = Vector3(frame.view[0][1], frame.view[1][1], frame.view[2][1]);
+  if (!frame.camera) return;
+  const Vector3 toLight = glm::normalize(options_.toLight);
+  for (ShaderProgram kind : {ShaderProgram::Lit, ShaderProgram::Unlit, ShaderProgram::Liquid}) {
+    const GlProgram& program = Program(kind);
+    const GlProgram::Uniforms& u = program.Locations();
+    state_.UseProgram(program.Id());
+    gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
+    gl_.Uniform3f(u.toLight, toLight.x, toLight.y, toLight.z);
+    gl_.Uniform3f(u.lightColor, options_.lightColor.r, options_.lightColor.g,
+                  options_.lightColor.b);
+    gl_.Uniform3f(u.ambient, options_.ambient.r, options_.ambient.g, options_.ambient.b);
+  }
+}
+
+void GlBackend::CollectDraws(const DrawList& frame) {
+  draws_.clear();
+  for (size_t i = 0; i < frame.items.size(); ++i) {
+    const DrawItem& item = frame.items[i];
+    if (!item.mesh || !item.material || item.mesh->TriangleCount() == 0) continue;
+    GLuint texture = white_;
+    if (item.material->HasTexture("_MainTex")) {
+      if (const Texture2D* main = item.material->GetTexture("_MainTex"))
+        texture = textures_.Get(*main);
+    }
+    const float depth = (frame.view * item.localToWorld[3]).z;
+    draws_.push_back(WorldDraw{&item, nullptr, ProgramFor(*item.material), texture, depth,
+                               static_cast<uint32_t>(i), item.material->Transparent()});
+  }
+  CollectWorldCanvases(frame);
+  // Opaque first, grouped so that program, texture and mesh change as seldom as they can;
+  // then the transparent ones from the farthest to the nearest.
+  std::sort(draws_.begin(), draws_.end(), [](const WorldDraw& a, const WorldDraw& b) {
+    if (a.transparent != b.transparent) return b.transparent;
+    if (a.transparent) return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    if (a.program != b.program) return a.program < b.program;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    return a.order < b.order;
+  });
+}
+
+void GlBackend::CollectWorldCanvases(const DrawList& frame) {
+  const UiInput* input = frame.world ? frame.world->FindService<UiInput>() : nullptr;
+  if (!input) return;
+  // After the meshes in order of equal depth, in the UI's drawing order among themselves.
+  auto order = static_cast<uint32_t>(frame.items.size());
+  for (Canvas* canvas : input->Canvases()) {
+    if (!canvas || canvas->RenderMode() != CanvasRenderMode::WorldSpace) continue;
+    const float depth = (frame.view * Vector4(canvas->GetTransform().Position(), 1.0f)).z;
+    draws_.push_back(WorldDraw{nullptr, canvas, ShaderProgram::Sprite, 0, depth, order++, true});
+  }
+}
+
+void GlBackend::DrawWorld() {
+  state_.SetDepthTest(true);
+  for (const WorldDraw& draw : draws_) {
+    if (draw.canvas)
+      DrawWorldCanvas(*draw.canvas);
+    else
+      DrawMesh(draw);
+  }
+}
+
+void GlBackend::DrawWorldCanvas(Canvas& canvas) {
+  // Seen from either side, and like glass: hidden behind what is opaque, hiding nothing.
+  state_.SetBlend(true);
+  state_.SetDepthWrite(false);
+  state_.SetCull(false);
+  ui_.DrawWorldCanvas(canvas, Program(ShaderProgram::Sprite), viewProjection_);
+}
+
+void GlBackend::DrawMesh(const WorldDraw& draw) {
+  const DrawItem& item = *draw.item;
+  const Material& material = *item.material;
+  const bool transparent = draw.transparent;
+  const bool liquid = draw.program == ShaderProgram::Liquid;
+  state_.SetBlend(transparent);
+  state_.SetDepthWrite(!transparent);
+  // A liquid shows its inside where its top is cut away.
+  state_.SetCull(!liquid);
+  const GlProgram& program = Program(draw.program);
+  const GlProgram::Uniforms& u = program.Locations();
+  state_.UseProgram(program.Id());
+  state_.BindTexture(draw.texture);
+  const GlMeshCache::Entry& mesh = meshes_.Get(*item.mesh);
+  state_.BindVertexArray(mesh.vertexArray);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
+  gl_.UniformMatrix4fv(u.model, 1, GL_FALSE, &item.localToWorld[0][0]);
+  gl_.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+  const Color& color = material.GetColor();
+  gl_.Uniform4f(u.color, color.r, color.g, color.b, color.a);
+  if (liquid) gl_.Uniform1f(u.fillLevel, FillLevel(*item.mesh, material, item.localToWorld));
+  gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  state_.CountDraw();
+}
+
+void GlBackend::DrawParticles(const DrawList& frame) {
+  const ParticleService* particles =
+      frame.world ? frame.world->FindService<ParticleService>() : nullptr;
+  if (!particles) return;
+  state_.SetDepthTest(true);
+  state_.SetDepthWrite(false);
+  state_.SetCull(false);
+  state_.SetBlend(true);
+  sprites_.Begin(Program(ShaderProgram::Sprite), viewProjection_);
+  for (const ParticleSystem* system : particles->Systems().Items()) {
+    if (!system) continue;
+    for (const Particle& particle : system->LiveParticles()) {
+      const Vector3 right = cameraRight_ * (particle.size * 0.5f);
+      const Vector3 up = cameraUp_ * (particle.size * 0.5f);
+      SpriteQuad quad;
+      quad.corners[0] = particle.position - right - up;
+      quad.corners[1] = particle.position + right - up;
+      quad.corners[2] = particle.position + right + up;
+      quad.corners[3] = particle.position - right + up;
+      quad.color = particle.color;
+      sprites_.Add(disc_, quad);
+    }
+  }
+  sprites_.End();
+}
+
+void GlBackend::DrawLines(const DrawList& frame) {
+  if (!frame.debugLines || frame.debugLines->empty()) return;
+  lineVertices_.clear();
+  // Depth-tested lines first, then those drawn over everything.
+  size_t tested = 0;
+  for (bool depthTest : {true, false}) {
+    for (const DebugLine& line : *frame.debugLines) {
+      if (line.depthTest != depthTest) continue;
+      const Color& c = line.color;
+      lineVertices_.insert(lineVertices_.end(),
+                           {line.start.x, line.start.y, line.start.z, c.r, c.g, c.b, c.a,
+                            line.end.x, line.end.y, line.end.z, c.r, c.g, c.b, c.a});
+    }
+    if (depthTest) tested = lineVertices_.size() / kLineFloats;
+  }
+  const size_t bytes = lineVertices_.size() * sizeof(float);
+  state_.BindVertexArray(lineArray_);
+  UploadToArrayBuffer(gl_, lineBuffer_, lineBufferBytes_, lineVertices_.data(), bytes);
+  const GlProgram& program = Program(ShaderProgram::Line);
+  state_.UseProgram(program.Id());
+  gl_.UniformMatrix4fv(program.Locations().viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
+  state_.SetBlend(true);
+  state_.SetDepthWrite(false);
+  DrawLineRun(0, tested, true);
+  DrawLineRun(tested, lineVertices_.size() / kLineFloats - tested, false);
+}
+
+void GlBackend::DrawLineRun(size_t first, size_t count, bool depthTest) {
+  if (count == 0) return;
+  state_.SetDepthTest(depthTest);
+  gl_.DrawArrays(GL_LINES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  state_.CountDraw();
+}
+
+void GlBackend::Present(int windowWidth, int windowHeight, int x, int y, int width, int height) {
+  framebuffer_.BlitToWindow(windowWidth, windowHeight, x, y, width, height);
+}
+
+void GlBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  framebuffer_.ReadPixels(rgba);
+  width = framebuffer_.Width();
+  height = framebuffer_.Height();
+}
+
+}  // namespace Engine

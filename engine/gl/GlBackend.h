@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/gl/FontAtlas.h"
+#include "engine/gl/GlApi.h"
+#include "engine/gl/GlBackendOptions.h"
+#include "engine/gl/GlFramebuffer.h"
+#include "engine/gl/GlMeshCache.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlState.h"
+#include "engine/gl/GlTextureCache.h"
+#include "engine/gl/GlUiPass.h"
+#include "engine/gl/SpriteBatch.h"
+
+namespace Engine {
+
+class Canvas;
+struct DrawItem;
+
+// Draws frames with OpenGL 3.3 core / ES 3.0 into its own framebuffer of the screen's size:
+// the opaque meshes sorted to change as little state as they can, the transparent ones and
+// the world-space canvases after them from the farthest to the nearest, particles facing the
+// camera, debug lines with and then without the depth test, and last the screen canvases in
+// drawing order. Everything it
+// needs on the GPU is made on first use and reused, so a steady frame allocates nothing.
+// Needs the context current on this thread for its whole life.
+class GlBackend : public RenderBackend {
+ public:
+  // Builds the shaders and the font atlas; std::runtime_error when a shader does not build.
+  // A font that cannot be read is logged: texts then draw nothing.
+  GlBackend(const GlApi& gl, GlBackendOptions options = {});
+  ~GlBackend() override;
+
+  void Draw(const DrawList& frame) override;
+
+  // What the last frame cost.
+  const RenderStats& LastStats() const { return stats_; }
+  // Shows the last frame in the window's framebuffer at a rectangle (see GlFramebuffer).
+  void Present(int windowWidth, int windowHeight, int x, int y, int width, int height);
+  // Waits until the GPU has finished everything asked of it (for measuring frame times).
+  void Finish() { gl_.Finish(); }
+  // The last frame's pixels, RGBA rows from the top; its size in `width` and `height`.
+  void ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+
+ private:
+  // One thing the 3D pass draws: a mesh, or a world-space canvas (blended like a
+  // transparent mesh and sorted among them).
+  struct WorldDraw {
+    const DrawItem* item;  // null for a canvas
+    Canvas* canvas;        // null for a mesh
+    ShaderProgram program;
+    GLuint texture;
+    float depth;  // along the camera's forward
+    uint32_t order;
+    bool transparent;
+  };
+
+  void BeginFrame(const DrawList& frame);
+  void CollectDraws(const DrawList& frame);
+  void CollectWorldCanvases(const DrawList& frame);
+  void DrawWorld();
+  void DrawMesh(const WorldDraw& draw);
+  void DrawWorldCanvas(Canvas& canvas);
+  void DrawParticles(const DrawList& frame);
+  void DrawLines(const DrawList& frame);
+  void DrawLineRun(size_t first, size_t count, bool depthTest);
+  const GlProgram& Program(ShaderProgram program) const;
+
+  const GlApi& gl_;
+  GlBackendOptions options_;
+  GlState state_;
+  GlFramebuffer framebuffer_;
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  std::array<std::unique_ptr<GlProgram>, static_cast<size_t>(ShaderProgram::Count)> programs_;
+  FontAtlas font_;
+  SpriteBatch sprites_;
+  GlUiPass ui_;
+  GLuint white_ = 0;
+  GLuint disc_ = 0;
+  GLuint lineArray_ = 0;
+  GLuint lineBuffer_ = 0;
+  size_t lineBufferBytes_ = 0;
+  Matrix4x4 viewProjection_{1.0f};
+  Vector3 cameraRight_{1.0f, 0.0f, 0.0f};
+  Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
+  std::vector<WorldDraw> draws_;
+  std::vector<float> lineVertices_;
+  RenderStats stats_;
+};
+
+}  // namespace Engine

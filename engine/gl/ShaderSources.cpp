@@ -1,0 +1,160 @@
+#include "engine/gl/ShaderSources.h"
+
+namespace Engine {
+
+namespace {
+
+// Meshes: per-vertex normals, one directional light plus ambient.
+constexpr std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// LIT adds the light; LIQUID cuts the mesh at a world height (the fill level) and shows
+// the inside seen through the cut as the liquid's flat surface.
+constexpr std::string_view kMeshFragment = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uFillLevel;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * texture(uMainTex, vUv);
+#ifdef LIQUID
+  if (vWorldPosition.y > uFillLevel) discard;
+  if (!gl_FrontFacing) {
+    fragColor = vec4(min(base.rgb * 1.25, vec3(1.0)), base.a);
+    return;
+  }
+#endif
+#ifdef LIT
+  float facing = max(dot(normalize(vNormal), uToLight), 0.0);
+  base.rgb *= uAmbient + uLightColor * facing;
+#endif
+  fragColor = base;
+}
+)";
+
+constexpr std::string_view kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr std::string_view kLineFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
+// Textured, tinted quads: UI images and text (in pixels) and particles (in the world). A
+// radial fill keeps the part of the quad swept from a pivot (aRadial.xy, in the quad's own
+// 0..1 space), starting at angle aRadial.z, through aRadial.w radians (the sign gives the
+// direction; 0 keeps everything).
+constexpr std::string_view kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aRadial;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vRadial;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vRadial = aRadial;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr std::string_view kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vRadial;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  if (vRadial.w != 0.0) {
+    vec2 d = vLocal - vRadial.xy;
+    float swept = mod((atan(d.y, d.x) - vRadial.z) * sign(vRadial.w), 6.28318531);
+    if (swept > abs(vRadial.w)) discard;
+  }
+  fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace
+
+std::string_view ShaderSources::Prefix(ShaderFlavour flavour) {
+  return flavour == ShaderFlavour::Desktop
+             ? "#version 330 core\n"
+             : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+}
+
+std::string_view ShaderSources::Defines(ShaderProgram program) {
+  switch (program) {
+    case ShaderProgram::Lit:
+      return "#define LIT\n";
+    case ShaderProgram::Liquid:
+      return "#define LIT\n#define LIQUID\n";
+    default:
+      return "";
+  }
+}
+
+std::string_view ShaderSources::Body(ShaderProgram program, ShaderStage stage) {
+  const bool vertex = stage == ShaderStage::Vertex;
+  switch (program) {
+    case ShaderProgram::Line:
+      return vertex ? kLineVertex : kLineFragment;
+    case ShaderProgram::Sprite:
+      return vertex ? kSpriteVertex : kSpriteFragment;
+    default:
+      return vertex ? kMeshVertex : kMeshFragment;
+  }
+}
+
+std::string ShaderSources::Source(ShaderProgram program, ShaderStage stage, ShaderFlavour flavour) {
+  std::string source(Prefix(flavour));
+  source += Defines(program);
+  source += Body(program, stage);
+  return source;
+}
+
+std::string_view ShaderSources::Name(ShaderProgram program) {
+  constexpr std::string_view kNames[] = {"lit", "unlit", "liquid", "line", "sprite"};
+  return kNames[static_cast<int>(program)];
+}
+
+}  // namespace Engine
