@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/events/CentralBus.h"
+#include "engine/core/World.h"
 #include "game/core/Events.h"
 #include "testkit/AllocationCounter.h"
 
@@ -49,11 +50,12 @@ void CountAllocations(benchmark::State& state, uint64_t before) {
 // Raises E to listeners subscribed by `subscribe` and taken off by `unsubscribe`.
 template <class E, class Subscribe, class Unsubscribe>
 void RaiseTo(benchmark::State& state, Subscribe subscribe, Unsubscribe unsubscribe) {
+  Engine::World world;  // whose bus it is
   std::vector<Listener<E>> listeners(static_cast<size_t>(state.range(0)));
   for (Listener<E>& listener : listeners)
     subscribe(listener);
   const E event;
-  CentralBus::Raise(event);  // the bus is made on first use
+  CentralBus::Raise(event);
 
   const uint64_t before = Bench::allocationCount;
   for (auto _ : state)

@@ -3,17 +3,18 @@
 #include <type_traits>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace Tavik::Base {
 
-// What Singleton<T> and LazySingleton<T> share: the one instance of T, and the wake-up in
-// which a component of T claims that role or, when another component has it, removes its
-// whole scene object. T is the class deriving from it.
+// What Singleton<T> and LazySingleton<T> share: the one instance of T in each world, and the
+// wake-up in which a component of T claims that role in its world or, when another
+// component has it there, removes its whole scene object. T is the class deriving from it.
 //
-// The instance is held by Ref, so it reads as empty again once its scene object is
-// destroyed (or its world torn down), and the next search starts afresh.
+// The world keeps its instance by handle, so it reads as empty again once its scene object
+// is destroyed, and the next search starts afresh. Worlds side by side have an instance
+// each; the static functions reach the current world's.
 template <class T>
 class SingletonBehaviour : public Engine::Behaviour {
  public:
@@ -30,16 +31,17 @@ class SingletonBehaviour : public Engine::Behaviour {
   // Final: a derived class that handled the wake-up itself would also run on duplicates.
   void Wake() final;
 
-  // The instance, or nullptr when there is none (yet, or any more).
-  static T* Known() { return instance_.Get(); }
-  // Makes `instance` the instance and lets its scene object outlive scene loads.
+  // The current world's instance, or nullptr when there is none (yet, or any more, or no
+  // world runs).
+  static T* Known() {
+    Engine::World* world = Engine::World::CurrentOrNull();
+    return world ? world->FindInstance<T>() : nullptr;
+  }
+  // Makes `instance` the instance in its world and lets its scene object outlive scene loads.
   static void Claim(T& instance) {
-    instance_ = instance;
+    instance.GetSceneObject().GetWorld().SetInstance(instance);
     Engine::Object::KeepAcrossSceneLoads(instance);
   }
-
- private:
-  static inline Engine::Ref<T> instance_;
 };
 
 template <class T>
@@ -47,8 +49,9 @@ void SingletonBehaviour<T>::Wake() {
   static_assert(std::is_base_of_v<SingletonBehaviour<T>, T>,
                 "T must derive from its singleton base");
   T& self = static_cast<T&>(*this);
-  if (!Known()) Claim(self);
-  if (Known() == &self) {
+  Engine::World& world = GetSceneObject().GetWorld();
+  if (!world.FindInstance<T>()) Claim(self);
+  if (world.FindInstance<T>() == &self) {
     OnAwake();
     return;
   }

@@ -8,19 +8,20 @@
 namespace Tavik::Base {
 
 TavikGlobal* TavikGlobal::Instance() {
-  if (TavikGlobal* known = instance_.Get()) return known;
   Engine::World* world = Engine::World::CurrentOrNull();
-  TavikGlobal* found = SingletonSearch::First(world ? world->FindAllLoaded<TavikGlobal>()
-                                                    : std::vector<TavikGlobal*>());
+  if (!world) return SingletonSearch::First(std::vector<TavikGlobal*>());
+  if (TavikGlobal* known = world->FindInstance<TavikGlobal>()) return known;
+  TavikGlobal* found = SingletonSearch::First(world->FindAllLoaded<TavikGlobal>());
   if (found) {
-    instance_ = *found;
+    world->SetInstance(*found);
     Engine::Object::KeepAcrossSceneLoads(*found);
   }
   return found;
 }
 
 void TavikGlobal::OnEnable() {
-  if (!instance_) instance_ = *this;
+  Engine::World* world = OwningWorld();
+  if (world && !world->FindInstance<TavikGlobal>()) world->SetInstance(*this);
 }
 
 }  // namespace Tavik::Base

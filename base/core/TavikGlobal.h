@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "engine/core/Ref.h"
 
 namespace Tavik::Base {
 
 // A project-wide settings asset reached through TavikGlobal::Instance(). It has no fields of
 // its own; a project derives its settings from it or uses it as it is. The first one to be
-// enabled (loaded) becomes the global one. Main thread only.
+// enabled (loaded) in a world becomes that world's global one; Instance() reads the current
+// world's. Its world keeps it by handle, so it is empty again once the world is torn down.
+// Main thread only.
 class TavikGlobal : public Engine::Asset {
  public:
   using Super = Engine::Asset;
@@ -17,10 +18,6 @@ class TavikGlobal : public Engine::Asset {
   static TavikGlobal* Instance();
 
   void OnEnable() override;
-
- private:
-  // Empty again once its world is torn down, since assets live as long as their world.
-  static inline Engine::Ref<TavikGlobal> instance_;
 };
 
 }  // namespace Tavik::Base

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <utility>
-#include "base/events/EventBus.h"
 
+#include "base/events/CentralBusService.h"
+#include "base/events/EventBus.h"
 #include "engine/core/Callback.h"
+#include "engine/core/World.h"
 
 namespace Tavik::Events {
 
-// The one event bus of the program, for parts that must not know each other: anybody may
-// raise an event of any type, and handlers subscribe per event type with a priority.
-// The bus is created on first use, so it exists before anything can subscribe or raise; it
-// is never replaced and never destroyed, so objects torn down while the program exits may
-// still unsubscribe. Main thread only.
+// The event bus of the current world, for parts that must not know each other: anybody may
+// raise an event of any type, and handlers subscribe per event type with a priority. Each
+// world has a bus of its own, so worlds side by side never hear each other's events.
+// The bus is made by the world's first subscription and lives until the world's objects
+// are gone, so they may unsubscribe while it is torn down. With no world running nobody
+// can be listening: a raise or an unsubscription does nothing, a subscription throws
+// std::logic_error. Main thread only.
 class CentralBus {
  public:
   CentralBus() = delete;
@@ -19,7 +23,7 @@ class CentralBus {
   // Delivers a copy of the event (see EventBus::Raise); the caller's variable is unchanged.
   template <BusEvent E>
   static void Raise(const E& event) {
-    Bus().Raise(event);
+    if (EventBus* bus = Existing()) bus->Raise(event);
   }
 
   template <BusEvent E>
@@ -43,22 +47,24 @@ class CentralBus {
   // with: the priority is taken only to mirror Subscribe.
   template <BusEvent E>
   static void Unsubscribe(const Engine::Callback<E&>& handler, float /*priority*/) {
-    Bus().Unsubscribe(handler);
+    if (EventBus* bus = Existing()) bus->Unsubscribe(handler);
   }
   // Removes every listener subscribed as Method of `target`.
   template <auto Method, class T>
   requires MemberHandlerOf<Method, T>
   static void Unsubscribe(T& target) {
-    Bus().Unsubscribe<Method>(target);
+    if (EventBus* bus = Existing()) bus->Unsubscribe<Method>(target);
   }
 
  private:
   // Inline, so that a raise costs no call to reach the bus.
-  static EventBus& Bus() {
-    // Deliberately never deleted (see the class comment): no exit-time destructor can run
-    // before a late Unsubscribe. It stays reachable, so leak checkers do not report it.
-    static EventBus& bus = *new EventBus();
-    return bus;
+  static EventBus& Bus() { return Engine::World::Current().Service<CentralBusService>().Bus(); }
+  // The current world's bus, or nullptr when no world runs or none of its parts subscribed.
+  static EventBus* Existing() {
+    Engine::World* world = Engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    CentralBusService* service = world->FindService<CentralBusService>();
+    return service ? &service->Bus() : nullptr;
   }
 };
 

@@ -12,11 +12,6 @@ void EventBus::CheckPriority(float priority) {
   if (std::isnan(priority)) throw std::logic_error("EventBus::Subscribe(): priority is NaN");
 }
 
-size_t EventBus::NextTypeIndex() {
-  static size_t next = 0;
-  return next++;
-}
-
 void EventBus::DrainQueue() {
   // Deliveries may append to the queue, so it is walked by index and each event is taken
   // out of its slot before it is delivered.

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/ObjectTable.h"
+#include "engine/core/TypeSlots.h"
 #include "engine/core/WalkList.h"
 
 namespace Tavik::Events {
@@ -182,13 +183,12 @@ class EventBus {
   }
   void DrainQueue();
 
-  // Dense per-type index into lists_, handed out on a type's first use.
+  // Dense per-type index into lists_, from 1, handed out as the program starts (see
+  // TypeSlots); every bus numbers event types alike.
   template <class E>
   static size_t TypeIndex() {
-    static const size_t index = NextTypeIndex();
-    return index;
+    return Engine::TypeSlots<EventBus>::Of<E>();
   }
-  static size_t NextTypeIndex();
 
   template <class E>
   ListenerList<E>* Find() const {

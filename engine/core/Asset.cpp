@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/core/WorldInternals.h"
+
 namespace Engine {
 
 Asset::~Asset() {
-  ++freed_;
+  // One the world never took (a renderer's own copy of a material) belongs to the world
+  // whose objects are being torn down or run as it goes: the current one.
+  World* world = world_ ? world_ : World::CurrentOrNull();
+  if (world) WorldInternals::NoteAssetFreed(*world);
 }
 
 void Asset::DestroyImmediately() {

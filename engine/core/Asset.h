@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -12,11 +10,8 @@ class ReadContext;
 // owned by the world. Its content fields are read-only to the game.
 class Asset : public Object {
  public:
+  // Counted in the world's AssetsFreed.
   ~Asset() override;
-
-  // How many assets this process has freed: what keeps a pointer to an asset between frames
-  // checks that none was freed since before it uses the pointer again.
-  static uint64_t FreedCount() { return freed_; }
 
   // Called once by the content loader after every asset's fields are read, before any
   // OnEnable: reads the files the fields name (a picture), each problem with them reported to
@@ -36,7 +31,6 @@ class Asset : public Object {
  private:
   friend class World;
   World* world_ = nullptr;  // set when the world takes it
-  static inline uint64_t freed_ = 0;
 };
 
 }  // namespace Engine

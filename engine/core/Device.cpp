@@ -6,8 +6,14 @@
 
 namespace Engine {
 
+namespace {
+ApplicationSettings& SettingsNow() {
+  return World::Current().AppSettings();
+}
+}  // namespace
+
 void Device::Vibrate(float seconds) {
-  ApplicationSettings& settings = World::Current().AppSettings();
+  ApplicationSettings& settings = SettingsNow();
   if (!settings.vibrationOn || !settings.vibrator || !std::isfinite(seconds) || seconds <= 0) {
     return;
   }
@@ -15,15 +21,15 @@ void Device::Vibrate(float seconds) {
 }
 
 bool Device::VibrationOn() {
-  return World::Current().AppSettings().vibrationOn;
+  return SettingsNow().vibrationOn;
 }
 
 void Device::SetVibrationOn(bool on) {
-  World::Current().AppSettings().vibrationOn = on;
+  SettingsNow().vibrationOn = on;
 }
 
 void Device::SetVibrator(std::function<void(float)> vibrator) {
-  World::Current().AppSettings().vibrator = std::move(vibrator);
+  SettingsNow().vibrator = std::move(vibrator);
 }
 
 }  // namespace Engine

@@ -8,20 +8,26 @@
 
 namespace Engine {
 
+namespace {
+ScreenSize& ScreenNow() {
+  return World::Current().GetScreen();
+}
+}  // namespace
+
 int Screen::Width() {
-  return World::Current().GetScreen().width;
+  return ScreenNow().width;
 }
 int Screen::Height() {
-  return World::Current().GetScreen().height;
+  return ScreenNow().height;
 }
 
 void Screen::SetSize(int w, int h) {
   if (w < 1 || h < 1) throw std::invalid_argument("Screen::SetSize(): sizes must be >= 1");
-  World::Current().GetScreen() = ScreenSize{w, h, std::nullopt};
+  ScreenNow() = ScreenSize{w, h, std::nullopt};
 }
 
 Rect Screen::SafeArea() {
-  const ScreenSize& screen = World::Current().GetScreen();
+  const ScreenSize& screen = ScreenNow();
   const auto width = static_cast<float>(screen.width);
   const auto height = static_cast<float>(screen.height);
   if (!screen.safeArea) return Rect{0.0f, 0.0f, width, height};
@@ -37,7 +43,7 @@ void Screen::SetSafeArea(const Rect& pixels) {
                       std::isfinite(pixels.XMax()) && std::isfinite(pixels.YMax());
   if (!finite || !(pixels.width >= 0.0f) || !(pixels.height >= 0.0f))
     throw std::invalid_argument("Screen::SetSafeArea(): the rect must be finite, of sizes >= 0");
-  World::Current().GetScreen().safeArea = pixels;
+  ScreenNow().safeArea = pixels;
 }
 
 }  // namespace Engine

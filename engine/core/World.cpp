@@ -13,32 +13,28 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 17;
 }  // namespace
 
-World*& World::CurrentSlot() {
-  static World* current = nullptr;
-  return current;
-}
-
 std::vector<World*>& World::LiveWorlds() {
   static std::vector<World*> worlds;  // in creation order
   return worlds;
 }
 
-World& World::Current() {
-  World* world = CurrentSlot();
-  if (!world) throw std::logic_error("World::Current(): no world is running");
-  return *world;
+uint32_t World::NextNumber() {
+  static uint32_t made = 0;
+  return ++made;
 }
 
-World* World::CurrentOrNull() {
-  return CurrentSlot();
+size_t World::CheckedSlot(size_t slot) {
+  if (slot == 0) throw std::logic_error("World: a service or instance used before main");
+  return slot;
 }
 
-void World::MakeCurrent() {
-  CurrentSlot() = this;
+void World::NoWorldRunning() {
+  throw std::logic_error("World::Current(): no world is running");
 }
 
 World::World()
-    : routines_(time_),
+    : number_(NextNumber()),
+      routines_(time_),
       templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
       persistent_(std::make_unique<Scene>("KeptAcrossSceneLoads", Scene::Kind::Persistent)),
       workshop_(std::make_unique<Scene>("Workshop", Scene::Kind::Staging)) {
@@ -50,7 +46,7 @@ World::World()
 }
 
 World::~World() {
-  World* const wasCurrent = CurrentSlot();
+  World* const wasCurrent = current_;
   MakeCurrent();  // notifications during teardown still reach this world
   routines_.StopAll();
   for (auto& scene : loaded_)
@@ -62,15 +58,18 @@ World::~World() {
   DestroyAllIn(*templates_);
   assetsByName_.clear();
   assets_.clear();
-  while (!worldServices_.empty())
+  // A service's destructor may still look up those made before it, never one already gone.
+  while (!worldServices_.empty()) {
+    OwnedService last = std::move(worldServices_.back());
     worldServices_.pop_back();
-  servicesByType_.clear();
+    servicesBySlot_[last.slot] = nullptr;
+  }
   // The current world stays current; when that was this one, the newest world left is.
   std::erase(LiveWorlds(), this);
   if (wasCurrent != this) {
-    CurrentSlot() = wasCurrent;
+    current_ = wasCurrent;
   } else {
-    CurrentSlot() = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+    current_ = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
   }
 }
 

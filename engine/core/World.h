@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/core/BehaviourRunner.h"
 #include "engine/core/FrameService.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectTable.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/RunList.h"
@@ -18,6 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScreenSize.h"
 #include "engine/core/TimeState.h"
+#include "engine/core/TypeSlots.h"
 #include "engine/core/WorldService.h"
 
 namespace Engine {
@@ -30,6 +32,21 @@ class Transform;
 // Exactly one world is current at a time; the static facades (Time, Input, ...) reach it.
 // Its public part is what game code uses; the engine's loaders and services reach the rest
 // (staging scenes, the workshop, immediate destroys, the runner) through WorldInternals.
+//
+// Everything a game holds lives in its world: its services (the event bus among them), the
+// instance of each singleton class, its counters. Worlds side by side in one program (a
+// test beside a game, a replay watched while it is played) share none of it. What the
+// program holds once for every world, and why, is this:
+// - the type registry (filled once, by the first start of a program) and the numbering of
+//   types (TypeSlots): they describe the program's classes, the same in every world;
+// - the object table: handles name objects across worlds, so that a reference kept from one
+//   world reads as empty in another instead of finding its object;
+// - the live worlds, the current one, and the number each world is given when it is made:
+//   the facades read "the current world" there, and a tween handle tells its world by it;
+// - the log sink: where messages go is the program's choice, whichever world logs;
+// - the chosen culture (the user's language, its collation and plural rules): it is the
+//   user's, read once from the system;
+// - the browser's frame loop: a page runs one main loop, whatever it drives.
 class World {
  public:
   World();
@@ -37,10 +54,16 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The current world; std::logic_error when there is none.
-  static World& Current();
-  static World* CurrentOrNull();
-  void MakeCurrent();
+  // The current world; std::logic_error when there is none. Inline, so that a facade (the
+  // central bus's raise) costs no call to reach its world.
+  static World& Current() {
+    if (!current_) [[unlikely]] NoWorldRunning();
+    return *current_;
+  }
+  static World* CurrentOrNull() { return current_; }
+  void MakeCurrent() { current_ = this; }
+  // Tells this world from every other the program made, those gone included.
+  uint32_t Number() const { return number_; }
 
   // Runs one frame of dt seconds of real time (see FramePhase for the order).
   void Step(float dt);
@@ -75,6 +98,18 @@ class World {
   // The service of class S if it was created, or nullptr.
   template <class S>
   S* FindService() const;
+
+  // The world's instance of class T (a singleton's), or nullptr when none was set or it
+  // was destroyed since.
+  template <class T>
+  T* FindInstance() const;
+  // Makes `instance` the world's instance of class T.
+  template <class T>
+  void SetInstance(T& instance);
+
+  // How many of the world's assets were freed: what keeps a pointer to an asset between
+  // frames checks that none was freed since before it uses the pointer again.
+  uint64_t AssetsFreed() const { return assetsFreed_; }
 
   void AddService(FramePhase phase, FrameService& service);
   void RemoveService(FramePhase phase, FrameService& service);
@@ -125,11 +160,28 @@ class World {
   void WakeTrees(const std::vector<Transform*>& roots);
   static void EraseFromBack(std::vector<Transform*>& list, Transform* transform);
 
-  static World*& CurrentSlot();
+  [[noreturn]] static void NoWorldRunning();
   static std::vector<World*>& LiveWorlds();
+  static uint32_t NextNumber();
+  void NoteAssetFreed() { ++assetsFreed_; }
+  // Services are numbered apart from other types, so the table holds services only.
+  template <class S>
+  static size_t ServiceSlot() {
+    return TypeSlots<WorldService>::Of<S>();
+  }
+  template <class T>
+  static size_t InstanceSlot() {
+    return TypeSlots<World>::Of<T>();
+  }
+  // The slot a table entry is stored under; std::logic_error for 0, a type not numbered
+  // yet because the program has not finished starting.
+  static size_t CheckedSlot(size_t slot);
   std::vector<SceneObject*> RunningRoots() const;
   std::unordered_map<std::string, Asset*> assetsByName_;
 
+  static inline World* current_ = nullptr;
+  const uint32_t number_;
+  uint64_t assetsFreed_ = 0;
   TimeState time_;
   InputState input_;
   RandomGenerator random_{0x5EED};
@@ -143,8 +195,13 @@ class World {
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::vector<std::unique_ptr<Scene>> staging_;
   std::vector<std::unique_ptr<Asset>> assets_;
-  std::unordered_map<std::type_index, WorldService*> servicesByType_;
-  std::vector<std::unique_ptr<WorldService>> worldServices_;  // in creation order
+  std::vector<WorldService*> servicesBySlot_;  // by ServiceSlot, null where none was made
+  struct OwnedService {
+    size_t slot;
+    std::unique_ptr<WorldService> service;
+  };
+  std::vector<OwnedService> worldServices_;  // in creation order
+  std::vector<ObjectHandle> instancesBySlot_;  // by InstanceSlot
   RunList<FrameService> services_[static_cast<int>(FramePhase::Count)];
   std::vector<ObjectHandle> pendingDestroys_;
   std::vector<ObjectHandle> destroying_;
@@ -153,19 +210,35 @@ class World {
 template <class S>
 S& World::Service() {
   static_assert(std::is_base_of_v<WorldService, S>);
-  auto it = servicesByType_.find(typeid(S));
-  if (it != servicesByType_.end()) return static_cast<S&>(*it->second);
+  if (S* found = FindService<S>()) return *found;
+  const size_t slot = CheckedSlot(ServiceSlot<S>());
   auto service = std::make_unique<S>(*this);
   S& created = *service;
-  servicesByType_.emplace(typeid(S), service.get());
-  worldServices_.push_back(std::move(service));
+  if (slot >= servicesBySlot_.size()) servicesBySlot_.resize(slot + 1, nullptr);
+  servicesBySlot_[slot] = &created;
+  worldServices_.push_back(OwnedService{slot, std::move(service)});
   return created;
 }
 
 template <class S>
 S* World::FindService() const {
-  auto it = servicesByType_.find(typeid(S));
-  return it == servicesByType_.end() ? nullptr : static_cast<S*>(it->second);
+  const size_t slot = ServiceSlot<S>();
+  return slot < servicesBySlot_.size() ? static_cast<S*>(servicesBySlot_[slot]) : nullptr;
+}
+
+template <class T>
+T* World::FindInstance() const {
+  const size_t slot = InstanceSlot<T>();
+  if (slot >= instancesBySlot_.size()) return nullptr;
+  return static_cast<T*>(ObjectTable::Lookup(instancesBySlot_[slot]));
+}
+
+template <class T>
+void World::SetInstance(T& instance) {
+  static_assert(std::is_base_of_v<Object, T>);
+  const size_t slot = CheckedSlot(InstanceSlot<T>());
+  if (slot >= instancesBySlot_.size()) instancesBySlot_.resize(slot + 1);
+  instancesBySlot_[slot] = instance.Handle();
 }
 
 template <class T>

@@ -43,6 +43,7 @@ class WorldInternals {
   }
   static BehaviourRunner& Runner(World& world) { return world.Runner(); }
   static RoutineScheduler& Routines(World& world) { return world.Routines(); }
+  static void NoteAssetFreed(World& world) { world.NoteAssetFreed(); }
 };
 
 }  // namespace Engine

@@ -107,9 +107,9 @@ void RenderService::Run(World& /*world*/) {
 }
 
 void RenderService::WriteStaleItems() {
-  if (Asset::FreedCount() != assetsFreed_) {
+  if (world_.AssetsFreed() != assetsFreed_) {
     // A mesh or material an item points at may be gone: every item reads its renderer again.
-    assetsFreed_ = Asset::FreedCount();
+    assetsFreed_ = world_.AssetsFreed();
     for (size_t index = 0; index < renderers_.size(); ++index)
       WriteItem(index);
   } else {

@@ -97,7 +97,7 @@ class RenderService : public WorldService, public FrameService {
   // written already, is passed over.
   std::vector<int32_t> stale_;
   SlotPool<PoseWatch, PoseWatchTag> watches_;
-  uint64_t assetsFreed_ = 0;  // Asset::FreedCount() when the items were last checked
+  uint64_t assetsFreed_ = 0;  // world_.AssetsFreed() when the items were last checked
   HierarchyList<Camera> cameras_;
   mutable Camera* main_ = nullptr;
   mutable bool mainDirty_ = false;

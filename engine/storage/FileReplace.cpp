@@ -34,7 +34,8 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// What the names of the temporary files for `path` start with; the PID and a counter follow.
+// What the names of the temporary files for `path` start with; the PID and an attempt number
+// follow.
 std::string TemporaryPrefix(const std::string& path) {
   return path + ".tmp-";
 }
@@ -77,10 +78,10 @@ bool Runs(pid_t pid) {
 // never through a link planted there, so neither another running game nor a link can make
 // the write land elsewhere. Sets `temporary` to its name; -1 with `error` set when it cannot.
 int CreateTemporary(const std::string& path, std::string& temporary, std::string& error) {
-  static unsigned counter = 0;
+  // No threads: no other temporary file of this process is open meanwhile, so the first
+  // free name of the sequence will do.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary =
-        TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temporary = TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) {

@@ -19,11 +19,6 @@ namespace {
 using Kind = TweenNode::Kind;
 using Phase = TweenNode::Phase;
 
-uint32_t NextSerial() {
-  static uint32_t serial = 0;
-  return ++serial;
-}
-
 void CheckSeconds(float seconds, const char* operation) {
   if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
     throw std::logic_error(std::string(operation) +
@@ -52,7 +47,7 @@ TweenRunner::BusyScope::~BusyScope() {
   if (--runner_.busy_ == 0) runner_.ReleaseDeferred();
 }
 
-TweenRunner::TweenRunner(World& world) : world_(world), serial_(NextSerial()) {
+TweenRunner::TweenRunner(World& world) : world_(world), serial_(world.Number()) {
   world_.AddService(FramePhase::Tweens, *this);
 }
 

@@ -158,7 +158,7 @@ class TweenRunner final : public WorldService, private FrameService {
   void Free(uint32_t slot);
 
   World& world_;
-  uint32_t serial_;  // tells this runner's handles from other worlds'
+  uint32_t serial_;  // its world's number: tells this runner's handles from other worlds'
   SlotPool<TweenNode, TweenTag> nodes_;
   std::vector<uint32_t> releasing_;  // killed or finished while tween code ran
   std::vector<ActiveTween> active_;  // top-level tweens, in the order they were made

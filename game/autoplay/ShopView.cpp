@@ -22,8 +22,9 @@
 
 namespace {
 
-const Engine::UiInput* Ui() {
-  return Engine::World::Current().FindService<Engine::UiInput>();
+// The UI input of the world a part of the game is in.
+const Engine::UiInput* UiOf(const Engine::Component& part) {
+  return part.GetSceneObject().GetWorld().FindService<Engine::UiInput>();
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ bool ShopView::ButtonPoint(const Engine::Button* button, Engine::Vector2& pixels
   if (!canvas || canvas->RenderMode() == Engine::CanvasRenderMode::WorldSpace) return false;
   const Engine::Rect shown = rect->ShownRect(rect->CanvasRect(), *canvas);
   pixels = canvas->CanvasToScreenPoint(Engine::Vector2{shown.x, shown.y} + shown.Size() * 0.5f);
-  const Engine::UiInput* ui = Ui();
+  const Engine::UiInput* ui = UiOf(*button);
   return ui && ui->ButtonAt(pixels) == button;
 }
 
@@ -69,7 +70,7 @@ bool ShopView::Project(const Engine::Vector3& world, Engine::Vector2& pixels) {
 
 bool ShopView::Reachable(const Engine::Vector3& world, Engine::Vector2& pixels) {
   if (!Project(world, pixels)) return false;
-  const Engine::UiInput* ui = Ui();
+  const Engine::UiInput* ui = UiOf(*Engine::Camera::Main());
   return !ui || !ui->Raycast(pixels);
 }
 

@@ -48,10 +48,11 @@ void SaveGameManager::OnApplicationQuitting() {
   Store();
 }
 
-// Only the woken instance writes: any other manager holds a record that was never loaded,
-// and writing it would replace the player's progress with level 1.
+// Only the woken instance writes, and only it opened the file: any other manager holds a
+// record that was never loaded, and writing it would replace the player's progress with
+// level 1.
 void SaveGameManager::Store() {
-  if (!file || Known() != this) return;
+  if (!file) return;
   Save(saveData100Tag, saveData);
   file->Sync();
 }

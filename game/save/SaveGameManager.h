@@ -47,7 +47,8 @@ class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
 
   const std::string saveData100Tag = "SaveData100";
   SaveData100 saveData;
-  // One open save file for the class, opened by the instance when it wakes.
-  static inline std::unique_ptr<Engine::SaveFile> file;
+  // The open save file, opened when the manager wakes as its world's instance; each world's
+  // manager has its own, in that world's data folder.
+  std::unique_ptr<Engine::SaveFile> file;
   std::unique_ptr<Tavik::Base::TavikAnalytics> analytics;
 };

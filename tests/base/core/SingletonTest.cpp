@@ -225,6 +225,31 @@ TEST_F(SingletonTest, DestroyedInstanceReadsAsUnsetAndTheNextOneToWakeTakesOver)
   EXPECT_EQ(next.awakeCount, 1);
 }
 
+// Worlds side by side each have an instance of their own: the first to wake in a world is
+// that world's instance whatever another world holds, and a world torn down takes only its
+// own with it.
+TEST_F(SingletonTest, EachWorldHasItsOwnInstance) {
+  Keeper& here = Create("Here").AddComponent<Keeper>();
+  LazyKeeper* lazyHere = LazyKeeper::Instance();
+  {
+    Engine::World other;  // current while it lives
+    Keeper& there = other.CreateSceneObject("There").AddComponent<Keeper>();
+    EXPECT_EQ(Keeper::Instance(), &there);
+    EXPECT_EQ(there.awakeCount, 1);
+    LazyKeeper* lazyThere = LazyKeeper::Instance();
+    ASSERT_NE(lazyThere, nullptr);
+    EXPECT_EQ(&lazyThere->GetSceneObject().GetWorld(), &other);
+
+    world.MakeCurrent();
+    EXPECT_EQ(Keeper::Instance(), &here);
+    EXPECT_EQ(LazyKeeper::Instance(), lazyHere);
+  }
+  EXPECT_EQ(Keeper::Instance(), &here);
+  EXPECT_EQ(LazyKeeper::Instance(), lazyHere);
+  EXPECT_EQ(awakeCalls, 4);
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
 TEST_F(SingletonTest, LazyInstanceIsMadeWhenThereIsNone) {
   LazyKeeper* made = LazyKeeper::Instance();
 

@@ -53,6 +53,22 @@ TEST_F(TavikGlobalTest, SeveralFoundAreLoggedByAssetNameAndTheFirstIsTaken) {
                                       "Instance 2  Zorbel name: Beta"}));
 }
 
+// Each world has a global asset of its own: the first enabled in another world is that
+// world's, and this world keeps its own.
+TEST_F(TavikGlobalTest, EachWorldHasItsOwnGlobalAsset) {
+  Engine::Asset& here = AssetFromJson(R"({"type": "TavikGlobal", "name": "Here"})");
+  Engine::World other;  // current from here on
+  auto asset = std::make_unique<TavikGlobal>();
+  asset->SetName("There");
+  auto& there = static_cast<TavikGlobal&>(other.AddAsset(std::move(asset)));
+  there.OnEnable();
+
+  EXPECT_EQ(TavikGlobal::Instance(), &there);
+  world.MakeCurrent();
+  EXPECT_EQ(TavikGlobal::Instance(), &here);
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
 TEST_F(TavikGlobalTest, WithoutAnyEveryReadLogsAndReturnsNothing) {
   EXPECT_EQ(TavikGlobal::Instance(), nullptr);
   EXPECT_EQ(TavikGlobal::Instance(), nullptr);

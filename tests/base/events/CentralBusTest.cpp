@@ -29,14 +29,9 @@ class TransitionRecorder {
   }
 };
 
-// The central bus lives for the whole test program, so every test leaves it as it found it.
-class CentralBusTest : public ::testing::Test {
+// The bus is the test world's, so each test starts with nobody listening.
+class CentralBusTest : public Testing::BareWorld {
  protected:
-  void TearDown() override {
-    CentralBus::Unsubscribe(first.Handler(), 0);
-    CentralBus::Unsubscribe(second.Handler(), 0);
-  }
-
   TransitionRecorder first;
   TransitionRecorder second;
 };
@@ -58,6 +53,17 @@ TEST_F(CentralBusTest, RaisesACopyToSubscribersUntilTheyUnsubscribeWithAnyPriori
   CentralBus::Raise(event);
   EXPECT_EQ(first.seen.size(), 1u);
   EXPECT_EQ(second.seen.size(), 2u);
+}
+
+// With no world running nobody can be listening: a raise or an unsubscription does nothing,
+// and a subscription, which would have no bus to join, is refused.
+TEST(CentralBusWithoutWorldTest, RaisesAndUnsubscriptionsDoNothingAndSubscriptionsAreRefused) {
+  ASSERT_EQ(Engine::World::CurrentOrNull(), nullptr);
+  TransitionRecorder recorder;
+  EXPECT_NO_THROW(CentralBus::Raise(CameraTransitionEvent{}));
+  EXPECT_NO_THROW(CentralBus::Unsubscribe(recorder.Handler(), 0));
+  EXPECT_THROW(CentralBus::Subscribe(recorder.Handler(), 0), std::logic_error);
+  EXPECT_TRUE(recorder.seen.empty());
 }
 
 class CentralBusOwnerTest : public Testing::TestWorld {};

@@ -8,6 +8,7 @@
 #include "engine/core/FrameService.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldService.h"
 #include "tests/engine/core/RecordingBehaviour.h"
 #include "tests/support/TestWorld.h"
 
@@ -198,6 +199,47 @@ TEST(WorldCurrentTest, DestroyingWorldsInAnyOrderLeavesALiveOneCurrent) {
   first.MakeCurrent();
   fourth.reset();
   EXPECT_EQ(&Engine::World::Current(), &first);
+}
+
+class LaterService : public Engine::WorldService {
+ public:
+  explicit LaterService(Engine::World& /*world*/) {}
+};
+
+// Made before LaterService, and so destroyed after it: notes what it finds of it then.
+class EarlierService : public Engine::WorldService {
+ public:
+  explicit EarlierService(Engine::World& world) : world_(world) {}
+  ~EarlierService() override { *foundAtEnd = world_.FindService<LaterService>(); }
+  LaterService** foundAtEnd = nullptr;
+
+ private:
+  Engine::World& world_;
+};
+
+// Services go in the reverse order of their making; one going finds those made after it
+// gone, never a pointer to what was destroyed.
+TEST(WorldCurrentTest, AServiceDestroyedLastFindsTheOnesMadeAfterItGone) {
+  LaterService* found = nullptr;
+  {
+    Engine::World world;
+    world.Service<EarlierService>().foundAtEnd = &found;
+    found = &world.Service<LaterService>();
+  }
+  EXPECT_EQ(found, nullptr);
+}
+
+class PlainAsset : public Engine::Asset {};
+
+// An asset freed in one world is counted by that world alone, so that what keeps pointers to
+// another world's assets has no cause to read them all again.
+TEST(WorldCurrentTest, AFreedAssetCountsInItsOwnWorldOnly) {
+  Engine::World first;
+  Engine::World second;
+  Engine::Asset& asset = first.AddAsset(std::make_unique<PlainAsset>());
+  first.WithdrawLastAsset(asset);
+  EXPECT_EQ(first.AssetsFreed(), 1u);
+  EXPECT_EQ(second.AssetsFreed(), 0u);
 }
 
 TEST(WorldCurrentTest, NoWorldIsCurrentOnceTheLastIsDestroyed) {
