@@ -355,6 +355,11 @@ test('a tap on the take-order button moves the level on and starts the sound', a
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
   const refused = page.lines.slice(tappedAt).filter((line) => /AudioContext was not allowed/.test(line));
   assert.deepEqual(refused, []);
+  // The phone stops the sound (a call, an alarm): the next tap brings it back.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await soundState(), 'suspended');
+  await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
   await screenshot(page, 'after-take-order');
   await page.close();
 });
