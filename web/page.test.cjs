@@ -178,6 +178,18 @@ function takeOrderPoint(view = phone) {
            y: (view.height - height) / 2 + takeOrderButton.y * height };
 }
 
+// From the page's next start, the loading bar's widths go to window.barWidths.
+function watchLoadingBar(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.barWidths = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const fill = document.getElementById('fill');
+      new MutationObserver(() => window.barWidths.push(parseFloat(fill.style.width)))
+        .observe(fill, { attributes: true });
+    });
+  });
+}
+
 // Waits for the customer's order, taps its button and waits for the level to move on.
 async function takeOrder(page) {
   await page.waitForLine(/phase TakeOrder/, secondsToMain);
@@ -309,14 +321,7 @@ test('a phone opens the page: the loading scene hands over to the main scene, wh
 
 test('the loading bar fills while the game downloads', async () => {
   const page = await openPhonePage();
-  await page.evaluateOnNewDocument(() => {
-    window.barWidths = [];
-    document.addEventListener('DOMContentLoaded', () => {
-      const fill = document.getElementById('fill');
-      new MutationObserver(() => window.barWidths.push(parseFloat(fill.style.width)))
-        .observe(fill, { attributes: true });
-    });
-  });
+  await watchLoadingBar(page);
   // About a phone's mobile network: the download takes a few seconds.
   await page.emulateNetworkConditions({ download: 500e3, upload: 100e3, latency: 40 });
   await page.goto(origin + '/');
@@ -470,9 +475,13 @@ test('the page installs, plays with the network gone, and takes a new build on t
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await stopServer(app);
     const offlineFrom = page.lines.length;
+    await watchLoadingBar(page);
     await page.reload();
     await page.waitForLine(/scene "Main" started/, secondsToMain, false);
     assert.equal(await stampOf(), stamp);
+    // The kept content's length is its own: the bar counts to its end, not past it.
+    const widths = await page.evaluate(() => window.barWidths);
+    assert.equal(Math.max(...widths), 100, JSON.stringify(widths));
     await takeOrder(page);
     assert.ok(page.lines.slice(offlineFrom).some((line) => /phase PickFlask/.test(line)));
 
