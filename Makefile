@@ -74,9 +74,17 @@ web:
 
 # Serves the page on WEB_ADDRESS:WEB_PORT (`WEB_ADDRESS=0.0.0.0 make web-serve` for a phone
 # on the same network). A connection that takes more than WEB_TIMEOUT seconds to send its
-# request, or stalls that long while it is answered, is closed.
+# request, or stalls that long while it is answered, is closed. With WEB_HTTPS=1 it serves
+# HTTPS with a certificate for this machine (made once into WEB_BUILD/cert, its authority
+# ca.pem there to trust on the phone): a phone installs the page and plays it offline only
+# from a secure address.
+WEB_HTTPS ?=
+WEB_CERT_DIR = $(WEB_BUILD)/cert
+
 web-serve: web
+	$(if $(WEB_HTTPS),./scripts/web-cert.sh $(WEB_CERT_DIR))
 	WEB_ADDRESS=$(WEB_ADDRESS) WEB_PORT=$(WEB_PORT) WEB_TIMEOUT=$(WEB_TIMEOUT) \
+	  $(if $(WEB_HTTPS),WEB_CERT=$(WEB_CERT_DIR)/server.pem WEB_KEY=$(WEB_CERT_DIR)/server-key.pem) \
 	  python3 web/serve.py $(WEB_BUILD)
 
 # Plays the page in headless chromium on the loopback address.

@@ -17,7 +17,8 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
 packages=(emscripten chromium nodejs npm dpkg-dev cmake ninja-build
-          libglm-dev nlohmann-json3-dev libstb-dev libgl-dev fonts-dejavu-core python3)
+          libglm-dev nlohmann-json3-dev libstb-dev libgl-dev fonts-dejavu-core python3
+          openssl)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

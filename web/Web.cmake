@@ -48,15 +48,20 @@ set(POTION_CONTENT_PATH "/content")
 set(POTION_FONT_PATH "/fonts/DejaVuSans.ttf")
 
 # Makes `target` the page: index.html with its .js, .wasm and .data (the content and the
-# font) in the build folder.
+# font) in the build folder, and beside it what installs it on a phone and plays it offline:
+# the web manifest, its icons and the service worker, all stamped with the build
+# (Stamp.cmake).
 function(potion_web_page target)
   set(web "${CMAKE_SOURCE_DIR}/web")
+  set(installing sw.js manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png
+      Stamp.cmake)
+  list(TRANSFORM installing PREPEND "${web}/")
   # SDL's audio for the browser calls these from its own JavaScript, which the linker does
   # not read. In a response file: CMake's quoting for Ninja mangles the dollar signs.
   file(WRITE "${CMAKE_BINARY_DIR}/sdl-audio.rsp"
        "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-                        LINK_DEPENDS "${web}/shell.html;${web}/pre.js;${web}/library.js")
+                        LINK_DEPENDS "${web}/shell.html;${web}/pre.js;${web}/library.js;${installing}")
   target_link_options(${target} PRIVATE
     "SHELL:-s MIN_WEBGL_VERSION=2" "SHELL:-s MAX_WEBGL_VERSION=2"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=64MB"
@@ -68,4 +73,7 @@ function(potion_web_page target)
     "SHELL:--js-library ${web}/library.js" -lidbfs.js
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${POTION_FONT_FILE}@${POTION_FONT_PATH}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DWEB=${web} -DBUILD=${CMAKE_BINARY_DIR} -P ${web}/Stamp.cmake
+    VERBATIM)
 endfunction()

@@ -6,11 +6,45 @@
 // can go away): the save file flushes its temporary copy before renaming it over the save,
 // and a store begun in between would look for a file that is gone.
 //
+// Sound: a browser lets a page's audio start only in answer to a gesture, and not every
+// input event is one (a touch's start is not; its end is). SDL hands its audio context here
+// once it has made it, in place of emscripten's helper, which tries once at a touch's start
+// and is refused; here the context is resumed at the first gesture, and again at a gesture
+// after the browser suspended it (a phone's call, a page sent to the background).
+//
+// Vibration and the safe area: the page's navigator.vibrate, and the insets of its notch and
+// home bar from the style of its #safe-area element, for the window (engine/platform).
+//
 // The culture: the page's collator and plural rules for the language in use, made when it is
 // chosen. The user's language is the first of navigator.languages that Intl has rules for.
 // Intl has no root order: English's stands for it (it is the root order unchanged), and the
 // root's plural rules make every number "other".
 mergeInto(LibraryManager.library, {
+  $autoResumeAudioContext: function(context) {
+    function resume() {
+      if (context.state === 'running' || context.state === 'closed') return;
+      if (navigator.userActivation && !navigator.userActivation.isActive) return;
+      context.resume();
+    }
+    ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown', 'click'].forEach(function(name) {
+      window.addEventListener(name, resume, true);
+    });
+  },
+  potion_page_can_vibrate: function() {
+    return typeof navigator.vibrate === 'function';
+  },
+  // Before the player's first touch the browser would refuse it, with a warning.
+  potion_page_vibrate: function(milliseconds) {
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+    navigator.vibrate(milliseconds);
+  },
+  potion_page_safe_insets: function(insets) {
+    var probe = document.getElementById('safe-area');
+    var style = probe ? getComputedStyle(probe) : null;
+    ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach(function(side, i) {
+      HEAPF32[(insets >> 2) + i] = style ? parseFloat(style[side]) || 0 : 0;
+    });
+  },
   $PotionCulture: {
     categories: ['zero', 'one', 'two', 'few', 'many', 'other'],
     decoder: null,

@@ -12,12 +12,16 @@ const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
+const os = require('node:os');
 const zlib = require('node:zlib');
 
 const build = path.resolve(process.env.WEB_BUILD || 'build-web');
 const puppeteer = require(path.join(build, 'deps', 'node_modules', 'puppeteer-core'));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const pageFiles = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+// What installs the page on a phone and keeps it for offline play.
+const appFiles = ['sw.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+                  'icon-maskable-512.png'];
 // A phone in portrait.
 const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const gameAspect = 9 / 16;
@@ -33,10 +37,11 @@ let origin;
 let browser;
 const figures = [];
 
-function startServer() {
+// serve.py on `folder`, on any free port unless given one.
+function startServer(folder = build, port = 0) {
   return new Promise((resolve, reject) => {
-    const child = spawn('python3', [path.join(__dirname, 'serve.py'), build], {
-      env: { ...process.env, WEB_ADDRESS: '127.0.0.1', WEB_PORT: '0' },
+    const child = spawn('python3', [path.join(__dirname, 'serve.py'), folder], {
+      env: { ...process.env, WEB_ADDRESS: '127.0.0.1', WEB_PORT: String(port) },
       stdio: ['ignore', 'pipe', 'inherit'],
     });
     let text = '';
@@ -49,21 +54,38 @@ function startServer() {
   });
 }
 
+function stopServer(child) {
+  return new Promise((resolve) => {
+    if (child.exitCode !== null || child.signalCode !== null) resolve();
+    child.removeAllListeners('exit');
+    child.on('exit', resolve);
+    child.kill();
+  });
+}
+
 // A page in the phone's shape that may reach only our server, with its console lines kept.
-// `madeUp` answers some addresses of the origin with pages of the test's own.
-async function openPhonePage(madeUp = {}) {
-  const page = await browser.newPage();
+// `madeUp` answers some addresses of the origin with pages of the test's own. Requests the
+// test sees go past the page's service worker: a page `kept` by its worker (in a browser
+// context of the test's own) is not watched, and asks for nothing but the page's files.
+async function openPhonePage(madeUp = {}, { context = browser, kept = false } = {}) {
+  const page = await context.newPage();
   await page.emulate({
     viewport: phone,
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) ' +
                'Chrome/120.0 Mobile Safari/537.36',
   });
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (madeUp[request.url()]) request.respond({ contentType: 'text/html', body: madeUp[request.url()] });
-    else if (request.url().startsWith(origin + '/')) request.continue();
-    else request.abort('accessdenied');
-  });
+  if (!kept) {
+    // Every request reaches the network, where the test sees it.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (madeUp[request.url()]) request.respond({ contentType: 'text/html', body: madeUp[request.url()] });
+      else if (request.url().startsWith(origin + '/')) request.continue();
+      else request.abort('accessdenied');
+    });
+  }
   const lines = [];
   // What went wrong: the program's errors (its information lines share the error stream),
   // the browser's, and exceptions in the page.
@@ -147,8 +169,38 @@ function figure(line) {
   console.log('# ' + line);
 }
 
+// The take-order button's place on the page: the portrait picture is centred in the canvas
+// with bars on the other sides.
+function takeOrderPoint(view = phone) {
+  const width = Math.min(view.width, view.height * gameAspect);
+  const height = width / gameAspect;
+  return { x: (view.width - width) / 2 + takeOrderButton.x * width,
+           y: (view.height - height) / 2 + takeOrderButton.y * height };
+}
+
+// From the page's next start, the loading bar's widths go to window.barWidths.
+function watchLoadingBar(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.barWidths = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const fill = document.getElementById('fill');
+      new MutationObserver(() => window.barWidths.push(parseFloat(fill.style.width)))
+        .observe(fill, { attributes: true });
+    });
+  });
+}
+
+// Waits for the customer's order, taps its button and waits for the level to move on.
+async function takeOrder(page) {
+  await page.waitForLine(/phase TakeOrder/, secondsToMain);
+  const next = page.waitForLine(/phase PickFlask/, 10, false);
+  const { x, y } = takeOrderPoint();
+  await page.touchscreen.tap(x, y);
+  await next;
+}
+
 test.before(async () => {
-  for (const name of pageFiles) {
+  for (const name of pageFiles.concat(appFiles)) {
     assert.ok(fs.existsSync(path.join(build, name)), `${build}/${name}: run \`make web\` first`);
   }
   ({ child: server, origin } = await startServer());
@@ -160,6 +212,8 @@ test.before(async () => {
       '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       // The test runs as root in a container.
       '--no-sandbox',
+      // As on a phone: sound starts only in answer to the player's gesture.
+      '--autoplay-policy=document-user-activation-required',
       '--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--disable-default-apps',
     ],
@@ -239,20 +293,35 @@ test('a phone opens the page: the loading scene hands over to the main scene, wh
   const most = Math.max(...Object.values(counts));
   // Not one flat colour: the game's picture and the bars beside it at the least.
   assert.ok(Object.keys(counts).length > 1 && most < total, 'the screenshot is one colour');
+
+  // The notch and the home bar, as the page's style reads them for the game.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34 } });
+  const insets = await page.evaluate(() => {
+    const style = getComputedStyle(document.getElementById('safe-area'));
+    return [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft];
+  });
+  assert.deepEqual(insets, ['47px', '0px', '34px', '0px']);
+
+  // Turned to landscape, the canvas still covers the screen at the device's pixels.
+  const turned = { ...phone, width: phone.height, height: phone.width };
+  await page.setViewport(turned);
+  await page.waitForFunction((w) => document.getElementById('canvas').width === w,
+                             { timeout: 5000 }, turned.width * turned.deviceScaleFactor);
+  const landscape = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return { css: [box.left, box.top, box.width, box.height], pixels: [canvas.width, canvas.height] };
+  });
+  assert.deepEqual(landscape, { css: [0, 0, turned.width, turned.height],
+                                pixels: [turned.width * 2, turned.height * 2] });
   assert.deepEqual(page.problems, []);
   await page.close();
 });
 
 test('the loading bar fills while the game downloads', async () => {
   const page = await openPhonePage();
-  await page.evaluateOnNewDocument(() => {
-    window.barWidths = [];
-    document.addEventListener('DOMContentLoaded', () => {
-      const fill = document.getElementById('fill');
-      new MutationObserver(() => window.barWidths.push(parseFloat(fill.style.width)))
-        .observe(fill, { attributes: true });
-    });
-  });
+  await watchLoadingBar(page);
   // About a phone's mobile network: the download takes a few seconds.
   await page.emulateNetworkConditions({ download: 500e3, upload: 100e3, latency: 40 });
   await page.goto(origin + '/');
@@ -279,18 +348,23 @@ test('hiding the page pauses the game and showing it again resumes it', async ()
   await page.close();
 });
 
-test('a tap on the take-order button moves the level on', async () => {
+test('a tap on the take-order button moves the level on and starts the sound', async () => {
   const page = await openPhonePage();
   await page.goto(origin + '/');
   await page.waitForLine(/phase TakeOrder/, secondsToMain);
-  // The portrait picture is centred in the canvas with bars on the other sides.
-  const width = Math.min(phone.width, phone.height * gameAspect);
-  const height = width / gameAspect;
-  const x = (phone.width - width) / 2 + takeOrderButton.x * width;
-  const y = (phone.height - height) / 2 + takeOrderButton.y * height;
-  const next = page.waitForLine(/phase PickFlask/, 10, false);
-  await page.touchscreen.tap(x, y);
-  await next;
+  const soundState = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  // No gesture yet: the browser holds the sound back.
+  assert.equal(await soundState(), 'suspended');
+  const tappedAt = page.lines.length;
+  await takeOrder(page);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+  const refused = page.lines.slice(tappedAt).filter((line) => /AudioContext was not allowed/.test(line));
+  assert.deepEqual(refused, []);
+  // The phone stops the sound (a call, an alarm): the next tap brings it back.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await soundState(), 'suspended');
+  await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
   await screenshot(page, 'after-take-order');
   await page.close();
 });
@@ -340,4 +414,100 @@ test("texts collate as the page's Intl does in the language of navigator.languag
     await page.close();
   }
   assert.deepEqual(umlautAfterZ, { 'en-US': false, 'sv-SE': true });
+});
+
+// The build folder's page and app files copied into a folder of its own, with another stamp
+// in the page and the worker: a new build as the browser sees one.
+function copyAsNewBuild(stamp, newStamp) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'potion-build-'));
+  for (const name of pageFiles.concat(appFiles)) {
+    const from = path.join(build, name);
+    const to = path.join(folder, name);
+    if (name === 'index.html' || name === 'sw.js') {
+      const text = fs.readFileSync(from, 'utf8');
+      assert.ok(text.includes(stamp), `${name} has no stamp ${stamp}`);
+      fs.writeFileSync(to, text.split(stamp).join(newStamp));
+    } else {
+      fs.copyFileSync(from, to);
+    }
+  }
+  return folder;
+}
+
+test('the page installs, plays with the network gone, and takes a new build on the next visit',
+     async () => {
+  // A server and a browser context of the test's own: a worker stays with its origin.
+  let { child: app, origin: appOrigin } = await startServer();
+  const context = await browser.createBrowserContext();
+  const folders = [];
+  try {
+    const page = await openPhonePage({}, { context, kept: true });
+    await page.goto(appOrigin + '/');
+    await page.waitForLine(/scene "Main" started/, secondsToMain);
+    const stampOf = () => page.evaluate(() =>
+      document.querySelector('meta[name=potion-build]').content);
+    const stamp = await stampOf();
+    assert.match(stamp, /^[0-9a-f]{16}$/);
+
+    // The manifest a phone installs the page from, and its icons.
+    const manifest = await page.evaluate(async () => {
+      const answer = await fetch(document.querySelector('link[rel=manifest]').href);
+      const icons = [];
+      const body = await answer.json();
+      for (const icon of body.icons) {
+        const image = new Image();
+        image.src = icon.src;
+        await image.decode();
+        icons.push({ ...icon, drawn: `${image.naturalWidth}x${image.naturalHeight}` });
+      }
+      return { type: answer.headers.get('Content-Type'), body, icons };
+    });
+    assert.equal(manifest.type, 'application/manifest+json');
+    assert.deepEqual([manifest.body.name, manifest.body.display, manifest.body.orientation],
+                     ['Potion Shop', 'standalone', 'portrait']);
+    assert.match(manifest.body.theme_color, /^#[0-9a-f]{6}$/);
+    for (const icon of manifest.icons) assert.equal(icon.drawn, icon.sizes, icon.src);
+    assert.deepEqual(manifest.icons.map((icon) => icon.sizes).sort(),
+                     ['192x192', '512x512', '512x512']);
+    assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable'));
+
+    // Kept, then played with the server gone.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await stopServer(app);
+    const offlineFrom = page.lines.length;
+    await watchLoadingBar(page);
+    await page.reload();
+    await page.waitForLine(/scene "Main" started/, secondsToMain, false);
+    assert.equal(await stampOf(), stamp);
+    // The kept content's length is its own: the bar counts to its end, not past it.
+    const widths = await page.evaluate(() => window.barWidths);
+    assert.equal(Math.max(...widths), 100, JSON.stringify(widths));
+    await takeOrder(page);
+    assert.ok(page.lines.slice(offlineFrom).some((line) => /phase PickFlask/.test(line)));
+
+    // A new build on the same address: the next visit starts the kept one, whose worker
+    // finds the new one, keeps it, and the page reloads into it.
+    const newStamp = stamp.split('').reverse().join('');
+    folders.push(copyAsNewBuild(stamp, newStamp));
+    ({ child: app } = await startServer(folders[0], new URL(appOrigin).port));
+    await page.goto(appOrigin + '/');
+    const waitedFrom = Date.now();
+    let seen = stamp;
+    while (seen !== newStamp && Date.now() - waitedFrom < secondsToMain * 1000) {
+      await new Promise((resolve) => setTimeout(resolve, 250));
+      seen = await stampOf().catch(() => seen);  // between two pages
+    }
+    assert.equal(seen, newStamp);
+    await page.waitForFunction(async (expected) =>
+      JSON.stringify(await caches.keys()) === JSON.stringify([expected]),
+    { timeout: 10000 }, 'potion-shop-' + newStamp);
+    // The new build runs: its frames come.
+    await page.waitForFunction(() => Module.frameTimes().length >= 5, { timeout: secondsToMain * 1000 });
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  } finally {
+    await stopServer(app);
+    await context.close();
+    for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true });
+  }
 });

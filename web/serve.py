@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
-"""Serves the web build's page: the four files `make web` writes, and nothing else.
+"""Serves the web build's page: the files `make web` writes, and nothing else.
 
 usage: serve.py BUILD_FOLDER   (WEB_ADDRESS: address to bind, default 127.0.0.1;
                                 WEB_PORT: port, default 8080, 0 for any free one;
                                 WEB_TIMEOUT: seconds a connection may take to send its
                                 request, or stay idle, or stall while it is answered,
-                                default 10)
+                                default 10;
+                                WEB_CERT and WEB_KEY: PEM files of a certificate and its
+                                key, to serve HTTPS with, both or neither)
+
+The page is the game's files, its web manifest, icons and service worker: what a phone needs
+to install it and play it offline. Installing and service workers need a secure context:
+the loopback address is one, any other address needs HTTPS (scripts/web-cert.sh makes a
+certificate for this machine).
 
 Only those file names are answered, read from the one folder given at start: no other path,
 no listing, no symbolic link out of it (each file is resolved on every request, and one that
@@ -22,6 +29,7 @@ import io
 import math
 import os
 import socket
+import ssl
 import stat
 import sys
 import threading
@@ -33,6 +41,13 @@ PAGE_FILES = {
     "/index.js": ("index.js", "text/javascript; charset=utf-8"),
     "/index.wasm": ("index.wasm", "application/wasm"),
     "/index.data": ("index.data", "application/octet-stream"),
+    # The service worker's scope is the folder it is served from, the page's own: no
+    # Service-Worker-Allowed is needed.
+    "/sw.js": ("sw.js", "text/javascript; charset=utf-8"),
+    "/manifest.webmanifest": ("manifest.webmanifest", "application/manifest+json"),
+    "/icon-192.png": ("icon-192.png", "image/png"),
+    "/icon-512.png": ("icon-512.png", "image/png"),
+    "/icon-maskable-512.png": ("icon-maskable-512.png", "image/png"),
 }
 PAGE_NAMES = sorted({name for name, _ in PAGE_FILES.values()})
 MAX_CONNECTIONS = 64
@@ -182,12 +197,22 @@ class PageServer(http.server.ThreadingHTTPServer):
     # accepted, instead of being dropped and retried a second later.
     request_queue_size = MAX_CONNECTIONS
 
-    def __init__(self, address, handler):
+    def __init__(self, address, handler, tls=None):
         super().__init__(address, handler)
+        self._tls = tls
         self._lock = threading.Lock()
         self._live = set()
         # The connections still waiting for their request, the longest waiting first.
         self._waiting = {}
+
+    def get_request(self):
+        connection, client_address = super().get_request()
+        if self._tls is None:
+            return connection, client_address
+        # The handshake is made by the connection's own thread, on its first read, under the
+        # request's deadline: a client that never finishes one holds up no other.
+        return self._tls.wrap_socket(connection, server_side=True,
+                                     do_handshake_on_connect=False), client_address
 
     def process_request(self, request, client_address):
         with self._lock:
@@ -231,6 +256,12 @@ class PageServer(http.server.ThreadingHTTPServer):
         with self._lock:
             self._waiting.pop(connection, None)
 
+    def handle_error(self, request, client_address):
+        # A peer that hangs up or fails its TLS handshake is no fault of the server's.
+        if isinstance(sys.exc_info()[1], OSError):
+            return
+        super().handle_error(request, client_address)
+
     def shutdown_request(self, request):
         # Forgotten before it is closed: the socket is never shut down once closed.
         with self._lock:
@@ -248,6 +279,21 @@ def setting_timeout():
     if not (0 < seconds < math.inf):
         sys.exit(f"serve.py: WEB_TIMEOUT must be a number of seconds above 0, got {text!r}")
     return seconds
+
+
+def setting_tls():
+    """The TLS context for WEB_CERT and WEB_KEY, or None when neither is set."""
+    cert, key = os.environ.get("WEB_CERT"), os.environ.get("WEB_KEY")
+    if not cert and not key:
+        return None
+    if not cert or not key:
+        sys.exit("serve.py: WEB_CERT and WEB_KEY go together: set both or neither")
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    try:
+        context.load_cert_chain(cert, key)
+    except (OSError, ssl.SSLError) as error:
+        sys.exit(f"serve.py: cannot use the certificate {cert} with the key {key}: {error}")
+    return context
 
 
 def main():
@@ -268,9 +314,11 @@ def main():
         sys.exit(f"serve.py: WEB_PORT must be a port number from 0 to 65535, got {port_text!r}")
     port = int(port_text)
     timeout = setting_timeout()
-    server = PageServer((address, port), page_handler(root, copies, timeout))
+    tls = setting_tls()
+    server = PageServer((address, port), page_handler(root, copies, timeout), tls)
     host = f"[{address}]" if ":" in address else address
-    print(f"serving http://{host}:{server.server_port}/", flush=True)
+    scheme = "https" if tls else "http"
+    print(f"serving {scheme}://{host}:{server.server_port}/", flush=True)
     if address in ("0.0.0.0", "::"):
         print("  (on a phone on the same network, use this machine's address)", flush=True)
     try:

@@ -7,6 +7,7 @@ import gzip
 import os
 import select
 import socket
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -15,6 +16,7 @@ import time
 import unittest
 
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "serve.py")
+MAKE_CERT = os.path.join(os.path.dirname(SERVE), "..", "scripts", "web-cert.sh")
 # Runs serve.py with gzip.compress counted: each call appends the size of what it was given.
 COUNTED_LAUNCH = """
 import gzip, os, runpy, sys
@@ -33,15 +35,21 @@ PAGE = {
     "index.js": b"var Module = {};" + b"console.log('a line');" * 3000,
     "index.wasm": b"\0asm\1\0\0\0" + bytes(range(256)) * 1000,
     "index.data": b"packed content " * 7000,
+    "sw.js": b"self.addEventListener('fetch', () => {});" * 20,
+    "manifest.webmanifest": b'{"name": "shop"}' + b" " * 300,
+    "icon-192.png": b"\x89PNG\r\n\x1a\n" + b"small" * 100,
+    "icon-512.png": b"\x89PNG\r\n\x1a\n" + b"large" * 300,
+    "icon-maskable-512.png": b"\x89PNG\r\n\x1a\n" + b"masked" * 400,
 }
 SECRET = b"a secret outside the build folder"
 LOOPBACK = "127.0.0.1"
 
 
 class Server:
-    def __init__(self, folder, timeout):
+    def __init__(self, folder, timeout, settings=None):
         self.log = os.path.join(folder, "compressed.log")
-        env = dict(os.environ, WEB_ADDRESS=LOOPBACK, WEB_PORT="0", COMPRESSED_LOG=self.log)
+        env = dict(os.environ, WEB_ADDRESS=LOOPBACK, WEB_PORT="0", COMPRESSED_LOG=self.log,
+                   **(settings or {}))
         env.pop("WEB_TIMEOUT", None)
         if timeout is not None:
             env["WEB_TIMEOUT"] = str(timeout)
@@ -50,7 +58,8 @@ class Server:
             env=env, stdout=subprocess.PIPE)
         ready, _, _ = select.select([self.process.stdout], [], [], 10)
         line = self.process.stdout.readline().decode() if ready else ""
-        if not line.startswith("serving http://"):
+        self.scheme = line.split(":", 1)[0].removeprefix("serving ")
+        if self.scheme not in ("http", "https"):
             self.stop()
             raise AssertionError(f"serve.py did not start: {line!r}")
         self.port = int(line.rsplit(":", 1)[1].strip(" /\n"))
@@ -89,8 +98,8 @@ class Server:
 
 
 @contextlib.contextmanager
-def served(timeout=None, page=PAGE):
-    """A server on a build folder holding the four page files, beside a folder `outside`."""
+def served(timeout=None, page=PAGE, settings=None):
+    """A server on a build folder holding the page files, beside a folder `outside`."""
     with tempfile.TemporaryDirectory() as folder:
         os.makedirs(os.path.join(folder, "build"))
         os.makedirs(os.path.join(folder, "outside", "folder"))
@@ -99,7 +108,7 @@ def served(timeout=None, page=PAGE):
                 out.write(content)
         with open(os.path.join(folder, "outside", "secret.txt"), "wb") as out:
             out.write(SECRET)
-        server = Server(folder, timeout)
+        server = Server(folder, timeout, settings)
         try:
             yield server, folder
         finally:
@@ -190,6 +199,11 @@ class WhatIsServed(unittest.TestCase):
             ("/index.js", "index.js", "text/javascript; charset=utf-8"),
             ("/index.wasm", "index.wasm", "application/wasm"),
             ("/index.data", "index.data", "application/octet-stream"),
+            ("/sw.js", "sw.js", "text/javascript; charset=utf-8"),
+            ("/manifest.webmanifest", "manifest.webmanifest", "application/manifest+json"),
+            ("/icon-192.png", "icon-192.png", "image/png"),
+            ("/icon-512.png", "icon-512.png", "image/png"),
+            ("/icon-maskable-512.png", "icon-maskable-512.png", "image/png"),
         ]
         with served() as (server, _):
             for path, name, mime in files:
@@ -199,6 +213,8 @@ class WhatIsServed(unittest.TestCase):
                                      (200, mime, PAGE[name]))
                     self.assertNotIn("Content-Encoding", headers)
                     self.assertEqual(headers["Cache-Control"], "no-cache")
+                    # The worker's scope is its own folder, the page's: nothing widens it.
+                    self.assertNotIn("Service-Worker-Allowed", headers)
                     status, headers, body = server.get(path, encoding="gzip, deflate, br")
                     self.assertEqual((status, headers["Content-Encoding"]), (200, "gzip"))
                     self.assertEqual(headers["Vary"], "Accept-Encoding")
@@ -214,6 +230,9 @@ class Starting(unittest.TestCase):
             ({"WEB_TIMEOUT": "inf"}, None, "WEB_TIMEOUT"),
             ({"WEB_TIMEOUT": "nan"}, None, "WEB_TIMEOUT"),
             ({}, "index.wasm", "index.wasm"),
+            ({"WEB_CERT": "/no/such/cert.pem"}, None, "WEB_KEY"),
+            ({"WEB_CERT": "/no/such/cert.pem", "WEB_KEY": "/no/such/key.pem"}, None,
+             "/no/such/cert.pem"),
         ]
         for settings, linked_out, named in cases:
             with self.subTest(settings=settings, linked_out=linked_out), \
@@ -339,6 +358,45 @@ class Compression(unittest.TestCase):
                             del get[varying], head[varying]
                         self.assertEqual((status, head, head_body), (200, get, b""))
                         self.assertEqual(int(head["Content-Length"]), len(body))
+
+
+class Https(unittest.TestCase):
+    def test_a_client_trusting_the_machines_authority_gets_the_page_past_a_stalled_handshake(self):
+        with tempfile.TemporaryDirectory() as certs:
+            subprocess.run([MAKE_CERT, certs], check=True, capture_output=True, timeout=60)
+            settings = {"WEB_CERT": os.path.join(certs, "server.pem"),
+                        "WEB_KEY": os.path.join(certs, "server-key.pem")}
+            trusting = ssl.create_default_context(cafile=os.path.join(certs, "ca.pem"))
+            with served(timeout=2, settings=settings) as (server, _):
+                self.assertEqual(server.scheme, "https")
+                # Connected, and not a byte of a handshake sent: no other client waits on it.
+                stalled = server.connect()
+                plain = server.connect()
+                plain.sendall(b"GET / HTTP/1.0\r\n\r\n")
+                try:
+                    asked = time.monotonic()
+                    with trusting.wrap_socket(server.connect(),
+                                              server_hostname=LOOPBACK) as connection:
+                        connection.sendall(b"GET /manifest.webmanifest HTTP/1.0\r\n\r\n")
+                        answer = b""
+                        while chunk := connection.recv(65536):
+                            answer += chunk
+                    self.assertLess(time.monotonic() - asked, 1)
+                    head, _, body = answer.partition(b"\r\n\r\n")
+                    self.assertTrue(head.startswith(b"HTTP/1.0 200"), head)
+                    self.assertIn(b"Content-Type: application/manifest+json", head)
+                    self.assertEqual(body, PAGE["manifest.webmanifest"])
+                    # Plain HTTP on the HTTPS port gets no page.
+                    plain.settimeout(3)
+                    heard = b""
+                    with contextlib.suppress(OSError):
+                        while chunk := plain.recv(65536):
+                            heard += chunk
+                    self.assertNotIn(b"200", heard)
+                    self.assertIsNotNone(seconds_until_closed(stalled, asked, 4))
+                finally:
+                    stalled.close()
+                    plain.close()
 
 
 if __name__ == "__main__":

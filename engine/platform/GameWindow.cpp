@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldInternals.h"
+#include "engine/platform/PageInsets.h"
 #include "engine/platform/SdlKeyMap.h"
 #include "engine/render/RenderService.h"
 #include "engine/gl/GlBackend.h"
@@ -67,6 +68,8 @@ void GameWindow::Relayout() {
   box_ = Letterbox::Fit(drawableWidth_, drawableHeight_, kAspect);
   if (!feedsGame_) return;
   Screen::SetSize(box_.width, box_.height);
+  Screen::SetSafeArea(PageInsets::Read().InGame(box_, pixelsPerPoint_, drawableWidth_,
+                                                drawableHeight_));
   if (InputListener* listener = world_.GetInput().Listener())
     listener->Resized(box_.width, box_.height);
 }

@@ -7,6 +7,14 @@
 
 #include "engine/core/World.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" {
+// library.js: the page's navigator.vibrate.
+int potion_page_can_vibrate();
+void potion_page_vibrate(int milliseconds);
+}
+#endif
+
 namespace Engine {
 
 namespace {
@@ -14,9 +22,23 @@ namespace {
 constexpr float kStrength = 0.6f;
 constexpr float kLongestSeconds = 1.0f;
 
+Uint32 Milliseconds(float seconds) {
+  return static_cast<Uint32>(std::lround(std::min(seconds, kLongestSeconds) * 1000.0f));
+}
+
 }  // namespace
 
 SdlHaptics::SdlHaptics(World& world) : world_(world) {
+#ifdef __EMSCRIPTEN__
+  // SDL has no haptics in a browser: the page vibrates the phone, where it has a vibrator.
+  if (potion_page_can_vibrate()) {
+    pageVibrates_ = true;
+    world_.AppSettings().vibrator = [](float seconds) {
+      potion_page_vibrate(static_cast<int>(Milliseconds(seconds)));
+    };
+    return;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
   if (SDL_NumHaptics() > 0) haptic_ = SDL_HapticOpen(0);
   if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
@@ -31,6 +53,7 @@ SdlHaptics::SdlHaptics(World& world) : world_(world) {
 }
 
 SdlHaptics::~SdlHaptics() {
+  if (pageVibrates_) world_.AppSettings().vibrator = nullptr;
   if (!haptic_) return;
   world_.AppSettings().vibrator = nullptr;
   SDL_HapticClose(haptic_);
@@ -38,8 +61,7 @@ SdlHaptics::~SdlHaptics() {
 }
 
 void SdlHaptics::Rumble(float seconds) {
-  const auto ms = static_cast<Uint32>(std::lround(std::min(seconds, kLongestSeconds) * 1000.0f));
-  SDL_HapticRumblePlay(haptic_, kStrength, ms);
+  SDL_HapticRumblePlay(haptic_, kStrength, Milliseconds(seconds));
 }
 
 }  // namespace Engine

@@ -6,8 +6,9 @@ namespace Engine {
 
 class World;
 
-// The device's vibration through SDL's haptics, given to a world as its vibrator
-// (Device::Vibrate). Without a haptic device, nothing is given and nothing fails.
+// The device's vibration through SDL's haptics (in a browser, the page's vibration call),
+// given to a world as its vibrator (Device::Vibrate). Without a haptic device, nothing is
+// given and nothing fails.
 class SdlHaptics {
  public:
   explicit SdlHaptics(World& world);
@@ -22,6 +23,7 @@ class SdlHaptics {
 
   World& world_;
   _SDL_Haptic* haptic_ = nullptr;
+  bool pageVibrates_ = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the shop's content: pictures, assets, templates and scenes under content/.
+"""Writes the shop's content: pictures, assets, templates and scenes under content/, and the
+browser page's icons under web/.
 
 Run it from anywhere after changing anything in this folder; the files it writes are
 committed, so the game needs nothing but them:  python3 tools/content/make_content.py
@@ -10,11 +11,20 @@ import os
 
 import assets
 import customers
+import pictures
 import screens
 import shop
 from tree import asset, comp, obj, template
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
+
+# The page's icons for a phone's home screen, as its web manifest names them.
+APP_ICONS = {
+    "icon-192.png": (pictures.APP_ICON, 192),
+    "icon-512.png": (pictures.APP_ICON, 512),
+    "icon-maskable-512.png": (pictures.MASKABLE_APP_ICON, 512),
+}
 
 # Each level: its customers, its flasks, its shelf and the coins that win it (every order
 # pays assets.ORDER_COINS when brewed right; the last level forgives one wrong potion).
@@ -103,6 +113,8 @@ def main():
     write("templates/effects/CoinBurst.json", screens.coin_burst())
     write("scenes/Loading.json", screens.loading_scene())
     write("scenes/Main.json", main_scene())
+    for name, (shade, size) in APP_ICONS.items():
+        pictures.write_png(os.path.join(WEB, name), size, size, shade)
 
 
 if __name__ == "__main__":

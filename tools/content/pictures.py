@@ -209,3 +209,34 @@ STAR = layers((_star(0.5, 0.5, 0.48, 0.2), (0.9, 0.62, 0.05, 1.0)), (_star(0.5, 
 QUESTION = layers(
     (union(minus(disc(0.5, 0.64, 0.24), disc(0.5, 0.64, 0.12), box(0.0, 0.3, 0.5, 0.62)),
            box(0.44, 0.3, 0.56, 0.48), disc(0.5, 0.14, 0.07)), INK))
+
+
+# The page's icons on a phone's home screen: the flask on the shop's dark wood. The plain one
+# rounds its own corners; the maskable one fills its square and keeps the flask inside the
+# middle circle of 80% that every launcher's mask leaves whole.
+
+APP_BACKGROUND = (0.11, 0.12, 0.15, 1.0)
+_APP_BOARD = (0.33, 0.2, 0.12, 1.0)
+
+
+def _scaled(shade, scale):
+    """`shade` shrunk about the middle by `scale`, clear around it."""
+    def scaled(u, v):
+        su, sv = 0.5 + (u - 0.5) / scale, 0.5 + (v - 0.5) / scale
+        return shade(su, sv) if 0.0 <= su <= 1.0 and 0.0 <= sv <= 1.0 else CLEAR
+    return scaled
+
+
+def _over(board, top):
+    def shade(u, v):
+        colour = top(u, v)
+        return colour if colour[3] > 0.0 else board(u, v)
+    return shade
+
+
+APP_ICON = _over(layers((rounded_box(0.0, 0.0, 1.0, 1.0, 0.22), APP_BACKGROUND),
+                        (rounded_box(0.08, 0.08, 0.92, 0.92, 0.17), _APP_BOARD)),
+                 _scaled(FLASK_SYMBOL, 0.8))
+MASKABLE_APP_ICON = _over(layers((box(0.0, 0.0, 1.0, 1.0), APP_BACKGROUND),
+                                 (disc(0.5, 0.5, 0.4), _APP_BOARD)),
+                          _scaled(FLASK_SYMBOL, 0.56))
