@@ -11,7 +11,7 @@ packages=(
   libstb-dev libicu-dev
   libsdl2-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   glslang-tools fonts-dejavu-core python3
-  openssl
+  openssl xvfb xauth
 )
 
 missing=()

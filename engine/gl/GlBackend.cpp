@@ -63,6 +63,12 @@ float FillLevel(const Mesh& mesh, const Material& material, const Matrix4x4& loc
   return fullness > 0.0f ? low + (high - low) * fullness : low - 1.0f;
 }
 
+void Read(GlFramebuffer& framebuffer, std::vector<uint8_t>& rgba, int& width, int& height) {
+  framebuffer.ReadPixels(rgba);
+  width = framebuffer.Width();
+  height = framebuffer.Height();
+}
+
 }  // namespace
 
 GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
@@ -72,6 +78,7 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
       framebuffer_(gl),
       meshes_(gl, state_),
       textures_(gl, state_),
+      composer_(gl, textures_),
       font_(options_.fontFile),
       sprites_(gl, state_),
       ui_(textures_, font_, sprites_) {
@@ -293,14 +300,22 @@ void GlBackend::DrawLineRun(size_t first, size_t count, bool depthTest) {
   state_.CountDraw();
 }
 
-void GlBackend::Present(int windowWidth, int windowHeight, int x, int y, int width, int height) {
-  framebuffer_.BlitToWindow(windowWidth, windowHeight, x, y, width, height);
+void GlBackend::Compose(const ScreenFit& fit, int drawableWidth, int drawableHeight,
+                        const Texture2D* backdrop) {
+  composer_.Compose(framebuffer_, fit, drawableWidth, drawableHeight, backdrop);
+}
+
+void GlBackend::Present() {
+  const GlFramebuffer& composed = composer_.Composed();
+  composed.BlitInto(0, 0, 0, composed.Width(), composed.Height());
 }
 
 void GlBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
-  framebuffer_.ReadPixels(rgba);
-  width = framebuffer_.Width();
-  height = framebuffer_.Height();
+  Read(framebuffer_, rgba, width, height);
+}
+
+void GlBackend::ReadComposedPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  Read(composer_.Composed(), rgba, width, height);
 }
 
 }  // namespace Engine

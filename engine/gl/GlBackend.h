@@ -12,6 +12,7 @@
 #include "engine/gl/GlFramebuffer.h"
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlProgram.h"
+#include "engine/gl/GlScreenComposer.h"
 #include "engine/gl/GlState.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlUiPass.h"
@@ -40,12 +41,18 @@ class GlBackend : public RenderBackend {
 
   // What the last frame cost.
   const RenderStats& LastStats() const { return stats_; }
-  // Shows the last frame in the window's framebuffer at a rectangle (see GlFramebuffer).
-  void Present(int windowWidth, int windowHeight, int x, int y, int width, int height);
+  // Puts the last frame at the fitted rect of a drawable area of the given size, with the
+  // backdrop picture (or black, without one) around it.
+  void Compose(const ScreenFit& fit, int drawableWidth, int drawableHeight,
+               const Texture2D* backdrop);
+  // Shows what was composed last in the window's framebuffer.
+  void Present();
   // Waits until the GPU has finished everything asked of it (for measuring frame times).
   void Finish() { gl_.Finish(); }
   // The last frame's pixels, RGBA rows from the top; its size in `width` and `height`.
   void ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+  // The same of what was composed last: the drawable area, backdrop and all.
+  void ReadComposedPixels(std::vector<uint8_t>& rgba, int& width, int& height);
 
  private:
   // One thing the 3D pass draws: a mesh, or a world-space canvas (blended like a
@@ -77,6 +84,7 @@ class GlBackend : public RenderBackend {
   GlFramebuffer framebuffer_;
   GlMeshCache meshes_;
   GlTextureCache textures_;
+  GlScreenComposer composer_;
   std::array<std::unique_ptr<GlProgram>, static_cast<size_t>(ShaderProgram::Count)> programs_;
   FontAtlas font_;
   SpriteBatch sprites_;

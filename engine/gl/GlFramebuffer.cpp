@@ -40,12 +40,8 @@ void GlFramebuffer::Allocate() {
                              std::to_string(height_) + " framebuffer");
 }
 
-void GlFramebuffer::BlitToWindow(int windowWidth, int windowHeight, int x, int y, int width,
-                                 int height) {
-  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl_.Viewport(0, 0, windowWidth, windowHeight);
-  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  gl_.Clear(GL_COLOR_BUFFER_BIT);
+void GlFramebuffer::BlitInto(GLuint target, int x, int y, int width, int height) const {
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   gl_.BlitFramebuffer(0, 0, width_, height_, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);

@@ -7,9 +7,9 @@
 
 namespace Engine {
 
-// The framebuffer every frame is drawn into (RGBA8 colour, 24-bit depth) before it is blitted
-// to a window, so that what a window shows, a screenshot and a run without a display are
-// the same pixels.
+// A framebuffer to draw into (RGBA8 colour, 24-bit depth): the one every frame is drawn into,
+// and the one it is shown in with the backdrop before that is blitted to a window, so that
+// what a window shows, a screenshot and a run without a display are the same pixels.
 class GlFramebuffer {
  public:
   explicit GlFramebuffer(const GlApi& gl);
@@ -23,9 +23,12 @@ class GlFramebuffer {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Copies it into the window's framebuffer at the given rectangle (pixels from the bottom
-  // left), scaling with linear filtering; what lies outside the rectangle is cleared black.
-  void BlitToWindow(int windowWidth, int windowHeight, int x, int y, int width, int height);
+  GLuint Id() const { return framebuffer_; }
+
+  // Copies all of it into another framebuffer (0: the window's) at the given rectangle (pixels
+  // from the bottom left), scaling with linear filtering; the rest of the target is left as
+  // it was.
+  void BlitInto(GLuint target, int x, int y, int width, int height) const;
   // Its pixels, RGBA, rows from the top (as image files store them).
   void ReadPixels(std::vector<uint8_t>& rgba);
 

@@ -65,17 +65,17 @@ void GameWindow::Relayout() {
   window_.DrawableSize(drawableWidth_, drawableHeight_);
   pixelsPerPoint_ = {static_cast<float>(drawableWidth_) / static_cast<float>(std::max(width, 1)),
                      static_cast<float>(drawableHeight_) / static_cast<float>(std::max(height, 1))};
-  box_ = Letterbox::Fit(drawableWidth_, drawableHeight_, kAspect);
+  fit_ = ScreenFit::Of(drawableWidth_, drawableHeight_);
   if (!feedsGame_) return;
-  Screen::SetSize(box_.width, box_.height);
-  Screen::SetSafeArea(PageInsets::Read().InGame(box_, pixelsPerPoint_, drawableWidth_,
+  Screen::SetSize(fit_.width, fit_.height);
+  Screen::SetSafeArea(PageInsets::Read().InGame(fit_, pixelsPerPoint_, drawableWidth_,
                                                 drawableHeight_));
   if (InputListener* listener = world_.GetInput().Listener())
-    listener->Resized(box_.width, box_.height);
+    listener->Resized(fit_.width, fit_.height);
 }
 
 Vector2 GameWindow::ToGamePixels(int x, int y) const {
-  return box_.ToGamePixels(Vector2{static_cast<float>(x), static_cast<float>(y)}, pixelsPerPoint_,
+  return fit_.ToGamePixels(Vector2{static_cast<float>(x), static_cast<float>(y)}, pixelsPerPoint_,
                            drawableHeight_);
 }
 
@@ -83,6 +83,7 @@ void GameWindow::HandleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event))
     Handle(event);
+  if (QuitSignals::Received()) Application::Quit();
 }
 
 void GameWindow::Handle(const SDL_Event& event) {
@@ -170,15 +171,22 @@ void GameWindow::SetPaused(bool paused) {
   WorldInternals::Runner(world_).NotifyPaused(paused);
 }
 
+void GameWindow::Compose() {
+  backend_->Compose(fit_, drawableWidth_, drawableHeight_,
+                    world_.Service<RenderService>().BackdropPicture());
+}
+
 void GameWindow::Present() {
-  backend_->Present(drawableWidth_, drawableHeight_, box_.x, box_.y, box_.width, box_.height);
+  Compose();
+  backend_->Present();
   window_.Swap();
 }
 
 void GameWindow::Screenshot(const std::string& path) {
+  Compose();
   std::vector<uint8_t> pixels;
   int width = 0, height = 0;
-  backend_->ReadPixels(pixels, width, height);
+  backend_->ReadComposedPixels(pixels, width, height);
   PngWriter::Write(path, width, height, pixels);
 }
 

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/platform/FramePacer.h"
-#include "engine/platform/Letterbox.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlHaptics.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/ScreenFit.h"
 
 union SDL_Event;
 
@@ -18,14 +19,14 @@ class World;
 
 // A world's window: the SDL window and its GL backend attached to the world's render service,
 // its events fed to the world (pointer and keys to Input, size to Screen, pausing and quitting
-// to the application), frames paced and shown with the portrait game centred between bars.
+// to the application), frames paced and shown where ScreenFit puts them: the whole window
+// for a portrait shape, the game centred on the content's backdrop for a wider or a much
+// taller one.
 // Shown or offscreen (no display: the same pixels, for screenshots and tests). A shown window
 // also plays the world's sounds on the sound card and vibrates through SDL's haptics, where
 // the machine has them; an offscreen one stays silent.
 class GameWindow {
  public:
-  static constexpr float kAspect = 9.0f / 16.0f;
-
   struct Options {
     int width = 540;  // window points
     int height = 960;
@@ -44,14 +45,15 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   // Handles every waiting event; the pause and quit notifications are delivered at once, so
-  // the frame that follows sees them.
+  // the frame that follows sees them. SIGINT and SIGTERM ask to quit as closing does.
   void HandleEvents();
   bool Paused() const { return paused_; }
   // The real seconds the next frame steps, after waiting for its turn.
   float NextFrameSeconds() { return pacer_.NextFrame(); }
   // Shows the last frame drawn.
   void Present();
-  // Writes the last frame drawn as a PNG file; std::runtime_error when it cannot.
+  // Writes the last frame drawn, as the window shows it, as a PNG file; std::runtime_error
+  // when it cannot.
   void Screenshot(const std::string& path);
   GlBackend& Backend() { return *backend_; }
   uint32_t WindowId() const { return window_.Id(); }
@@ -68,13 +70,15 @@ class GameWindow {
 #endif
   void SetPaused(bool paused);
   void Relayout();
+  void Compose();
   Vector2 ToGamePixels(int x, int y) const;
 
   World& world_;
   SdlWindow window_;
+  QuitSignals signals_;  // after the window: SDL's own handlers, made with it, are replaced
   std::unique_ptr<GlBackend> backend_;
   FramePacer pacer_;
-  Letterbox box_;
+  ScreenFit fit_;
   std::unique_ptr<SdlAudioDevice> audio_;
   std::unique_ptr<SdlHaptics> haptics_;
   Vector2 pixelsPerPoint_{1.0f, 1.0f};

@@ -37,7 +37,7 @@ PageInsets PageInsets::Read() {
   return insets;
 }
 
-Rect PageInsets::InGame(const Letterbox& box, const Vector2& pixelsPerPoint, int drawableWidth,
+Rect PageInsets::InGame(const ScreenFit& box, const Vector2& pixelsPerPoint, int drawableWidth,
                         int drawableHeight) const {
   float xmin = Size(left) * pixelsPerPoint.x;
   float xmax = static_cast<float>(drawableWidth) - Size(right) * pixelsPerPoint.x;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
-#include "engine/platform/Letterbox.h"
+#include "engine/render/ScreenFit.h"
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ struct PageInsets {
   // The safe area in the game's pixels (origin at the bottom left of `box`, as
   // Screen::SafeArea): the drawable area the insets leave free, within the box the game is
   // drawn in. An inset that is not a finite size counts as none.
-  Rect InGame(const Letterbox& box, const Vector2& pixelsPerPoint, int drawableWidth,
+  Rect InGame(const ScreenFit& box, const Vector2& pixelsPerPoint, int drawableWidth,
               int drawableHeight) const;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenBackdrop.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -24,6 +25,7 @@ void RegisterRenderModelTypes() {
   RegisterClass<MeshRenderer>();
   RegisterClass<SkinnedMeshRenderer>();
   RegisterClass<Camera>();
+  RegisterClass<ScreenBackdrop>();
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenBackdrop.h"
 
 namespace Engine {
 
@@ -25,6 +26,10 @@ RenderService::~RenderService() {
 
 void RenderService::SetBackend(RenderBackend* backend) {
   backend_ = backend ? backend : &nullBackend_;
+}
+
+const Texture2D* RenderService::BackdropPicture() const {
+  return backdrop_ ? backdrop_->Picture() : nullptr;
 }
 
 Camera* RenderService::MainCamera() const {

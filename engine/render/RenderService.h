@@ -15,6 +15,8 @@ namespace Engine {
 
 class Camera;
 class Renderer;
+class ScreenBackdrop;
+class Texture2D;
 class Transform;
 class World;
 
@@ -55,6 +57,12 @@ class RenderService : public WorldService, public FrameService {
   void Add(Camera& camera);
   void Remove(Camera& camera);
   void MainCameraChanged() { mainDirty_ = true; }
+
+  // The backdrop shown around the game, the one enabled last; nullptr for none.
+  void SetBackdrop(const ScreenBackdrop* backdrop) { backdrop_ = backdrop; }
+  const ScreenBackdrop* Backdrop() const { return backdrop_; }
+  // Its picture, or nullptr.
+  const Texture2D* BackdropPicture() const;
 
   void Run(World& world) override;
 
@@ -101,6 +109,7 @@ class RenderService : public WorldService, public FrameService {
   HierarchyList<Camera> cameras_;
   mutable Camera* main_ = nullptr;
   mutable bool mainDirty_ = false;
+  const ScreenBackdrop* backdrop_ = nullptr;
 };
 
 }  // namespace Engine

@@ -61,8 +61,24 @@ void LevelMode::OnEnter() {
   cameraSystem = GetComponentInChildren<Tavik::Base::CameraSystem>();
   Bus::Subscribe<&LevelMode::CameraTransitionHandler>(*this, 0);
   SetupLevel();
+  lenses.clear();
   for (const Engine::Ref<Engine::VirtualCameraBase>& camera : Cameras().GetCameras()) {
-    if (auto* plain = dynamic_cast<Engine::VirtualCamera*>(camera.Get())) SetFov(*plain);
+    if (auto* plain = dynamic_cast<Engine::VirtualCamera*>(camera.Get()))
+      lenses.push_back({Engine::Ref<Engine::VirtualCamera>(plain), plain->Lens().fieldOfView});
+  }
+  AdaptCameras();
+}
+
+void LevelMode::Update() {
+  if (Engine::Screen::Width() != adaptedWidth || Engine::Screen::Height() != adaptedHeight)
+    AdaptCameras();
+}
+
+void LevelMode::AdaptCameras() {
+  adaptedWidth = Engine::Screen::Width();
+  adaptedHeight = Engine::Screen::Height();
+  for (const Lens& lens : lenses) {
+    if (Engine::VirtualCamera* camera = lens.camera.Get()) SetFov(*camera, lens.fieldOfView);
   }
 }
 
@@ -178,12 +194,12 @@ float LevelMode::AdaptedFieldOfView(float verticalFov, float aspect) {
   return 2.0f * std::atan(std::tan(horizontal / 2.0f) / aspect) * kDegrees;
 }
 
-void LevelMode::SetFov(Engine::VirtualCamera& camera) {
+void LevelMode::SetFov(Engine::VirtualCamera& camera, float fieldOfView) {
   if (Engine::Screen::Width() <= 0 || Engine::Screen::Height() <= 0) return;  // no screen yet
   const float aspect =
       static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
   Engine::LensSettings lens = camera.Lens();
-  lens.fieldOfView = AdaptedFieldOfView(lens.fieldOfView, aspect);
+  lens.fieldOfView = AdaptedFieldOfView(fieldOfView, aspect);
   camera.SetLens(lens);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/components/GameMode.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameState.h"
@@ -28,7 +30,9 @@ struct FlaskPicked;
 // that start from a button (take the order, retry, next level) and the mode's half of the
 // flask pick. A won level (GameDone) moves the saved level number on and stores it at once;
 // the next button then sets up the level of the new number. On the first level the hand
-// hint shows from the first order until the order is taken.
+// hint shows from the first order until the order is taken. On entering, each plain virtual
+// camera's field of view is adapted to the screen's shape; when the shape changes later (a
+// rotation, a resized window) they are adapted again from the fields they had on entering.
 class LevelMode : public Tavik::Base::GameMode {
  public:
   using Super = Tavik::Base::GameMode;
@@ -49,6 +53,7 @@ class LevelMode : public Tavik::Base::GameMode {
 
  protected:
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void SetupLevel();
@@ -58,7 +63,9 @@ class LevelMode : public Tavik::Base::GameMode {
   void TakeOrderClickedHandler();
   void FlaskPickedHandler(Tavik::Events::FlaskPicked& data);
   void CameraTransitionHandler(Tavik::Events::CameraTransitionEvent& data);
-  static void SetFov(Engine::VirtualCamera& camera);
+  // Adapts every plain camera from its field of view on entering to the screen as it is.
+  void AdaptCameras();
+  static void SetFov(Engine::VirtualCamera& camera, float fieldOfView);
   void SetPhase(GameState state) const;
   Tavik::Base::CameraSystem& Cameras() const;
 
@@ -67,4 +74,11 @@ class LevelMode : public Tavik::Base::GameMode {
   Engine::Ref<Level> level;
   Engine::Ref<Tavik::Base::CameraSystem> cameraSystem;  // found on entering
   bool handHintDue = false;  // until the first order of a first level is offered
+  struct Lens {
+    Engine::Ref<Engine::VirtualCamera> camera;
+    float fieldOfView;  // as it was on entering
+  };
+  std::vector<Lens> lenses;
+  int adaptedWidth = 0;  // the screen the cameras were adapted to last
+  int adaptedHeight = 0;
 };

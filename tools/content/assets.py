@@ -140,6 +140,8 @@ def write_pictures(content):
         picture("EmptyLabel" + str(size), pictures.size_label(size), 64, with_sprite=False)
     for name, (shade, size) in UI_PICTURES.items():
         picture(name, shade, size)
+    wall = [hex_to_rgb(MATERIALS[name][0]) for name in ("Plaster", "Wainscot", "DarkWood")]
+    picture("Backdrop", pictures.backdrop(*wall), (384, 216), with_sprite=False)
     return made, sprites
 
 

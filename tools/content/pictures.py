@@ -240,3 +240,25 @@ APP_ICON = _over(layers((rounded_box(0.0, 0.0, 1.0, 1.0, 0.22), APP_BACKGROUND),
 MASKABLE_APP_ICON = _over(layers((box(0.0, 0.0, 1.0, 1.0), APP_BACKGROUND),
                                  (disc(0.5, 0.5, 0.4), _APP_BOARD)),
                           _scaled(FLASK_SYMBOL, 0.56))
+
+
+def backdrop(plaster, wainscot, wood, aspect=16 / 9):
+    """The shop's wall seen around the game where a window is wider (or much taller) than the
+    game: plaster above a wooden rail, panelling below, darkening towards the sides so that
+    the game in the middle stands out. Drawn for a picture `aspect` times as wide as high."""
+    rail_low, rail_high = 0.3, 0.36
+    planks = 14
+
+    def shade(u, v):
+        if rail_low <= v <= rail_high:
+            colour = wood
+        elif v < rail_low:
+            seam = abs((u * planks) % 1.0 - 0.5) > 0.47
+            colour = wood if seam else wainscot
+        else:
+            # a faint wash, lighter high up where the lamps are
+            colour = tuple(c * (0.9 + 0.1 * v) for c in plaster[:3]) + (1.0,)
+        side = abs(u - 0.5) * 2.0 * aspect / (aspect + 1.0)
+        dim = 1.0 - 0.45 * side * side
+        return tuple(c * dim for c in colour[:3]) + (1.0,)
+    return shade

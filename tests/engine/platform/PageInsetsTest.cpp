@@ -18,14 +18,14 @@ TEST(PageInsetsTest, TheSafeAreaIsWhatTheInsetsLeaveOfTheGamesBoxInItsPixels) {
   struct Case {
     const char* what;
     PageInsets insets;
-    Letterbox box;  // where the game is drawn in the drawable's pixels, at 2 a point
+    ScreenFit box;  // where the game is drawn in the drawable's pixels, at 2 a point
     std::array<float, 4> area;
   };
   // A portrait phone of 780 x 1688 pixels drawn whole, and the same with the game in a box
   // between bars; the phone turned, with the game between bars at the sides.
-  constexpr Letterbox kWhole{0, 0, 780, 1688};
-  constexpr Letterbox kBetweenBars{0, 150, 780, 1387};
-  constexpr Letterbox kTurned{624, 0, 439, 780};
+  constexpr ScreenFit kWhole{0, 0, 780, 1688};
+  constexpr ScreenFit kBetweenBars{0, 150, 780, 1387};
+  constexpr ScreenFit kTurned{624, 0, 439, 780};
   const Case cases[] = {
       {"no insets: all of the box", {}, kWhole, {0, 0, 780, 1688}},
       // A notch of 47 points at the top and a home bar of 34 at the bottom.
