@@ -6,9 +6,9 @@
 namespace Engine {
 
 Limiter::Limiter(int32_t sampleRate)
-    : releaseCoefficient_(static_cast<float>(
-          1.0 - std::exp(-1.0 / (static_cast<double>(kReleaseSeconds) * sampleRate)))) {
-  held_.fill(1.0f);
+    : releaseCoefficient_(
+          1.0 - std::exp(-1.0 / (static_cast<double>(kReleaseSeconds) * sampleRate))) {
+  held_.fill(1.0);
 }
 
 void Limiter::Process(std::span<float> samples) {
@@ -40,14 +40,15 @@ float Limiter::GainFor(float peak) {
     --needsCount_;
   needs_[static_cast<size_t>((needsFirst_ + needsCount_) % kWindowFrames)] = Need{frame_, need};
   ++needsCount_;
-  const float lowest = needs_[static_cast<size_t>(needsFirst_)].gain;
+  const double lowest = needs_[static_cast<size_t>(needsFirst_)].gain;
   // Down at once, up slowly; never above what the window needs.
-  eased_ = lowest < eased_ ? lowest : std::min(lowest, eased_ + (lowest - eased_) * releaseCoefficient_);
-  if (1.0f - eased_ < 1e-6f) eased_ = 1.0f;
-  float& oldest = held_[static_cast<size_t>(frame_ % kWindowFrames)];
-  heldSum_ += static_cast<double>(eased_) - oldest;
+  eased_ = lowest < eased_ ? lowest
+                           : std::min(lowest, eased_ + (lowest - eased_) * releaseCoefficient_);
+  if (1.0 - eased_ < 1e-7) eased_ = 1.0;
+  double& oldest = held_[static_cast<size_t>(frame_ % kWindowFrames)];
+  heldSum_ += eased_ - oldest;
   oldest = eased_;
-  quietFrames_ = peak == 0.0f && eased_ == 1.0f ? quietFrames_ + 1 : 0;
+  quietFrames_ = peak == 0.0f && eased_ == 1.0 ? quietFrames_ + 1 : 0;
   // Once the window is all at rest the sum is exact again, so silence leaves no trace.
   if (quietFrames_ >= kWindowFrames) heldSum_ = kWindowFrames;
   return static_cast<float>(heldSum_ / kWindowFrames);

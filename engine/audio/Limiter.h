@@ -38,14 +38,16 @@ class Limiter {
   // The gain for the frame entering now, whose peak is `peak`.
   float GainFor(float peak);
 
-  float releaseCoefficient_;
+  double releaseCoefficient_;
   std::array<float, kDelayFrames * kChannels> delay_{};
   std::array<Need, kWindowFrames> needs_{};  // a ring: the window's minimum first, rising
   int needsFirst_ = 0;
   int needsCount_ = 0;
-  std::array<float, kWindowFrames> held_{};  // the eased gains of the window, a ring
+  // The eased gains of the window, a ring; in double, so a slow release is not stalled by
+  // rounding near 1.
+  std::array<double, kWindowFrames> held_{};
   double heldSum_ = kWindowFrames;
-  float eased_ = 1;
+  double eased_ = 1;
   int64_t frame_ = 0;
   int64_t quietFrames_ = kWindowFrames;
 };
