@@ -62,10 +62,6 @@ Slider* UiInput::SliderAt(const Vector2& screenPixels) const {
   return graphic ? graphic->GetComponentInParent<Slider>() : nullptr;
 }
 
-Slider* UiInput::DraggedSlider() const {
-  return dragged_.Get();
-}
-
 Button* UiInput::PressedButton() const {
   Button* armed = pressed_.Get();
   if (!armed) return nullptr;

@@ -44,8 +44,6 @@ class UiInput final : public WorldService, public FrameService {
   Button* ButtonAt(const Vector2& screenPixels) const;
   // The slider owning that graphic, or nullptr.
   Slider* SliderAt(const Vector2& screenPixels) const;
-  // The slider the pointer is dragging, or nullptr.
-  Slider* DraggedSlider() const;
 
   // Called by canvases as they are enabled and disabled.
   void AddCanvas(Canvas& canvas);
