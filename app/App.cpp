@@ -9,6 +9,9 @@
 #include "app/RunDriver.h"
 #include "app/RunTape.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/WavWriter.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
@@ -43,6 +46,8 @@ int App::Start() {
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
   if (!driver_) player_ = MakePlayer(world, shown);
   if (!player_) report_ = std::make_unique<PlayReport>(world, out_);
+  // Before the window, which then opens no sound device.
+  if (!options_.audioOut.empty() && !StartCapture(world)) return 1;
   if (shown || !options_.screenshot.empty()) {
     window_ = OpenWindow(world, shown, !player_, !tape_->Replaying());
     if (!window_ && !options_.screenshot.empty()) return 1;
@@ -76,6 +81,7 @@ bool App::Frame() {
   if (player_) player_->BeforeFrame();
   world_->Step(Engine::RecordedFrame::Seconds(ticks));
   ++frame_;
+  if (capture_ && !CaptureFrame(*world_)) return false;
   ReportSceneChanges(*world_);
   if (!tape_->AfterFrame(*world_, ticks, frame_)) return false;
   if (shown_) window_->Present();
@@ -88,6 +94,8 @@ int App::Finish() {
   if (player_) player_->PrintSummary(frame_);
   if (const int status = tape_->Finish(frame_); status != 0) return status;
   if (window_ && !options_.screenshot.empty() && !WriteScreenshot(*window_)) return 1;
+  if (captureFailed_) return 1;
+  if (capture_) out_ << "sound: " << options_.audioOut << "\n";
   return player_ && player_->Stuck() ? 1 : 0;
 }
 
@@ -138,6 +146,25 @@ bool App::WriteScreenshot(Engine::GameWindow& window) {
   }
   out_ << "screenshot: " << options_.screenshot << "\n";
   return true;
+}
+
+bool App::StartCapture(Engine::World& world) {
+  try {
+    capture_ = std::make_unique<Engine::WavWriter>(
+        options_.audioOut, Engine::AudioMixer::kOutputRate, Engine::AudioMixer::kOutputChannels);
+  } catch (const std::exception& error) {
+    err_ << "cannot write the sound: " << error.what() << "\n";
+    return false;
+  }
+  world.Service<Engine::AudioService>().SetCapturing(true);
+  return true;
+}
+
+bool App::CaptureFrame(Engine::World& world) {
+  if (capture_->Append(world.Service<Engine::AudioService>().FrameSamples())) return true;
+  err_ << "cannot write the sound: " << options_.audioOut << " is full or cannot be written\n";
+  captureFailed_ = true;
+  return false;
 }
 
 static size_t CountObjects(const Engine::Scene& scene) {

@@ -16,6 +16,7 @@ class RunTape;
 
 namespace Engine {
 class GameWindow;
+class WavWriter;
 class World;
 }  // namespace Engine
 
@@ -24,9 +25,10 @@ class World;
 // --headless it plays in a window at real frame times, the person playing unless --autoplay
 // lets the built-in player play; otherwise the built-in player plays its levels at fixed
 // frames as fast as it can, printing every step, drawing offscreen only when a screenshot is
-// asked for. Frames step whole ticks (see RunTape), so that a recording replays exactly.
-// Returns the exit status: 0 when it ran, 1 when the screenshot or the recording could not
-// be made or the built-in player got stuck, 2 when the content is broken or a replay's
+// asked for. Frames step whole ticks (see RunTape), so that a recording replays exactly; so
+// --audio-out writes the same file for a run and for its replay.
+// Returns the exit status: 0 when it ran, 1 when the screenshot, the recording or the sound
+// file could not be made or the built-in player got stuck, 2 when the content is broken or a replay's
 // recording is refused, 3 when a replay differs from its recording.
 //
 // Given a driver, the driver plays instead of the built-in player and gives each frame's
@@ -59,6 +61,10 @@ class App {
   std::unique_ptr<Engine::GameWindow> OpenWindow(Engine::World& world, bool shown,
                                                  bool takesPointer, bool feedsGame);
   bool WriteScreenshot(Engine::GameWindow& window);
+  // With --audio-out: starts writing the mix to the file; false with a message when it cannot.
+  bool StartCapture(Engine::World& world);
+  // Appends the frame's mix to the file; false (told once) when writing fails.
+  bool CaptureFrame(Engine::World& world);
   void ReportSceneChanges(Engine::World& world);
   void ReportEnd(Engine::World& world, int64_t frames);
 
@@ -71,9 +77,11 @@ class App {
   std::unique_ptr<Engine::GameWindow> window_;
   std::unique_ptr<PlayReport> report_;  // phases for a page to read, when no player prints them
   std::unique_ptr<AutoPlayer> player_;
+  std::unique_ptr<Engine::WavWriter> capture_;  // with --audio-out
   RunDriver* driver_;                // nullptr: the built-in player or a person plays
   Engine::InputState watchedInput_;  // where a replay's watching player plays
   bool shown_ = false;
+  bool captureFailed_ = false;
   int64_t frames_ = 0;  // the number of frames to run
   int64_t frame_ = 0;
 };

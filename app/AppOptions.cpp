@@ -120,6 +120,8 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
       if (!value(options.dataDir)) return false;
     } else if (arg == "--screenshot") {
       if (!value(options.screenshot)) return false;
+    } else if (arg == "--audio-out") {
+      if (!value(options.audioOut)) return false;
     } else if (arg == "--size") {
       if (!value(text)) return false;
       if (!ParseSize(text, options.width, options.height)) {
@@ -149,6 +151,9 @@ std::string AppOptions::Usage() {
          "  --size WxH        window size in points (default 540x960); the portrait game is\n"
          "                    centred in it\n"
          "  --screenshot FILE write the last frame as a PNG file (also without a display)\n"
+         "  --audio-out FILE  write what the run sounds like as a WAV file (16-bit stereo,\n"
+         "                    44.1 kHz), frame by frame, the same bytes for the same run;\n"
+         "                    in a window the sound goes to the file instead of the speakers\n"
          "  --seed N          seed of the shared random generator and of the built-in\n"
          "                    player's choices and timing (default 1)\n"
          "  --brew HOW        how the built-in player brews: any (as the ingredients come;\n"

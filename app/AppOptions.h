@@ -22,6 +22,7 @@ struct AppOptions {
   std::string contentDir;  // empty: the content folder of the source tree
   std::string dataDir;     // empty: the platform's persistent data path
   std::string screenshot;  // empty: none; else a PNG written after the last frame
+  std::string audioOut;    // empty: none; else the WAV file the run's mix is written to
   int width = 540;         // of the window, in points
   int height = 960;
   std::string record;             // empty: none; else the recording written of the run

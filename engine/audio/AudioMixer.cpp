@@ -48,8 +48,10 @@ void AudioMixer::Mix(std::span<int16_t> out) {
   AudioCommand command;
   while (commands_.Pop(command))
     Apply(command);
-  // Silence costs no mixing: most frames of a quiet world (and every test world) have no voice.
-  if (std::none_of(voices_.begin(), voices_.end(), [](const AudioVoice& v) { return v.playing; })) {
+  // Silence costs no mixing: most frames of a quiet world (and every test world) have no voice,
+  // and once the limiter's delay has run out nothing is left to hear.
+  if (std::none_of(voices_.begin(), voices_.end(), [](const AudioVoice& v) { return v.playing; }) &&
+      limiter_.Idle() && ducker_.Idle()) {
     std::fill(out.begin(), out.end(), int16_t{0});
     return;
   }
@@ -64,8 +66,10 @@ void AudioMixer::Mix(std::span<int16_t> out) {
 }
 
 void AudioMixer::Apply(const AudioCommand& command) {
-  if (command.kind == AudioCommand::Kind::Master) {
+  if (command.kind == AudioCommand::Kind::Levels) {
     master_ = Level(command.gain);
+    musicLevel_ = Level(command.musicLevel);
+    effectsLevel_ = Level(command.effectsLevel);
     return;
   }
   if (command.slot >= kMaxVoices) return;
@@ -112,7 +116,10 @@ void AudioMixer::Start(AudioVoice& voice, const AudioCommand& command) {
   voice.gain = Level(command.gain);
   voice.gainTarget = voice.gain;
   voice.loop = command.loop;
+  voice.music = command.music;
   voice.playing = true;
+  // Only an effect that is heard steps the music back.
+  if (!voice.music && voice.volume > 0 && effectsLevel_ > 0) ducker_.Trigger();
 }
 
 void AudioMixer::End(AudioVoice& voice, int slot) {
@@ -121,18 +128,32 @@ void AudioMixer::End(AudioVoice& voice, int slot) {
 }
 
 void AudioMixer::MixChunk(std::span<int16_t> out, int frames) {
-  std::fill_n(accumulator_.begin(), frames * kOutputChannels, 0.0f);
+  const auto samples = static_cast<size_t>(frames * kOutputChannels);
+  std::fill_n(music_.begin(), samples, 0.0f);
+  std::fill_n(effects_.begin(), samples, 0.0f);
   for (int slot = 0; slot < kMaxVoices; ++slot) {
     AudioVoice& voice = voices_[static_cast<size_t>(slot)];
-    if (voice.playing && !MixVoice(voice, frames)) End(voice, slot);
+    if (voice.playing && !MixVoice(voice, frames, voice.music ? music_ : effects_))
+      End(voice, slot);
   }
-  for (size_t i = 0; i < out.size(); ++i) {
-    const float value = std::clamp(accumulator_[i] * master_, -1.0f, 1.0f);
+  // The sum is made in the music's buffer, then limited there.
+  for (size_t frame = 0; frame < static_cast<size_t>(frames); ++frame) {
+    const float music = musicLevel_ * ducker_.Next();
+    for (size_t c = 0; c < kOutputChannels; ++c) {
+      const size_t i = frame * kOutputChannels + c;
+      music_[i] = music_[i] * music + effects_[i] * effectsLevel_;
+    }
+  }
+  const std::span<float> mixed = std::span<float>(music_).first(samples);
+  limiter_.Process(mixed);
+  for (size_t i = 0; i < samples; ++i) {
+    // The sound switch acts on what is heard now, not after the look-ahead.
+    const float value = std::clamp(mixed[i] * master_, -1.0f, 1.0f);
     out[i] = static_cast<int16_t>(std::lround(value * 32767.0f));
   }
 }
 
-bool AudioMixer::MixVoice(AudioVoice& voice, int frames) {
+bool AudioMixer::MixVoice(AudioVoice& voice, int frames, std::span<float> into) {
   const uint64_t length = static_cast<uint64_t>(voice.frames) << 32;
   for (int i = 0; i < frames; ++i) {
     if (voice.position >= length) {
@@ -146,7 +167,7 @@ bool AudioMixer::MixVoice(AudioVoice& voice, int frames) {
     for (int32_t channel = 0; channel < kOutputChannels; ++channel) {
       const float a = SampleAt(voice, frame, channel);
       const float b = SampleAt(voice, frame + 1, channel);
-      accumulator_[static_cast<size_t>(i * kOutputChannels + channel)] += (a + (b - a) * t) * level;
+      into[static_cast<size_t>(i * kOutputChannels + channel)] += (a + (b - a) * t) * level;
     }
     voice.position += voice.step;
     if (voice.gainStep != 0.0f) {

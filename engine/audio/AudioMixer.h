@@ -7,12 +7,16 @@
 
 #include "engine/audio/AudioCommand.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/Limiter.h"
+#include "engine/audio/MusicDucker.h"
 #include "engine/audio/SpscQueue.h"
 
 namespace Engine {
 
 // Our software mixer: a fixed set of voices summed into interleaved 16-bit stereo at
-// kOutputRate, on demand. Two threads may share it: the game thread only Submits commands
+// kOutputRate, on demand. Music voices and effects are summed apart, each at its level; an
+// effect that starts ducks the music for a moment (MusicDucker), and the master goes through
+// a limiter (Limiter, which delays the output by its short look-ahead) so the sum never clips. Two threads may share it: the game thread only Submits commands
 // and reads EndedGeneration; the consumer (the audio device's callback, or the game thread
 // itself when there is no device) only calls Mix. Nothing here allocates after construction.
 class AudioMixer {
@@ -44,15 +48,20 @@ class AudioMixer {
   void Apply(const AudioCommand& command);
   void Start(AudioVoice& voice, const AudioCommand& command);
   void End(AudioVoice& voice, int slot);
-  // Adds `frames` frames of the voice into the accumulator; false once it has ended.
-  bool MixVoice(AudioVoice& voice, int frames);
+  // Adds `frames` frames of the voice into `into`; false once it has ended.
+  bool MixVoice(AudioVoice& voice, int frames, std::span<float> into);
   void MixChunk(std::span<int16_t> out, int frames);
 
   SpscQueue<AudioCommand, 1024> commands_;
   std::array<AudioVoice, kMaxVoices> voices_{};
   std::array<std::atomic<uint32_t>, kMaxVoices> ended_{};
-  std::array<float, kChunkFrames * kOutputChannels> accumulator_{};
+  std::array<float, kChunkFrames * kOutputChannels> music_{};
+  std::array<float, kChunkFrames * kOutputChannels> effects_{};
+  MusicDucker ducker_{kOutputRate};
+  Limiter limiter_{kOutputRate};
   float master_ = 1;
+  float musicLevel_ = 1;
+  float effectsLevel_ = 1;
 };
 
 }  // namespace Engine

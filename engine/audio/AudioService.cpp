@@ -1,6 +1,7 @@
 #include "engine/audio/AudioService.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Log.h"
@@ -58,6 +59,7 @@ AudioService::VoiceId AudioService::Play(const SoundClip& clip, const PlayOption
     command.pitch = options.pitch;
     command.gain = options.gain;
     command.loop = options.loop;
+    command.music = options.music;
     // A play the mixer never hears of must not hold its slot.
     if (!Send(command)) return 0;
     entry = Slot{generation, owner};
@@ -121,7 +123,7 @@ void AudioService::PlayMusic(const SoundClip* clip, float fadeSeconds, float vol
   music_ = clip;
   musicVoice_ = 0;
   if (!clip) return;
-  musicVoice_ = Play(*clip, PlayOptions{volume, 1, true, 0}, nullptr);
+  musicVoice_ = Play(*clip, PlayOptions{volume, 1, true, 0, true}, nullptr);
   const int slot = SlotOf(musicVoice_);
   if (slot < 0) return;
   AudioCommand fadeIn = VoiceCommand(AudioCommand::Kind::Fade, slot);
@@ -147,6 +149,20 @@ void AudioService::SetVibrationOn(bool on) {
   StoreSettings();
 }
 
+void AudioService::SetMusicLevel(float level) {
+  SetLevel(&FeedbackSettings::musicLevel, level);
+}
+
+void AudioService::SetEffectsLevel(float level) {
+  SetLevel(&FeedbackSettings::effectsLevel, level);
+}
+
+void AudioService::SetLevel(float FeedbackSettings::*level, float value) {
+  Settings();
+  settings_.*level = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+  StoreSettings();
+}
+
 SaveFile& AudioService::Settings() {
   if (!settingsFile_) {
     settingsFile_ = std::make_unique<SaveFile>(kSettingsFile);
@@ -162,10 +178,12 @@ void AudioService::StoreSettings() {
 }
 
 void AudioService::ApplySettings() {
-  AudioCommand master;
-  master.kind = AudioCommand::Kind::Master;
-  master.gain = settings_.soundOn ? 1.0f : 0.0f;
-  Send(master);
+  AudioCommand levels;
+  levels.kind = AudioCommand::Kind::Levels;
+  levels.gain = settings_.soundOn ? 1.0f : 0.0f;
+  levels.musicLevel = settings_.musicLevel;
+  levels.effectsLevel = settings_.effectsLevel;
+  Send(levels);
   world_.AppSettings().vibrationOn = settings_.vibrationOn;
 }
 
@@ -175,11 +193,17 @@ void AudioService::Run(World& world) {
   const int64_t due = now / kTicksPerSecond * AudioMixer::kOutputRate +
                       now % kTicksPerSecond * AudioMixer::kOutputRate / kTicksPerSecond;
   // With a device its callback mixes; the count still follows, so a detach mixes on from now.
-  const int64_t frames = deviceAttached_ ? 0 : std::max<int64_t>(0, due - mixedFrames_);
+  const int64_t frames = MixesFrames() ? std::max<int64_t>(0, due - mixedFrames_) : 0;
   mixedFrames_ = due;
   frameSampleCount_ = static_cast<size_t>(
       std::min<int64_t>(frames * AudioMixer::kOutputChannels, kMaxFrameSamples));
-  if (!deviceAttached_) mixer_.Mix(std::span<int16_t>(frameSamples_).first(frameSampleCount_));
+  if (MixesFrames()) mixer_.Mix(std::span<int16_t>(frameSamples_).first(frameSampleCount_));
+}
+
+bool AudioService::SetCapturing(bool on) {
+  if (on && deviceAttached_) return false;
+  capturing_ = on;
+  return true;
 }
 
 }  // namespace Engine

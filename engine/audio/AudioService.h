@@ -22,8 +22,11 @@ class SoundClip;
 // thread (the audio device's callback) touches.
 //
 // Without a device attached, the service mixes each frame's share of samples itself (by the
-// unscaled frame time), so headless runs and tests hear exactly what the frames played:
-// FrameSamples(). With a device, the device's callback pulls from Mixer() instead.
+// unscaled frame time, counted from the world's start so that no frame gains or loses a
+// sample), so headless runs, tests and a capture hear exactly what the frames played:
+// FrameSamples(). With a device, the device's callback pulls from Mixer() instead. A capture
+// (SetCapturing: the mix written to a file) wants every frame's samples, so it is only taken
+// while no device is attached.
 class AudioService : public WorldService, public FrameService {
  public:
   // A playing voice: its slot and which play of that slot it is. 0 is no voice.
@@ -33,6 +36,7 @@ class AudioService : public WorldService, public FrameService {
     float pitch = 1;   // playback speed, AudioMixer::kMinPitch..kMaxPitch
     bool loop = false;
     float gain = 1;  // the start of a fade (0 for a fade-in)
+    bool music = false;  // at the music's level (and ducked by effects), else an effect's
   };
   static constexpr const char* kSettingsFile = "settings.json";
   static constexpr const char* kSettingsKey = "FeedbackSettings";
@@ -63,7 +67,13 @@ class AudioService : public WorldService, public FrameService {
   void SetSoundOn(bool on);
   bool VibrationOn() const { return settings_.vibrationOn; }
   void SetVibrationOn(bool on);
-  // Reads the switches from the settings file (the app does so at start).
+  // The levels of the music and of the effects, 0 to 1 (values outside are clamped), kept
+  // in the settings file with the switches.
+  float MusicLevel() const { return settings_.musicLevel; }
+  void SetMusicLevel(float level);
+  float EffectsLevel() const { return settings_.effectsLevel; }
+  void SetEffectsLevel(float level);
+  // Reads the switches and levels from the settings file (the app does so at start).
   void LoadSettings();
 
   // The mixer's consumer side, for the device's callback.
@@ -71,6 +81,13 @@ class AudioService : public WorldService, public FrameService {
   // While a device is attached, this service stops mixing frames itself.
   void SetDeviceAttached(bool attached) { deviceAttached_ = attached; }
   bool DeviceAttached() const { return deviceAttached_; }
+  // A capture wants each frame's samples from FrameSamples(); false (nothing changes) while
+  // a device is attached, whose callback takes the samples.
+  bool SetCapturing(bool on);
+  bool Capturing() const { return capturing_; }
+  // Whether this service mixes each frame itself: for a capture, and while no device
+  // listens (what the frames played stays readable to tests and headless runs).
+  bool MixesFrames() const { return capturing_ || !deviceAttached_; }
   // The samples mixed for the last frame when no device is attached (interleaved stereo);
   // none while one is.
   std::span<const int16_t> FrameSamples() const {
@@ -93,6 +110,8 @@ class AudioService : public WorldService, public FrameService {
   AudioCommand VoiceCommand(AudioCommand::Kind kind, int slot) const;
   // False (with a warning, once) when the mixer's queue is full and the command is dropped.
   bool Send(const AudioCommand& command);
+  // Sets a level of the settings (clamped) and stores them.
+  void SetLevel(float FeedbackSettings::*level, float value);
   // Hands the switches to the mixer and the device.
   void ApplySettings();
   SaveFile& Settings();
@@ -109,6 +128,7 @@ class AudioService : public WorldService, public FrameService {
   size_t frameSampleCount_ = 0;
   int64_t mixedFrames_ = 0;  // output frames due since the world started
   bool deviceAttached_ = false;
+  bool capturing_ = false;
   bool warnedFull_ = false;
 };
 

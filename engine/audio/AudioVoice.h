@@ -19,6 +19,7 @@ struct AudioVoice {
   float gainStep = 0;  // per output frame
   uint32_t generation = 0;
   bool loop = false;
+  bool music = false;  // mixed with the music (its level, ducked by effects), else an effect
   bool stopAtTarget = false;
   bool playing = false;
 };

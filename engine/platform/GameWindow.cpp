@@ -44,7 +44,9 @@ GameWindow::GameWindow(World& world, const Options& options)
   Relayout();
   world_.Service<RenderService>().SetBackend(backend_.get());
   if (options.shown) {
-    audio_ = std::make_unique<SdlAudioDevice>(world_.Service<AudioService>());
+    // A capture takes every frame's mix itself: no device then pulls from the mixer.
+    if (!world_.Service<AudioService>().Capturing())
+      audio_ = std::make_unique<SdlAudioDevice>(world_.Service<AudioService>());
     haptics_ = std::make_unique<SdlHaptics>(world_);
   }
 #ifdef __EMSCRIPTEN__

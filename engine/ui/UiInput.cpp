@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasTree.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine {
 
@@ -56,6 +57,11 @@ Button* UiInput::ButtonAt(const Vector2& screenPixels) const {
   return graphic ? graphic->GetComponentInParent<Button>() : nullptr;
 }
 
+Slider* UiInput::SliderAt(const Vector2& screenPixels) const {
+  Graphic* graphic = Raycast(screenPixels);
+  return graphic ? graphic->GetComponentInParent<Slider>() : nullptr;
+}
+
 Button* UiInput::PressedButton() const {
   Button* armed = pressed_.Get();
   if (!armed) return nullptr;
@@ -74,15 +80,26 @@ void UiInput::Run(World& world) {
   const InputState& input = world.GetInput();
   // A press and its release may come in the same frame: the press is taken first.
   if (input.PrimaryPressedThisFrame()) {
-    Button* button = ButtonAt(input.PointerPosition());
+    Slider* slider = SliderAt(input.PointerPosition());
+    dragged_ = slider && slider->IsDraggable() ? slider : nullptr;
+    Button* button = dragged_.Get() ? nullptr : ButtonAt(input.PointerPosition());
     pressed_ = button && button->IsClickable() ? button : nullptr;
   }
+  Drag(input);
   if (input.PrimaryReleasedThisFrame()) {
     Button* armed = pressed_.Get();
     pressed_.Reset();
     if (armed && armed->IsClickable() && ButtonAt(input.PointerPosition()) == armed)
       armed->OnClick().Invoke();
   }
+}
+
+void UiInput::Drag(const InputState& input) {
+  Slider* slider = dragged_.Get();
+  if (!slider) return;
+  if (slider->IsDraggable()) slider->DragTo(input.PointerPosition());
+  if (input.PrimaryReleasedThisFrame() || !input.PrimaryHeld() || !slider->IsDraggable())
+    dragged_.Reset();
 }
 
 }  // namespace Engine

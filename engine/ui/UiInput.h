@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameService.h"
 #include "engine/core/HierarchyList.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/MathTypes.h"
@@ -13,11 +14,14 @@ namespace Engine {
 class Button;
 class Canvas;
 class Graphic;
+class Slider;
 
 // The pointer's way into the user interface. Each frame, in FramePhase::Tweens (after the
 // behaviours' Update and the routines), a press over a clickable button arms that button,
 // and a release over the same button, still the topmost and still clickable, invokes its
-// click once; click handlers thus run in the frame of the release.
+// click once; click handlers thus run in the frame of the release. A press over a draggable
+// slider (on its object or above the graphic hit) takes it instead: it follows the pointer
+// each frame until the release, the frame of the release included.
 //
 // Drawing order, and so what is on top: canvases in hierarchy order (as of when each was
 // enabled), and within a canvas parents before children, siblings in order; what is drawn
@@ -38,6 +42,8 @@ class UiInput final : public WorldService, public FrameService {
   Graphic* Raycast(const Vector2& screenPixels) const;
   // The button owning that graphic (on its object or above it), or nullptr.
   Button* ButtonAt(const Vector2& screenPixels) const;
+  // The slider owning that graphic, or nullptr.
+  Slider* SliderAt(const Vector2& screenPixels) const;
 
   // Called by canvases as they are enabled and disabled.
   void AddCanvas(Canvas& canvas);
@@ -58,7 +64,11 @@ class UiInput final : public WorldService, public FrameService {
  private:
   World& world_;
   HierarchyList<Canvas> canvases_;
+  // Drags the slider a press took, while it may be dragged.
+  void Drag(const InputState& input);
+
   Ref<Button> pressed_;  // armed by the last press over a clickable button
+  Ref<Slider> dragged_;  // taken by the last press over a draggable slider
   long long componentLookups_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
 
@@ -24,6 +25,7 @@ void RegisterUiTypes() {
   RegisterClass<Image>();
   RegisterClass<TextField>();
   RegisterClass<Button>();
+  RegisterClass<Slider>();
   RegisterClass<TypewriterEffect>();
   RegisterClass<RectCollider>();
   RegisterClass<SafeAreaFitter>();

@@ -28,6 +28,12 @@ void PausePanel::Wake() {
   Required(vibrationToggle, *this, "no vibrationToggle")
       .OnChanged()
       .AddListener(Engine::Callback<bool>(this, &PausePanel::VibrationChanged));
+  Required(musicSlider, *this, "no musicSlider")
+      .OnValueChanged()
+      .AddListener(Engine::Callback<float>(this, &PausePanel::MusicLevelChanged));
+  Required(effectsSlider, *this, "no effectsSlider")
+      .OnValueChanged()
+      .AddListener(Engine::Callback<float>(this, &PausePanel::EffectsLevelChanged));
 }
 
 // Being shown is being paused, however the panel comes and goes: shown twice it pauses once,
@@ -39,6 +45,8 @@ void PausePanel::OnEnable() {
   const Engine::AudioService& audio = GetSceneObject().GetWorld().Service<Engine::AudioService>();
   if (ToggleButton* sound = soundToggle.Get()) sound->SetIsOn(audio.SoundOn());
   if (ToggleButton* vibration = vibrationToggle.Get()) vibration->SetIsOn(audio.VibrationOn());
+  if (Engine::Slider* music = musicSlider.Get()) music->SetValue(audio.MusicLevel());
+  if (Engine::Slider* effects = effectsSlider.Get()) effects->SetValue(audio.EffectsLevel());
 }
 
 void PausePanel::SoundChanged(bool on) {
@@ -47,6 +55,14 @@ void PausePanel::SoundChanged(bool on) {
 
 void PausePanel::VibrationChanged(bool on) {
   GetSceneObject().GetWorld().Service<Engine::AudioService>().SetVibrationOn(on);
+}
+
+void PausePanel::MusicLevelChanged(float level) {
+  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetMusicLevel(level);
+}
+
+void PausePanel::EffectsLevelChanged(float level) {
+  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetEffectsLevel(level);
 }
 
 void PausePanel::OnDisable() {
@@ -66,5 +82,7 @@ void PausePanel::Reflect(Engine::ClassBuilder<PausePanel>& c) {
   c.Field("resumeButton", &PausePanel::resumeButton)
       .Field("soundToggle", &PausePanel::soundToggle)
       .Field("vibrationToggle", &PausePanel::vibrationToggle)
+      .Field("musicSlider", &PausePanel::musicSlider)
+      .Field("effectsSlider", &PausePanel::effectsSlider)
       .Method("Resume", &PausePanel::Resume);
 }

@@ -3,6 +3,7 @@
 #include "base/ui/BasePanel.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/ui/ToggleButton.h"
 
 namespace Tavik::Base {
@@ -14,7 +15,8 @@ class UiManager;
 // takes the pointer. Hiding it (its resume button) puts back the time scale it found. It
 // stays in front of every screen, also of one shown while it is open, and its backdrop in
 // content keeps the pointer from what lies below. It carries the player's sound and vibration
-// toggles, which show and set the world's switches (AudioService, kept in the settings file).
+// toggles and the music and effects sliders, which show and set the world's switches and
+// levels (AudioService, kept in the settings file).
 class PausePanel final : public Tavik::Base::BasePanel {
  public:
   using Super = Tavik::Base::BasePanel;
@@ -37,9 +39,13 @@ class PausePanel final : public Tavik::Base::BasePanel {
  private:
   void SoundChanged(bool on);
   void VibrationChanged(bool on);
+  void MusicLevelChanged(float level);
+  void EffectsLevelChanged(float level);
 
   Engine::Ref<Engine::Button> resumeButton;
   Engine::Ref<ToggleButton> soundToggle;
   Engine::Ref<ToggleButton> vibrationToggle;
+  Engine::Ref<Engine::Slider> musicSlider;
+  Engine::Ref<Engine::Slider> effectsSlider;
   float timeScaleBefore_ = 1.0f;  // the time scale found when the panel was shown
 };

@@ -186,22 +186,42 @@ def coin_burst():
 
 def toggle(name, y, words):
     label = "PausePanel/Safe/Card/" + name + "/Label"
-    shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 180)), "#5E8FB8", words + ": on")
+    shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 150)), "#5E8FB8", words + ": on")
     shown["components"].append(comp("ToggleButton", label=at(label), onText=words + ": on",
                                      offText=words + ": off"))
     return shown
+
+
+def slider(name, y, words):
+    """A level slider: its caption above a track that fills to the knob. The whole 120-unit
+    tall strip takes the pointer, so a thumb need not hit the thin track."""
+    path = "PausePanel/Safe/Card/" + name
+    return [
+        text(name + "Caption", rect(pos=(0, y + 95), size=(640, 70)), words, 52, alignment="Left"),
+        obj(name, [rect(pos=(0, y), size=(640, 120)), comp("Image", color="#FFFFFF00"),
+                   comp("Slider", knob=at(path + "/Knob"), fill=at(path + "/Track/Fill"))], [
+            image("Track", rect((0, 0.5), (1, 0.5), size=(0, 28)), "#5A3A24", "ButtonShape", [
+                image("Fill", rect((0, 0), (1, 1), size=(0, 0)), ORANGE, "ButtonShape", imageType="Filled",
+                      fillMethod="Horizontal", fillAmount=1)]),
+            image("Knob", rect((1, 0.5), size=(100, 100)), "#5E8FB8", "Round"),
+        ]),
+    ]
 
 
 def pause_panel():
     card = "PausePanel/Safe/Card/"
     return backdrop_screen("PausePanel", obj("Backdrop", [FULL, comp("Image", color="#1A0F08C8")]),
                            {"resumeButton": at(card + "Resume"), "soundToggle": at(card + "Sound"),
-                            "vibrationToggle": at(card + "Vibration")}, [
-        image("Card", rect(pos=(0, 0), size=(860, 1060)), CREAM, "CardShape", [
-            text("Title", rect((0.5, 1), pos=(0, -110), size=(760, 140)), "Paused", 96),
-            button("PausePanel/Safe/Card/Resume", rect(pos=(0, 170), size=(640, 180)), GREEN, "Resume"),
-            toggle("Sound", -60, "Sound"),
-            toggle("Vibration", -290, "Vibration"),
+                            "vibrationToggle": at(card + "Vibration"), "musicSlider": at(card + "Music"),
+                            "effectsSlider": at(card + "Effects")}, [
+        # 1300 units tall: inside the safe area of the squattest screen (1440 units on 3:4).
+        image("Card", rect(pos=(0, 0), size=(860, 1300)), CREAM, "CardShape", [
+            text("Title", rect((0.5, 1), pos=(0, -100), size=(760, 130)), "Paused", 96),
+            button("PausePanel/Safe/Card/Resume", rect(pos=(0, 350), size=(640, 150)), GREEN, "Resume"),
+            toggle("Sound", 175, "Sound"),
+            toggle("Vibration", 0, "Vibration"),
+            *slider("Music", -230, "Music"),
+            *slider("Effects", -470, "Effects"),
         ]),
     ])
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/FeedbackSwitches.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/MusicTrack.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundPlayer.h"
@@ -47,8 +49,14 @@ class AudioServiceTest : public Testing::TestWorld {
     return player;
   }
   AudioService& Audio() { return world.Service<AudioService>(); }
-  // The loudest sample of the last frame's mix.
-  int Heard() { return Peak(Audio().FrameSamples()); }
+  // The loudest sample of the last frame's mix after the limiter's look-ahead, which delays
+  // every sound a little: the first samples of a frame still sound what the frame before
+  // played.
+  int Heard() {
+    const auto samples = Audio().FrameSamples();
+    const size_t delay = Engine::Limiter::kDelayFrames * Engine::AudioMixer::kOutputChannels;
+    return Peak(samples.subspan(std::min(delay, samples.size())));
+  }
 
   TempDataDir data;
 };

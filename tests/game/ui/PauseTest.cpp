@@ -11,6 +11,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "game/core/GameStateValue.h"
 #include "game/ui/CustomerOverlay.h"
@@ -73,10 +75,13 @@ class PauseTest : public Testing::ScreensWorld {
     TemplateFromJson(ScreenJson("PausePanel",
                                 R"("resumeButton": {"object": "PausePanel/Resume"},
            "soundToggle": {"object": "PausePanel/Sound"},
-           "vibrationToggle": {"object": "PausePanel/Vibration"}}, {"type": "SettingProbe")",
+           "vibrationToggle": {"object": "PausePanel/Vibration"},
+           "musicSlider": {"object": "PausePanel/Music"},
+           "effectsSlider": {"object": "PausePanel/Effects"}}, {"type": "SettingProbe")",
                                 R"({"name": "Backdrop", "components": [)" + std::string(kFullRect) +
                                     R"(, {"type": "Image"}]},)" + ButtonJson("Resume", 0, 0) + "," +
-                                    Toggle("Sound", 300) + "," + Toggle("Vibration", 600)));
+                                    Toggle("Sound", 300) + "," + Toggle("Vibration", 600) + "," +
+                                    Slider("Music", -300) + "," + Slider("Effects", -600)));
     AssetFromJson(R"({"type": "GameStateValue", "name": "Phase"})");
     AssetFromJson(R"({"type": "UiElementsCollection", "name": "PauseScreens", "panels": [
         {"template": "IngamePanel"}, {"template": "CustomerOverlay"},
@@ -107,6 +112,25 @@ class PauseTest : public Testing::ScreensWorld {
            R"( off", "onChanged": [{"target": "PausePanel", "call": "SettingProbe.Changed"}]}],
       "children": [{"name": "Label", "components": [{"type": "RectTransform"},
                                                    {"type": "TextField"}]}]})";
+  }
+
+  // A slider `y` canvas units below the middle: a 600-unit track (from -300 to 300) whose
+  // knob is its child.
+  static std::string Slider(const std::string& name, float y) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform",
+        "anchoredPosition": [0, )" +
+           std::to_string(y) + R"(], "sizeDelta": [600, 120]}, {"type": "Image"},
+        {"type": "Slider", "knob": {"object": ")" +
+           name + R"(/Knob"}}],
+      "children": [{"name": "Knob", "components": [{"type": "RectTransform",
+          "sizeDelta": [80, 80]}, {"type": "Image"}]}]})";
+  }
+  // The point `along` the way across a slider's track (0: its left end), in pixels.
+  Engine::Vector2 AlongSlider(const std::string& name, float along) const {
+    const auto* rect = PauseChild(name).GetComponent<Engine::RectTransform>();
+    const Engine::Rect track = rect->CanvasRect();
+    return UiCanvas().CanvasToScreenPoint(
+        {track.x + track.width * along, track.y + track.height * 0.5f});
   }
 
   UiManager& Manager() const { return *UiManager::Instance(); }
@@ -250,6 +274,52 @@ TEST_F(PauseTest, TogglesShowTheWorldsSwitchesRaiseTheirStateAndSetThem) {
   PressKey(KeyCode::Escape);
   EXPECT_EQ(label("Vibration"), "Vibration off");
   EXPECT_EQ(Heard().size(), 5u) << "showing a setting raises nothing";
+}
+
+TEST_F(PauseTest, LevelSlidersShowTheWorldsLevelsAndFollowThePointerByTapAndDrag) {
+  Engine::AudioService& audio = world.Service<Engine::AudioService>();
+  audio.SetEffectsLevel(0.4f);
+  StartPlay();
+  PressKey(KeyCode::Escape);
+  const auto value = [this](const std::string& name) {
+    return PauseChild(name).GetComponent<Engine::Slider>()->Value();
+  };
+  EXPECT_FLOAT_EQ(value("Music"), 1.0f);
+  EXPECT_FLOAT_EQ(value("Effects"), 0.4f);
+  const auto knobAnchor = [this](const std::string& name) {
+    return PauseChild(name + "/Knob").GetComponent<Engine::RectTransform>()->AnchorMin().x;
+  };
+  EXPECT_FLOAT_EQ(knobAnchor("Effects"), 0.4f) << "the knob stands at the level";
+
+  // A tap on the track jumps there; the pointer arrives where it presses, as a touch does.
+  Tap(AlongSlider("Music", 0.25f));
+  EXPECT_NEAR(value("Music"), 0.25f, 1e-3);
+  EXPECT_NEAR(audio.MusicLevel(), 0.25f, 1e-3);
+  EXPECT_NEAR(knobAnchor("Music"), 0.25f, 1e-3);
+
+  // A drag follows the pointer frame by frame, past the track's end (clamped) and off it.
+  Press(AlongSlider("Effects", 0.4f));
+  PointAt(AlongSlider("Effects", 0.7f));
+  Step();
+  EXPECT_NEAR(audio.EffectsLevel(), 0.7f, 1e-3);
+  PointAt(AlongSlider("Effects", 1.5f) + Engine::Vector2{0, 300});
+  Step();
+  EXPECT_FLOAT_EQ(audio.EffectsLevel(), 1.0f);
+  Release(AlongSlider("Effects", 0.1f));
+  EXPECT_NEAR(audio.EffectsLevel(), 0.1f, 1e-3) << "the release's place counts";
+  // Once released, the pointer moves nothing.
+  PointAt(AlongSlider("Effects", 0.9f));
+  Step();
+  EXPECT_NEAR(audio.EffectsLevel(), 0.1f, 1e-3);
+  EXPECT_NEAR(audio.MusicLevel(), 0.25f, 1e-3) << "a drag moves only its own slider";
+  EXPECT_TRUE(Heard().empty()) << "sliders are no toggles";
+
+  // The levels are in the settings file for the next start.
+  Engine::SaveFile file(Engine::AudioService::kSettingsFile);
+  const auto stored =
+      file.Load(Engine::AudioService::kSettingsKey, Engine::FeedbackSettings{0, 0, 0, 0});
+  EXPECT_NEAR(stored.musicLevel, 0.25f, 1e-3);
+  EXPECT_NEAR(stored.effectsLevel, 0.1f, 1e-3);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "engine/audio/WavWriter.h"
+#include "engine/core/LogCapture.h"
+#include "testkit/TempDataDir.h"
+#include "tests/support/SourceFolder.h"
+
+namespace {
+
+constexpr size_t kFrameSamples = 44100 / 60 * 2;  // one game frame of stereo samples
+
+// The shipped game's first two days played headless by the built-in player, brewing right,
+// with the mix written to a file; the music is off in the settings so every sound heard is
+// an effect of an event.
+class AudioOutTest : public ::testing::Test {
+ protected:
+  int Run(const std::string& settings, const std::string& wav, std::string& out,
+          const std::string& record = "", const std::string& replay = "") {
+    std::filesystem::create_directories(data_.Path());
+    Testing::TempDataDir::Write(data_.File("settings.json"),
+                                R"({"FeedbackSettings": )" + settings + "}");
+    AppOptions options;
+    options.headless = true;
+    options.contentDir = Testing::SourceFolder("content");
+    options.dataDir = data_.Path();
+    options.brewing = Brewing::Right();
+    options.levels = 2;
+    options.audioOut = wav;
+    options.record = record;
+    options.replay = replay;
+    options.args = {"--headless", "--content", options.contentDir, "--brew", "right",
+                    "--levels", "2"};
+    std::ostringstream stream, err;
+    const int status = App(options, stream, err).Run();
+    out = stream.str();
+    EXPECT_EQ(err.str(), "");
+    return status;
+  }
+  static std::vector<int16_t> Samples(const std::string& path) {
+    const std::string bytes = Testing::TempDataDir::Read(path);
+    EXPECT_GE(bytes.size(), Engine::WavWriter::kHeaderBytes);
+    uint32_t dataBytes = 0;
+    std::memcpy(&dataBytes, bytes.data() + 40, 4);
+    EXPECT_EQ(dataBytes, bytes.size() - Engine::WavWriter::kHeaderBytes) << "the header tells all";
+    std::vector<int16_t> samples(dataBytes / 2);
+    std::memcpy(samples.data(), bytes.data() + Engine::WavWriter::kHeaderBytes, samples.size() * 2);
+    return samples;
+  }
+  // The game frames at which a sound sets in: a frame whose energy is well above the frame
+  // before's and above a floor.
+  static std::vector<int64_t> Onsets(const std::vector<int16_t>& samples) {
+    std::vector<int64_t> onsets;
+    double before = 0;
+    for (size_t at = 0; at + kFrameSamples <= samples.size(); at += kFrameSamples) {
+      double energy = 0;
+      for (size_t i = at; i < at + kFrameSamples; ++i)
+        energy += static_cast<double>(samples[i]) * samples[i];
+      energy /= kFrameSamples;
+      if (energy > 1e5 && energy > 4 * before) onsets.push_back(static_cast<int64_t>(at / kFrameSamples));
+      before = energy;
+    }
+    return onsets;
+  }
+  // The frames of the lines of `out` that hold `what`.
+  static std::vector<int64_t> FramesOf(const std::string& out, const std::string& what) {
+    std::vector<int64_t> frames;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find(what) == std::string::npos) continue;
+      std::smatch match;
+      if (std::regex_search(line, match, std::regex("^frame ([0-9]+):")))
+        frames.push_back(std::stoll(match[1]));
+    }
+    return frames;
+  }
+  std::string Path(const std::string& name) const { return data_.Path() + "-" + name; }
+
+  Testing::TempDataDir data_;
+  Engine::LogCapture log_;
+};
+
+TEST_F(AudioOutTest, EverySplashSetsInAtItsFrameAndTheMixNeverClips) {
+  const auto start = std::chrono::steady_clock::now();
+  std::string out;
+  ASSERT_EQ(Run(R"({"soundOn": true, "musicLevel": 0})", Path("day.wav"), out), 0);
+  const std::vector<int16_t> samples = Samples(Path("day.wav"));
+  const std::vector<int64_t> onsets = Onsets(samples);
+  const auto heardNear = [&](int64_t frame) {
+    for (int64_t onset : onsets)
+      if (std::abs(onset - frame) <= 1) return true;
+    return false;
+  };
+  const std::vector<int64_t> splashes = FramesOf(out, "ingredient in:");
+  ASSERT_GE(splashes.size(), 4u) << out;
+  for (int64_t frame : splashes)
+    EXPECT_TRUE(heardNear(frame)) << "the splash of frame " << frame;
+  int peak = 0;
+  for (int16_t s : samples)
+    peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_GT(peak, 3000);
+  EXPECT_LE(20 * std::log10(peak / 32768.0), -1.0);
+  std::cout << "[ timing ] the day and its onsets took "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+            << " s\n";
+}
+
+TEST_F(AudioOutTest, AMutedRunWritesSilenceAndAReplayWritesTheRecordedRunsBytes) {
+  const auto start = std::chrono::steady_clock::now();
+  std::string out;
+  ASSERT_EQ(Run(R"({"soundOn": false})", Path("muted.wav"), out), 0);
+  const std::vector<int16_t> muted = Samples(Path("muted.wav"));
+  EXPECT_GT(muted.size(), 1000 * kFrameSamples);
+  EXPECT_TRUE(std::all_of(muted.begin(), muted.end(), [](int16_t s) { return s == 0; }));
+
+  ASSERT_EQ(Run(R"({"soundOn": true})", Path("recorded.wav"), out, Path("run.rec")), 0);
+  ASSERT_EQ(Run(R"({"soundOn": false})", Path("replayed.wav"), out, "", Path("run.rec")), 0)
+      << "the replay starts from the recorded settings, not the folder's";
+  const std::string recorded = Testing::TempDataDir::Read(Path("recorded.wav"));
+  EXPECT_GT(recorded.size(), 1000 * kFrameSamples * 2);
+  EXPECT_TRUE(recorded == Testing::TempDataDir::Read(Path("replayed.wav")));
+  std::cout << "[ timing ] a muted run, a recorded one and its replay took "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+            << " s\n";
+}
+
+}  // namespace
