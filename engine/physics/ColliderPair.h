@@ -16,7 +16,8 @@ struct ColliderPair {
   Ref<Collider> b;
 
   static ColliderPair Of(uint64_t id1, Collider& collider1, uint64_t id2, Collider& collider2) {
-    if (id1 < id2) return ColliderPair{id1, id2, Ref<Collider>(collider1), Ref<Collider>(collider2)};
+    if (id1 < id2)
+      return ColliderPair{id1, id2, Ref<Collider>(collider1), Ref<Collider>(collider2)};
     return ColliderPair{id2, id1, Ref<Collider>(collider2), Ref<Collider>(collider1)};
   }
   static bool Before(const ColliderPair& x, const ColliderPair& y) {

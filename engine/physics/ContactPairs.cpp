@@ -66,10 +66,10 @@ void ContactPairs::Deliver() {
 
   for (const Touch& touch : entries_) {
     if (!(touch.speed >= touch.minSpeed)) continue;
-    listeners_.TellBoth(touch.pair, [&touch](BehaviourRunner& runner, Behaviour& behaviour,
-                                             Collider& other) {
-      runner.DeliverContactEntered(behaviour, Contact{other, touch.speed});
-    });
+    listeners_.TellBoth(touch.pair,
+                        [&touch](BehaviourRunner& runner, Behaviour& behaviour, Collider& other) {
+                          runner.DeliverContactEntered(behaviour, Contact{other, touch.speed});
+                        });
   }
 }
 

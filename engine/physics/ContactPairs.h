@@ -16,11 +16,11 @@ class Collider;
 // or not (two bodies resting against each other without weight between them are not pushed
 // in every step; a pair has no points once it is a little apart), and through a step or two
 // without points (Bullet drops the point of a ball settling on a box now and then for a step,
-// and the ball drops back). Deliver then tells both sides' behaviours (OnContactEntered) about each pair that was not
-// in touch the step before, in the order of the colliders' registration numbers, when its
-// speed reaches the pair's minimum. A pair that stays in touch (resting, sliding, asleep) is
-// told once; one that parts and meets again is told again. A pair met below its minimum
-// still counts as in touch, so it says nothing until it parts.
+// and the ball drops back). Deliver then tells both sides' behaviours (OnContactEntered) about each
+// pair that was not in touch the step before, in the order of the colliders' registration numbers,
+// when its speed reaches the pair's minimum. A pair that stays in touch (resting, sliding, asleep)
+// is told once; one that parts and meets again is told again. A pair met below its minimum still
+// counts as in touch, so it says nothing until it parts.
 class ContactPairs {
  public:
   // Call once per step before the Add calls. `id`s are the colliders' registration numbers.

@@ -35,8 +35,7 @@ void PhysicsWorld::Impl::KeepVelocities() {
 
 // The solid collider of a Bullet object: a static one is its own; a body's is the compound
 // child the contact is on. nullptr for what is not one of ours.
-const ColliderEntry* PhysicsWorld::Impl::SolidAt(const btCollisionObject& object,
-                                                 int childIndex) {
+const ColliderEntry* PhysicsWorld::Impl::SolidAt(const btCollisionObject& object, int childIndex) {
   if (object.getUserIndex2() == kColliderObject) {
     return static_cast<const ColliderEntry*>(object.getUserPointer());
   }
@@ -70,8 +69,7 @@ void PhysicsWorld::Impl::FindContacts(ContactPairs& pairs) const {
   pairs.BeginStep();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
-    const btPersistentManifold& manifold =
-        *dispatcher.getManifoldByIndexInternal(m);
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
     const btCollisionObject& objectA = *manifold.getBody0();
     const btCollisionObject& objectB = *manifold.getBody1();
     for (int p = 0; p < manifold.getNumContacts(); ++p) {

@@ -16,8 +16,7 @@ void TriggerPairs::Add(uint64_t id1, Collider& collider1, uint64_t id2, Collider
 void TriggerPairs::Deliver() {
   // Two triggers overlapping are found from both sides: keep one.
   std::sort(current_.begin(), current_.end(), ColliderPair::Before);
-  current_.erase(std::unique(current_.begin(), current_.end(), ColliderPair::Same),
-                 current_.end());
+  current_.erase(std::unique(current_.begin(), current_.end(), ColliderPair::Same), current_.end());
 
   exits_.clear();
   entries_.clear();
@@ -34,14 +33,14 @@ void TriggerPairs::Deliver() {
 }
 
 void TriggerPairs::Notify(const ColliderPair& pair, bool entered) {
-  listeners_.TellBoth(pair, [entered](BehaviourRunner& runner, Behaviour& behaviour,
-                                      Collider& other) {
-    if (entered) {
-      runner.DeliverTriggerEntered(behaviour, other);
-    } else {
-      runner.DeliverTriggerExited(behaviour, other);
-    }
-  });
+  listeners_.TellBoth(pair,
+                      [entered](BehaviourRunner& runner, Behaviour& behaviour, Collider& other) {
+                        if (entered) {
+                          runner.DeliverTriggerEntered(behaviour, other);
+                        } else {
+                          runner.DeliverTriggerExited(behaviour, other);
+                        }
+                      });
 }
 
 }  // namespace Engine

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/physics/Contact.h"
+#include "testkit/AllocationCount.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 #include "tests/support/CaseName.h"
-#include "testkit/AllocationCount.h"
 
 namespace {
 
@@ -101,18 +101,17 @@ TEST_P(ContactDropTest, ADropReportsOnceAtTheSpeedItFellToAndNothingWhileItRests
   EXPECT_EQ(reports[1].speed, reports[0].speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ContactDropTest,
-    ::testing::Values(DropCase{"Ball10cm", false, 0.1f, 0, true},
-                      DropCase{"Ball50cm", false, 0.5f, 0, true},
-                      DropCase{"Ball1m", false, 1.0f, 0, true},
-                      DropCase{"Ball3m", false, 3.0f, 0, true},
-                      DropCase{"Box50cm", true, 0.5f, 0, true},
-                      DropCase{"Box2m", true, 2.0f, 0, true},
-                      // 1 m: 4.43 m/s.
-                      DropCase{"JustAboveTheMinimum", false, 1.0f, 4.2f, true},
-                      DropCase{"BelowTheMinimum", false, 1.0f, 4.7f, false}),
-    Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ContactDropTest,
+                         ::testing::Values(DropCase{"Ball10cm", false, 0.1f, 0, true},
+                                           DropCase{"Ball50cm", false, 0.5f, 0, true},
+                                           DropCase{"Ball1m", false, 1.0f, 0, true},
+                                           DropCase{"Ball3m", false, 3.0f, 0, true},
+                                           DropCase{"Box50cm", true, 0.5f, 0, true},
+                                           DropCase{"Box2m", true, 2.0f, 0, true},
+                                           // 1 m: 4.43 m/s.
+                                           DropCase{"JustAboveTheMinimum", false, 1.0f, 4.2f, true},
+                                           DropCase{"BelowTheMinimum", false, 1.0f, 4.7f, false}),
+                         Testing::CaseName());
 
 TEST_F(ContactTest, APairThatPartsAndMeetsAgainReportsAgain) {
   ListeningFloor();
