@@ -7,6 +7,7 @@
 #include "base/components/RagdollAndKeyTypes.h"
 #include "base/core/TavikGlobal.h"
 #include "base/math/BaseMathTypes.h"
+#include "base/physics/ContactSound.h"
 #include "base/ui/UiManagerTypes.h"
 #include "base/values/BoolValue.h"
 #include "base/values/BoolValueListener.h"
@@ -38,6 +39,7 @@ void RegisterBaseTypes() {
   RegisterClass<TavikGlobal>();
   RegisterClass<GameMode>();
   RegisterClass<GameModeController>();
+  RegisterClass<ContactSound>();
 
   RegisterClass<PositionAndRotation>();
   RegisterClass<BoolValue>();

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Collider;
+struct Contact;
 template <class T>
 class ClassBuilder;
 
@@ -74,6 +75,9 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
   virtual void OnTriggerEntered(Collider& /*other*/) {}
   virtual void OnTriggerExited(Collider& /*other*/) {}
+  // When a solid collider of this object (or of its body) first touches another one, fast
+  // enough for both bodies' minContactSpeed; once per touch.
+  virtual void OnContactEntered(const Contact& /*contact*/) {}
   virtual void OnParticleHit(SceneObject& /*particleSystemObject*/) {}
   virtual void OnApplicationPaused(bool /*paused*/) {}
   virtual void OnApplicationQuitting() {}

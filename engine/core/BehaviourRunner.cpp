@@ -158,6 +158,10 @@ void BehaviourRunner::DeliverTriggerExited(Behaviour& behaviour, Collider& other
   Deliver(behaviour, [&] { behaviour.OnTriggerExited(other); });
 }
 
+void BehaviourRunner::DeliverContactEntered(Behaviour& behaviour, const Contact& contact) {
+  Deliver(behaviour, [&] { behaviour.OnContactEntered(contact); });
+}
+
 void BehaviourRunner::DeliverParticleHit(Behaviour& behaviour, SceneObject& particleSystem) {
   Deliver(behaviour, [&] { behaviour.OnParticleHit(particleSystem); });
 }

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Collider;
 class SceneObject;
+struct Contact;
 
 // Delivers the behaviours' notifications: keeps them in step with "active and enabled",
 // holds the per-frame lists in the order behaviours were first enabled, and the pending
@@ -37,6 +38,7 @@ class BehaviourRunner {
   // it first; one that is not active and enabled (then) hears nothing.
   void DeliverTriggerEntered(Behaviour& behaviour, Collider& other);
   void DeliverTriggerExited(Behaviour& behaviour, Collider& other);
+  void DeliverContactEntered(Behaviour& behaviour, const Contact& contact);
   void DeliverParticleHit(Behaviour& behaviour, SceneObject& particleSystem);
   void RunUpdates() { RunHook(Behaviour::kUpdate); }
   void RunAfterUpdates() { RunHook(Behaviour::kAfterUpdate); }

@@ -20,6 +20,7 @@ namespace Engine {
 PhysicsWorld::Impl::Impl() {
   world.setGravity(ToBt(gravity));
   world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+  world.setInternalTickCallback(&Impl::BeforeTick, this, true);
   // Static objects and triggers are only moved by us, and we refresh their bounds then.
   world.setForceUpdateAllAabbs(false);
 }
@@ -211,8 +212,11 @@ void PhysicsWorld::Run(World& world) {
   impl_->SyncIn();
   impl_->world.stepSimulation(step, 0, step);  // exactly one step of that length
   impl_->SyncOut();
+  // Both found before either is told: handlers may change the Bullet world.
+  impl_->FindContacts(contactPairs_);
   impl_->FindTriggerPairs(triggerPairs_);
   triggerPairs_.Deliver();
+  contactPairs_.Deliver();
 }
 
 Vector3 PhysicsWorld::Gravity() const {

@@ -9,6 +9,7 @@
 #include "engine/core/WorldService.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/ContactPairs.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/QueryTriggerInteraction.h"
@@ -26,7 +27,8 @@ struct ColliderEntry;
 // join it when they are enabled on an active object and leave when that ends, in the order
 // that happens in (hierarchy order when a scene starts), which keeps runs bit-identical.
 // Every fixed step it reads the poses of kinematic bodies and of objects code has moved,
-// simulates, writes the dynamic bodies' poses back and reports trigger entries and exits.
+// simulates, writes the dynamic bodies' poses back and reports trigger entries and exits and
+// the solid contacts that began.
 // Queries see the poses of the last fixed step, and objects added since at their pose then.
 class PhysicsWorld final : public WorldService, public FrameService {
  public:
@@ -95,6 +97,7 @@ class PhysicsWorld final : public WorldService, public FrameService {
   World& world_;
   std::unique_ptr<Impl> impl_;
   TriggerPairs triggerPairs_;
+  ContactPairs contactPairs_;
 };
 
 }  // namespace Engine

@@ -49,6 +49,10 @@ struct BodyEntry {
   int layer = 0;                         // the layer its collision filter was made for
   bool inWorld = false;
   bool awakeBeforeStep = false;
+  // At the start of the last step, before its solver ran: what contacts are measured with.
+  btVector3 linearBefore{0, 0, 0};
+  btVector3 angularBefore{0, 0, 0};
+  btVector3 centerBefore{0, 0, 0};
 
   bool Kinematic() const { return rigidBody->IsKinematic(); }
   bool UsesCompound() const { return body->getCollisionShape() == compound.get(); }
@@ -112,6 +116,13 @@ struct PhysicsWorld::Impl {
   bool Touches(const btCollisionObject& objectA, const btCollisionShape& shapeA,
                const btTransform& poseA, const btCollisionObject& objectB,
                const btCollisionShape& shapeB, const btTransform& poseB);
+
+  // Contacts (PhysicsContacts.cpp).
+  static void BeforeTick(btDynamicsWorld* world, btScalar step);
+  void KeepVelocities();
+  void FindContacts(ContactPairs& pairs) const;
+  static const ColliderEntry* SolidAt(const btCollisionObject& object, int childIndex);
+  static btVector3 VelocityBefore(const btCollisionObject& object, const btVector3& point);
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};

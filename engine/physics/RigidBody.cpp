@@ -15,7 +15,8 @@ void RigidBody::Reflect(ClassBuilder<RigidBody>& c) {
   c.Field("mass", &RigidBody::mass_)
       .Field("useGravity", &RigidBody::useGravity_)
       .Field("isKinematic", &RigidBody::isKinematic_)
-      .Field("detectCollisions", &RigidBody::detectCollisions_);
+      .Field("detectCollisions", &RigidBody::detectCollisions_)
+      .Property("minContactSpeed", &RigidBody::MinContactSpeed, &RigidBody::SetMinContactSpeed);
 }
 
 void RigidBody::OnEnable() {
@@ -51,6 +52,13 @@ void RigidBody::SetDetectCollisions(bool detect) {
   if (detectCollisions_ == detect) return;
   detectCollisions_ = detect;
   if (entry_) PhysicsWorld::RebuildBody(*entry_);
+}
+
+void RigidBody::SetMinContactSpeed(float speed) {
+  if (!(speed >= 0)) {
+    throw std::invalid_argument("RigidBody::SetMinContactSpeed(): speed must be 0 or more");
+  }
+  minContactSpeed_ = speed;
 }
 
 Vector3 RigidBody::Velocity() const {

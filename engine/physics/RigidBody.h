@@ -33,6 +33,12 @@ class RigidBody : public Behaviour {
   // Off: the body touches nothing and sets off no trigger (queries still find it).
   bool DetectCollisions() const { return detectCollisions_; }
   void SetDetectCollisions(bool detect);
+  // Metres per second, >= 0 (0 at first: every touch). A contact of this body with another
+  // collider is reported (OnContactEntered, to both sides) only when they meet at least this
+  // fast along the contact normal; with two bodies, at least as fast as both ask.
+  // std::invalid_argument for negative or NaN speeds.
+  float MinContactSpeed() const { return minContactSpeed_; }
+  void SetMinContactSpeed(float speed);
 
   // Metres per second. Setting it wakes a sleeping body; a kinematic body ignores it (its
   // velocity is what its transform's movement over the last step makes it).
@@ -63,6 +69,7 @@ class RigidBody : public Behaviour {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   bool detectCollisions_ = true;
+  float minContactSpeed_ = 0;
   // Velocities set while the body is not in physics; it starts with them.
   Vector3 velocity_{0, 0, 0};
   Vector3 angularVelocity_{0, 0, 0};

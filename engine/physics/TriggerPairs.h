@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/physics/ColliderListeners.h"
+#include "engine/physics/ColliderPair.h"
 
 namespace Engine {
 
-class Behaviour;
 class Collider;
 
 // The trigger overlaps of one physics world. After every fixed step the world lists the
@@ -24,21 +24,13 @@ class TriggerPairs {
   void Deliver();
 
  private:
-  struct Pair {
-    uint64_t first;  // the lower registration number
-    uint64_t second;
-    Ref<Collider> a;  // the collider numbered `first`
-    Ref<Collider> b;
-  };
-  static bool Before(const Pair& x, const Pair& y);
-  void Notify(const Pair& pair, bool entered);
-  void NotifySide(Collider& self, Collider& other, bool entered);
+  void Notify(const ColliderPair& pair, bool entered);
 
-  std::vector<Pair> previous_;
-  std::vector<Pair> current_;
-  std::vector<Pair> exits_;
-  std::vector<Pair> entries_;
-  std::vector<Ref<Behaviour>> recipients_;  // kept, so that a step allocates nothing
+  std::vector<ColliderPair> previous_;
+  std::vector<ColliderPair> current_;
+  std::vector<ColliderPair> exits_;
+  std::vector<ColliderPair> entries_;
+  ColliderListeners listeners_;
 };
 
 }  // namespace Engine

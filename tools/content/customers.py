@@ -174,7 +174,9 @@ def frog_knight(level, index):
     collect(figure, me + "/Body/Figure")
 
     def debris(piece, mesh, material, pos, scale, collider):
-        return obj(piece, [comp("RigidBody", isKinematic=True), collider, comp("KnightDebris")],
+        # A piece thuds where it lands, the louder the harder; not at every small knock.
+        return obj(piece, [comp("RigidBody", isKinematic=True, minContactSpeed=1.0), collider, comp("KnightDebris"),
+                           sound("DebrisThudSound"), comp("ContactSound", fullVolumeSpeed=5, maxVolume=1)],
                    [part("Mesh", mesh, material, (0, 0, 0), scale)], pos=pos, layer=DEBRIS_LAYER)
 
     pieces = obj("Debris", children=[

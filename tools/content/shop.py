@@ -189,8 +189,11 @@ def ingredient(level, name, kind, pos):
     parts, effects = INGREDIENTS[kind]
     return obj(name, [
         comp("SphereCollider", radius=INGREDIENT_RADIUS),
-        comp("RigidBody", isKinematic=True),
+        # A herb set down ticks on the counter, softly: it is light.
+        comp("RigidBody", isKinematic=True, minContactSpeed=0.4),
         comp("Ingredient"),
+        sound("HerbTickSound"),
+        comp("ContactSound", fullVolumeSpeed=3.5, maxVolume=0.7),
         comp("TouchSelectable", onSelected=[call(me, "Ingredient.OnSelectedHandler")],
              onReleased=[call(me, "Ingredient.OnDeselectedHandler")]),
     ], [obj("Looks", children=parts, rot=(0, 37 * len(level + name) % 90, 0))] +

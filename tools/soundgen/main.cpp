@@ -163,6 +163,17 @@ Samples DebrisThud() {
   return out;
 }
 
+// A light tap of something small on wood: a short knock with a little click of noise.
+Samples HerbTick() {
+  Samples out = Silence(0.08);
+  AddGlide(out, 0, 0.08, 1500, 1200, 1.0, [](double t) { return Decay(t, 0.01, 0.0005); });
+  AddGlide(out, 0, 0.08, 620, 560, 0.6, [](double t) { return Decay(t, 0.018, 0.0005); });
+  AddNoise(
+      out, 61, [](double) { return 4000.0; }, [](double t) { return Decay(t, 0.004, 0.0003); },
+      0.5);
+  return out;
+}
+
 Samples FireWhoosh() {
   Samples out = Silence(0.9);
   AddNoise(
@@ -267,7 +278,7 @@ int main(int argc, char** argv) {
       {"coin-tick", CoinTick},     {"poison-gulp", PoisonGulp},
       {"frog-croak", FrogCroak},   {"debris-thud", DebrisThud},
       {"fire-whoosh", FireWhoosh}, {"button-tap", ButtonTap},
-      {"shop-tune", ShopTune},
+      {"herb-tick", HerbTick},     {"shop-tune", ShopTune},
   };
   for (const auto& [name, make] : sounds) {
     Samples samples = make();
