@@ -1,7 +1,8 @@
 #include "engine/content/BoundedJson.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <vector>
 
 using Engine::BoundedJson;
 
@@ -17,14 +18,15 @@ std::string ArrayOfEmptyObjects(int count) {
 double SecondsToRead(const std::string& text) {
   nlohmann::json json;
   BoundedJson::Refusal refusal;
-  const auto start = std::chrono::steady_clock::now();
+  // The process's own processor time: other programs on a busy machine do not count.
+  const std::clock_t start = std::clock();
   EXPECT_TRUE(BoundedJson::Parse(text, json, refusal)) << refusal.ToString();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+// Disturbances only ever add time, so the quickest of several tries is the truest.
+double Quickest(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
 }
 
 std::string Nested(int levels, const std::string& inner) {
@@ -45,9 +47,9 @@ TEST(BoundedJsonTest, ReadingIsLinearInTheLengthOfAnArrayOfObjects) {
     onceTries.push_back(SecondsToRead(once));
     twiceTries.push_back(SecondsToRead(twice));
   }
-  const double ratio = Median(twiceTries) / Median(onceTries);
-  EXPECT_LE(ratio, 2.5) << "200k objects: " << Median(onceTries)
-                        << " s, 400k: " << Median(twiceTries) << " s";
+  const double ratio = Quickest(twiceTries) / Quickest(onceTries);
+  EXPECT_LE(ratio, 2.5) << "200k objects: " << Quickest(onceTries)
+                        << " s, 400k: " << Quickest(twiceTries) << " s";
   RecordProperty("ratio", std::to_string(ratio));
 }
 
