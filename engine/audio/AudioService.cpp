@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/VoiceStartListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ticks.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveFile.h"
 
@@ -63,9 +65,19 @@ AudioService::VoiceId AudioService::Play(const SoundClip& clip, const PlayOption
     // A play the mixer never hears of must not hold its slot.
     if (!Send(command)) return 0;
     entry = Slot{generation, owner};
+    for (VoiceStartListener* listener : startListeners_)
+      listener->VoiceStarted(clip, options.music, Time::FrameCount());
     return MakeId(slot, generation);
   }
   return 0;
+}
+
+void AudioService::AddStartListener(VoiceStartListener& listener) {
+  startListeners_.push_back(&listener);
+}
+
+void AudioService::RemoveStartListener(VoiceStartListener& listener) {
+  std::erase(startListeners_, &listener);
 }
 
 void AudioService::Stop(VoiceId voice) {

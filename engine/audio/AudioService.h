@@ -15,6 +15,7 @@ namespace Engine {
 
 class SaveFile;
 class SoundClip;
+class VoiceStartListener;
 
 // The world's sounds (World::Service<AudioService>()): starts and stops voices of the mixer,
 // plays one music track with cross-fades, and keeps the player's sound and vibration
@@ -51,6 +52,10 @@ class AudioService : public WorldService, public FrameService {
   // the clip is empty, every voice is busy or the mixer's queue is full.
   VoiceId Play(const SoundClip& clip, const PlayOptions& options, const void* owner);
   void Stop(VoiceId voice);
+  // `listener` hears of every voice started from now on, until removed; it must outlive its
+  // listening. A rare act (a test's or a tool's), not a per-frame one.
+  void AddStartListener(VoiceStartListener& listener);
+  void RemoveStartListener(VoiceStartListener& listener);
   void StopOwnedBy(const void* owner);
   void SetVolumeAndPitch(VoiceId voice, float volume, float pitch);
   bool IsPlaying(VoiceId voice) const;
@@ -120,6 +125,7 @@ class AudioService : public WorldService, public FrameService {
   World& world_;
   AudioMixer mixer_;
   std::array<Slot, AudioMixer::kMaxVoices> slots_{};
+  std::vector<VoiceStartListener*> startListeners_;
   const SoundClip* music_ = nullptr;
   VoiceId musicVoice_ = 0;
   std::unique_ptr<SaveFile> settingsFile_;
