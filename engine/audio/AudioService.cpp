@@ -161,18 +161,21 @@ void AudioService::SetVibrationOn(bool on) {
   StoreSettings();
 }
 
-void AudioService::SetMusicLevel(float level) {
-  SetLevel(&FeedbackSettings::musicLevel, level);
+void AudioService::SetMusicLevel(float level, Keep keep) {
+  SetLevel(&FeedbackSettings::musicLevel, level, keep);
 }
 
-void AudioService::SetEffectsLevel(float level) {
-  SetLevel(&FeedbackSettings::effectsLevel, level);
+void AudioService::SetEffectsLevel(float level, Keep keep) {
+  SetLevel(&FeedbackSettings::effectsLevel, level, keep);
 }
 
-void AudioService::SetLevel(float FeedbackSettings::*level, float value) {
+void AudioService::SetLevel(float FeedbackSettings::*level, float value, Keep keep) {
   Settings();
   settings_.*level = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
-  StoreSettings();
+  if (keep == Keep::Now)
+    StoreSettings();
+  else
+    ApplySettings();
 }
 
 SaveFile& AudioService::Settings() {
@@ -185,7 +188,7 @@ SaveFile& AudioService::Settings() {
 
 void AudioService::StoreSettings() {
   ApplySettings();
-  settingsFile_->Save(kSettingsKey, settings_);
+  Settings().Save(kSettingsKey, settings_);
   settingsFile_->Sync();
 }
 

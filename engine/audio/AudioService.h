@@ -73,11 +73,15 @@ class AudioService : public WorldService, public FrameService {
   bool VibrationOn() const { return settings_.vibrationOn; }
   void SetVibrationOn(bool on);
   // The levels of the music and of the effects, 0 to 1 (values outside are clamped), kept
-  // in the settings file with the switches.
+  // in the settings file with the switches: at once, or (Keep::Later, a level dragged along
+  // a slider and heard as it moves) at the next StoreSettings.
+  enum class Keep { Now, Later };
   float MusicLevel() const { return settings_.musicLevel; }
-  void SetMusicLevel(float level);
+  void SetMusicLevel(float level, Keep keep = Keep::Now);
   float EffectsLevel() const { return settings_.effectsLevel; }
-  void SetEffectsLevel(float level);
+  void SetEffectsLevel(float level, Keep keep = Keep::Now);
+  // Writes the switches and levels to the settings file.
+  void StoreSettings();
   // Reads the switches and levels from the settings file (the app does so at start).
   void LoadSettings();
 
@@ -116,11 +120,10 @@ class AudioService : public WorldService, public FrameService {
   // False (with a warning, once) when the mixer's queue is full and the command is dropped.
   bool Send(const AudioCommand& command);
   // Sets a level of the settings (clamped) and stores them.
-  void SetLevel(float FeedbackSettings::*level, float value);
+  void SetLevel(float FeedbackSettings::*level, float value, Keep keep);
   // Hands the switches to the mixer and the device.
   void ApplySettings();
   SaveFile& Settings();
-  void StoreSettings();
 
   World& world_;
   AudioMixer mixer_;
