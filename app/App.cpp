@@ -42,6 +42,7 @@ int App::Start() {
                               [this](const std::string& folder) { return tape_->Begin(folder); });
   if (!world_) return 2;
   Engine::World& world = *world_;
+  if (soundListener_) world.Service<Engine::AudioService>().AddStartListener(*soundListener_);
   const bool shown = !options_.headless && Engine::SdlWindow::DisplayAvailable();
   if (!options_.headless && !shown) out_ << "no display: running headless\n";
   if (!driver_) player_ = MakePlayer(world, shown);

@@ -16,6 +16,7 @@ class RunTape;
 
 namespace Engine {
 class GameWindow;
+class VoiceStartListener;
 class WavWriter;
 class World;
 }  // namespace Engine
@@ -40,6 +41,8 @@ class App {
   // In a browser it returns once the frames are handed to the page's animation frames, and
   // the app must live on (the page keeps calling it).
   int Run();
+  // Before Run: `listener` hears of every sound the run starts (a check of --audio-out's file).
+  void ListenToSounds(Engine::VoiceStartListener& listener) { soundListener_ = &listener; }
 
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -78,6 +81,7 @@ class App {
   std::unique_ptr<PlayReport> report_;  // phases for a page to read, when no player prints them
   std::unique_ptr<AutoPlayer> player_;
   std::unique_ptr<Engine::WavWriter> capture_;  // with --audio-out
+  Engine::VoiceStartListener* soundListener_ = nullptr;
   RunDriver* driver_;                // nullptr: the built-in player or a person plays
   Engine::InputState watchedInput_;  // where a replay's watching player plays
   bool shown_ = false;

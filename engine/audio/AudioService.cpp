@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/VoiceStartListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ticks.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/storage/SaveFile.h"
 
@@ -63,9 +65,19 @@ AudioService::VoiceId AudioService::Play(const SoundClip& clip, const PlayOption
     // A play the mixer never hears of must not hold its slot.
     if (!Send(command)) return 0;
     entry = Slot{generation, owner};
+    for (VoiceStartListener* listener : startListeners_)
+      listener->VoiceStarted(clip, options.music, Time::FrameCount());
     return MakeId(slot, generation);
   }
   return 0;
+}
+
+void AudioService::AddStartListener(VoiceStartListener& listener) {
+  startListeners_.push_back(&listener);
+}
+
+void AudioService::RemoveStartListener(VoiceStartListener& listener) {
+  std::erase(startListeners_, &listener);
 }
 
 void AudioService::Stop(VoiceId voice) {
@@ -149,18 +161,21 @@ void AudioService::SetVibrationOn(bool on) {
   StoreSettings();
 }
 
-void AudioService::SetMusicLevel(float level) {
-  SetLevel(&FeedbackSettings::musicLevel, level);
+void AudioService::SetMusicLevel(float level, Keep keep) {
+  SetLevel(&FeedbackSettings::musicLevel, level, keep);
 }
 
-void AudioService::SetEffectsLevel(float level) {
-  SetLevel(&FeedbackSettings::effectsLevel, level);
+void AudioService::SetEffectsLevel(float level, Keep keep) {
+  SetLevel(&FeedbackSettings::effectsLevel, level, keep);
 }
 
-void AudioService::SetLevel(float FeedbackSettings::*level, float value) {
+void AudioService::SetLevel(float FeedbackSettings::*level, float value, Keep keep) {
   Settings();
   settings_.*level = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
-  StoreSettings();
+  if (keep == Keep::Now)
+    StoreSettings();
+  else
+    ApplySettings();
 }
 
 SaveFile& AudioService::Settings() {
@@ -173,7 +188,7 @@ SaveFile& AudioService::Settings() {
 
 void AudioService::StoreSettings() {
   ApplySettings();
-  settingsFile_->Save(kSettingsKey, settings_);
+  Settings().Save(kSettingsKey, settings_);
   settingsFile_->Sync();
 }
 

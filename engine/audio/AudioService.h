@@ -15,6 +15,7 @@ namespace Engine {
 
 class SaveFile;
 class SoundClip;
+class VoiceStartListener;
 
 // The world's sounds (World::Service<AudioService>()): starts and stops voices of the mixer,
 // plays one music track with cross-fades, and keeps the player's sound and vibration
@@ -51,6 +52,10 @@ class AudioService : public WorldService, public FrameService {
   // the clip is empty, every voice is busy or the mixer's queue is full.
   VoiceId Play(const SoundClip& clip, const PlayOptions& options, const void* owner);
   void Stop(VoiceId voice);
+  // `listener` hears of every voice started from now on, until removed; it must outlive its
+  // listening. A rare act (a test's or a tool's), not a per-frame one.
+  void AddStartListener(VoiceStartListener& listener);
+  void RemoveStartListener(VoiceStartListener& listener);
   void StopOwnedBy(const void* owner);
   void SetVolumeAndPitch(VoiceId voice, float volume, float pitch);
   bool IsPlaying(VoiceId voice) const;
@@ -68,11 +73,15 @@ class AudioService : public WorldService, public FrameService {
   bool VibrationOn() const { return settings_.vibrationOn; }
   void SetVibrationOn(bool on);
   // The levels of the music and of the effects, 0 to 1 (values outside are clamped), kept
-  // in the settings file with the switches.
+  // in the settings file with the switches: at once, or (Keep::Later, a level dragged along
+  // a slider and heard as it moves) at the next StoreSettings.
+  enum class Keep { Now, Later };
   float MusicLevel() const { return settings_.musicLevel; }
-  void SetMusicLevel(float level);
+  void SetMusicLevel(float level, Keep keep = Keep::Now);
   float EffectsLevel() const { return settings_.effectsLevel; }
-  void SetEffectsLevel(float level);
+  void SetEffectsLevel(float level, Keep keep = Keep::Now);
+  // Writes the switches and levels to the settings file.
+  void StoreSettings();
   // Reads the switches and levels from the settings file (the app does so at start).
   void LoadSettings();
 
@@ -111,15 +120,15 @@ class AudioService : public WorldService, public FrameService {
   // False (with a warning, once) when the mixer's queue is full and the command is dropped.
   bool Send(const AudioCommand& command);
   // Sets a level of the settings (clamped) and stores them.
-  void SetLevel(float FeedbackSettings::*level, float value);
+  void SetLevel(float FeedbackSettings::*level, float value, Keep keep);
   // Hands the switches to the mixer and the device.
   void ApplySettings();
   SaveFile& Settings();
-  void StoreSettings();
 
   World& world_;
   AudioMixer mixer_;
   std::array<Slot, AudioMixer::kMaxVoices> slots_{};
+  std::vector<VoiceStartListener*> startListeners_;
   const SoundClip* music_ = nullptr;
   VoiceId musicVoice_ = 0;
   std::unique_ptr<SaveFile> settingsFile_;

@@ -11,19 +11,20 @@ AudioService& SoundPlayer::Service() const {
   return GetSceneObject().GetWorld().Service<AudioService>();
 }
 
-AudioService::VoiceId SoundPlayer::Start(bool looped) {
+AudioService::VoiceId SoundPlayer::Start(bool looped, bool owned) {
   SoundClip* sound = clip.Get();
   if (!sound || !IsActiveAndEnabled()) return 0;
-  return Service().Play(*sound, AudioService::PlayOptions{volume, pitch, looped, 1}, this);
+  return Service().Play(*sound, AudioService::PlayOptions{volume, pitch, looped, 1},
+                        owned ? this : nullptr);
 }
 
 void SoundPlayer::Play() {
   Stop();
-  voice_ = Start(loop);
+  voice_ = Start(loop, true);
 }
 
 void SoundPlayer::PlayOneShot() {
-  Start(false);
+  Start(false, !oneShotsOutlive);
 }
 
 // A player that never played (a template, content being read) leaves the service alone.
@@ -65,6 +66,7 @@ void SoundPlayer::Reflect(ClassBuilder<SoundPlayer>& c) {
       .Property("pitch", &SoundPlayer::Pitch, &SoundPlayer::SetPitch)
       .Field("loop", &SoundPlayer::loop)
       .Field("playOnEnable", &SoundPlayer::playOnEnable)
+      .Field("oneShotsOutlive", &SoundPlayer::oneShotsOutlive)
       .Method("Play", &SoundPlayer::Play)
       .Method("PlayOneShot", &SoundPlayer::PlayOneShot)
       .Method("Stop", &SoundPlayer::Stop);

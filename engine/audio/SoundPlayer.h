@@ -14,8 +14,9 @@ class SoundClip;
 // when `loop` is set; PlayOneShot adds a voice that plays the clip once beside it. With
 // `playOnEnable` the clip plays whenever the player becomes enabled, so a template or an
 // animation clip starts a sound by activating an object. Every voice of a player stops when
-// it is disabled, deactivated or destroyed; a player that is not active and enabled plays
-// nothing. Volume and pitch changes reach its own voice while it plays.
+// it is disabled, deactivated or destroyed, but with `oneShotsOutlive` set its one-shots
+// play to their end (a button's tap, whose tap closes the button's panel); a player that is
+// not active and enabled plays nothing. Volume and pitch changes reach its own voice while it plays.
 class SoundPlayer : public Behaviour {
  public:
   using Super = Behaviour;
@@ -30,6 +31,8 @@ class SoundPlayer : public Behaviour {
   void SetLoop(bool value) { loop = value; }
   bool PlayOnEnable() const { return playOnEnable; }
   void SetPlayOnEnable(bool value) { playOnEnable = value; }
+  bool OneShotsOutlive() const { return oneShotsOutlive; }
+  void SetOneShotsOutlive(bool value) { oneShotsOutlive = value; }
 
   void Play();
   void PlayOneShot();
@@ -45,13 +48,15 @@ class SoundPlayer : public Behaviour {
 
  private:
   AudioService& Service() const;
-  AudioService::VoiceId Start(bool looped);
+  // `owned`: the voice stops with the player.
+  AudioService::VoiceId Start(bool looped, bool owned);
 
   Ref<SoundClip> clip;
   float volume = 1;
   float pitch = 1;
   bool loop = false;
   bool playOnEnable = false;
+  bool oneShotsOutlive = false;
   AudioService::VoiceId voice_ = 0;
 };
 

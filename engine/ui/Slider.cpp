@@ -48,6 +48,7 @@ void Slider::Reflect(ClassBuilder<Slider>& c) {
       .Field("knob", &Slider::knob)
       .Field("fill", &Slider::fill)
       .Field("onValueChanged", &Slider::onValueChanged)
+      .Field("onReleased", &Slider::onReleased)
       .Method("SetValue", &Slider::SetValue);
 }
 

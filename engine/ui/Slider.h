@@ -16,7 +16,9 @@ class RectTransform;
 // the knob or anything else of its own) takes the value under the pointer at once, and the
 // pointer held down drags it on until it is released, wherever the pointer goes (UiInput).
 // The knob is anchored along the track at the value; a fill image, when there is one, is
-// filled to it. Every change the pointer makes raises `onValueChanged` with the new value.
+// filled to it. Every change the pointer makes raises `onValueChanged` with the new value;
+// letting go (the end of a drag or of a tap) raises `onReleased` once with the value then: the
+// moment to keep it.
 // Mouse and touch are the same pointer: a touch arrives where it presses.
 class Slider final : public Behaviour {
  public:
@@ -25,12 +27,15 @@ class Slider final : public Behaviour {
   // Shows `value` (clamped to 0..1) without raising onValueChanged: for whoever holds it.
   void SetValue(float value);
   Event<float>& OnValueChanged() { return onValueChanged; }
+  Event<float>& OnReleased() { return onReleased; }
   bool Interactable() const { return interactable; }
   void SetInteractable(bool on) { interactable = on; }
   bool IsDraggable() const { return interactable && IsActiveAndEnabled(); }
   // Moves the value to where `screenPixels` lies along the track, raising onValueChanged
   // when it changes.
   void DragTo(const Vector2& screenPixels);
+  // The pointer that pressed it lets go (or it stops being draggable under the pointer).
+  void Release() { onReleased.Invoke(value); }
 
   static void Reflect(ClassBuilder<Slider>& c);
 
@@ -45,6 +50,7 @@ class Slider final : public Behaviour {
   Ref<RectTransform> knob;  // none: nothing moves
   Ref<Image> fill;          // none: nothing fills
   Event<float> onValueChanged;
+  Event<float> onReleased;
 };
 
 }  // namespace Engine

@@ -98,8 +98,10 @@ void UiInput::Drag(const InputState& input) {
   Slider* slider = dragged_.Get();
   if (!slider) return;
   if (slider->IsDraggable()) slider->DragTo(input.PointerPosition());
-  if (input.PrimaryReleasedThisFrame() || !input.PrimaryHeld() || !slider->IsDraggable())
+  if (input.PrimaryReleasedThisFrame() || !input.PrimaryHeld() || !slider->IsDraggable()) {
     dragged_.Reset();
+    slider->Release();
+  }
 }
 
 }  // namespace Engine

@@ -28,12 +28,13 @@ void PausePanel::Wake() {
   Required(vibrationToggle, *this, "no vibrationToggle")
       .OnChanged()
       .AddListener(Engine::Callback<bool>(this, &PausePanel::VibrationChanged));
-  Required(musicSlider, *this, "no musicSlider")
-      .OnValueChanged()
-      .AddListener(Engine::Callback<float>(this, &PausePanel::MusicLevelChanged));
-  Required(effectsSlider, *this, "no effectsSlider")
-      .OnValueChanged()
-      .AddListener(Engine::Callback<float>(this, &PausePanel::EffectsLevelChanged));
+  Engine::Slider& music = Required(musicSlider, *this, "no musicSlider");
+  music.OnValueChanged().AddListener(Engine::Callback<float>(this, &PausePanel::MusicLevelChanged));
+  music.OnReleased().AddListener(Engine::Callback<float>(this, &PausePanel::LevelReleased));
+  Engine::Slider& effects = Required(effectsSlider, *this, "no effectsSlider");
+  effects.OnValueChanged().AddListener(
+      Engine::Callback<float>(this, &PausePanel::EffectsLevelChanged));
+  effects.OnReleased().AddListener(Engine::Callback<float>(this, &PausePanel::LevelReleased));
 }
 
 // Being shown is being paused, however the panel comes and goes: shown twice it pauses once,
@@ -58,11 +59,17 @@ void PausePanel::VibrationChanged(bool on) {
 }
 
 void PausePanel::MusicLevelChanged(float level) {
-  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetMusicLevel(level);
+  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetMusicLevel(
+      level, Engine::AudioService::Keep::Later);
 }
 
 void PausePanel::EffectsLevelChanged(float level) {
-  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetEffectsLevel(level);
+  GetSceneObject().GetWorld().Service<Engine::AudioService>().SetEffectsLevel(
+      level, Engine::AudioService::Keep::Later);
+}
+
+void PausePanel::LevelReleased(float) {
+  GetSceneObject().GetWorld().Service<Engine::AudioService>().StoreSettings();
 }
 
 void PausePanel::OnDisable() {

@@ -41,6 +41,8 @@ class PausePanel final : public Tavik::Base::BasePanel {
   void VibrationChanged(bool on);
   void MusicLevelChanged(float level);
   void EffectsLevelChanged(float level);
+  // A slider let go: its level, heard while it moved, is kept.
+  void LevelReleased(float level);
 
   Engine::Ref<Engine::Button> resumeButton;
   Engine::Ref<ToggleButton> soundToggle;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -11,12 +12,28 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/VoiceStartListener.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/LogCapture.h"
 #include "testkit/TempDataDir.h"
 #include "tests/support/SourceFolder.h"
 
 namespace {
+
+// Every sound the run starts, with its frame, as the game started it.
+class SoundStarts final : public Engine::VoiceStartListener {
+ public:
+  struct Start {
+    std::string clip;
+    bool music;
+    int64_t frame;
+  };
+  void VoiceStarted(const Engine::SoundClip& clip, bool music, int64_t frame) override {
+    starts.push_back({clip.Name(), music, frame});
+  }
+  std::vector<Start> starts;
+};
 
 constexpr size_t kFrameSamples = 44100 / 60 * 2;  // one game frame of stereo samples
 
@@ -26,7 +43,8 @@ constexpr size_t kFrameSamples = 44100 / 60 * 2;  // one game frame of stereo sa
 class AudioOutTest : public ::testing::Test {
  protected:
   int Run(const std::string& settings, const std::string& wav, std::string& out,
-          const std::string& record = "", const std::string& replay = "") {
+          const std::string& record = "", const std::string& replay = "",
+          Engine::VoiceStartListener* listener = nullptr) {
     std::filesystem::create_directories(data_.Path());
     Testing::TempDataDir::Write(data_.File("settings.json"),
                                 R"({"FeedbackSettings": )" + settings + "}");
@@ -42,7 +60,9 @@ class AudioOutTest : public ::testing::Test {
     options.args = {"--headless", "--content", options.contentDir, "--brew", "right",
                     "--levels", "2"};
     std::ostringstream stream, err;
-    const int status = App(options, stream, err).Run();
+    App app(options, stream, err);
+    if (listener) app.ListenToSounds(*listener);
+    const int status = app.Run();
     out = stream.str();
     EXPECT_EQ(err.str(), "");
     return status;
@@ -90,10 +110,14 @@ class AudioOutTest : public ::testing::Test {
   Engine::LogCapture log_;
 };
 
-TEST_F(AudioOutTest, EverySplashSetsInAtItsFrameAndTheMixNeverClips) {
+// Each effect the game starts is heard at its frame: the splash of each herb at the frame it
+// lands, the coin tick with the coins, each customer's reaction, the taps, clinks and pours.
+TEST_F(AudioOutTest, EverySoundTheGameStartsSetsInAtItsFrameAndTheMixNeverClips) {
   const auto start = std::chrono::steady_clock::now();
   std::string out;
-  ASSERT_EQ(Run(R"({"soundOn": true, "musicLevel": 0})", Path("day.wav"), out), 0);
+  SoundStarts played;
+  ASSERT_EQ(Run(R"({"soundOn": true, "musicLevel": 0})", Path("day.wav"), out, "", "", &played),
+            0);
   const std::vector<int16_t> samples = Samples(Path("day.wav"));
   const std::vector<int64_t> onsets = Onsets(samples);
   const auto heardNear = [&](int64_t frame) {
@@ -101,6 +125,15 @@ TEST_F(AudioOutTest, EverySplashSetsInAtItsFrameAndTheMixNeverClips) {
       if (std::abs(onset - frame) <= 1) return true;
     return false;
   };
+  std::map<std::string, int> heard;
+  for (const SoundStarts::Start& sound : played.starts) {
+    if (sound.music) continue;
+    ++heard[sound.clip];
+    EXPECT_TRUE(heardNear(sound.frame)) << sound.clip << " of frame " << sound.frame;
+  }
+  for (const char* clip : {"SplashSound", "BubblesSound", "CoinTickSound", "PoisonGulpSound",
+                           "FrogCroakSound", "ButtonTapSound", "GlassClinkSound", "PourSound"})
+    EXPECT_GT(heard[clip], 0) << clip << " is bound and plays on a day of two customers";
   const std::vector<int64_t> splashes = FramesOf(out, "ingredient in:");
   ASSERT_GE(splashes.size(), 4u) << out;
   for (int64_t frame : splashes)

@@ -32,8 +32,8 @@ def button(path, rect_, colour, words, on_click=(), active=None):
     """A button at `path` (from its screen's root) that taps when clicked."""
     name = path.rsplit("/", 1)[-1]
     return obj(name, [rect_, comp("Image", sprite=asset("ButtonShape"), color=colour),
-                      comp("Button", onClick=[*on_click, call(path, "SoundPlayer.PlayOneShot")]),
-                      sound("ButtonTapSound")],
+                      comp("Button", onClick=[call(path, "SoundPlayer.PlayOneShot"), *on_click]),
+                      sound("ButtonTapSound", oneShotsOutlive=True)],
                [text("Label", rect((0, 0), (1, 1), size=(0, 0)), words, 64, "#FFFFFF")], active=active)
 
 
@@ -54,7 +54,7 @@ def pause_button(screen_name):
     return obj("PauseButton", [rect((1, 1), pos=(-100, -80), size=(150, 150)),
                                comp("Image", sprite=asset("Round"), color=CREAM),
                                comp("Button", onClick=[call(path, "SoundPlayer.PlayOneShot")]),
-                               comp("PauseButton"), sound("ButtonTapSound")],
+                               comp("PauseButton"), sound("ButtonTapSound", oneShotsOutlive=True)],
                [image("Icon", rect(size=(90, 90)), DARK, "PauseIcon")])
 
 

@@ -127,6 +127,37 @@ TEST_F(AudioServiceTest, AOneShotStopsWithItsDestroyedObjectAndLeavesOthersPlayi
   EXPECT_EQ(Heard(), 0);
 }
 
+// A button's tap that closes its panel is still heard: a player whose one-shots outlive it
+// stops only its own voice when its object goes.
+TEST_F(AudioServiceTest, OneShotsThatOutliveTheirPlayerPlayOnWhenItsObjectGoes) {
+  struct Case {
+    bool outlive;
+    bool destroy;  // else deactivated
+    int playingAfter;
+  };
+  SoundClip& clip = Clip(2.0);
+  for (const Case c : {Case{false, false, 0}, Case{false, true, 0}, Case{true, false, 2},
+                       Case{true, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << "outlive " << c.outlive << ", destroy " << c.destroy);
+    SoundPlayer& player = Player(clip, true, "Button");
+    player.SetOneShotsOutlive(c.outlive);
+    player.Play();
+    player.PlayOneShot();
+    player.PlayOneShot();
+    Step();
+    EXPECT_EQ(Audio().PlayingCount(), 3);
+    if (c.destroy)
+      Engine::Object::Destroy(player.GetSceneObject());
+    else
+      player.GetSceneObject().SetActive(false);
+    Step(2);
+    EXPECT_EQ(Audio().PlayingCount(), c.playingAfter);
+    EXPECT_EQ(Heard() > 0, c.playingAfter > 0);
+    Step(150);
+    EXPECT_EQ(Audio().PlayingCount(), 0) << "a one-shot ends with its clip";
+  }
+}
+
 TEST_F(AudioServiceTest, PlayOnEnableStartsWithItsObjectAndDeactivatingStopsIt) {
   Engine::SceneObject& object = Create("Splash");
   object.SetActive(false);

@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenFit.h"
 #include "game/brewing/Ingredient.h"
+#include "game/ui/PausePanel.h"
+#include "base/ui/UiManager.h"
 #include "tests/game/flow/ShippedShop.h"
 
 // The shipped shop drawn offscreen at every portrait shape a phone has, through a customer's
@@ -164,6 +166,9 @@ TEST_P(ShippedShopAspects, EveryPhaseFillsTheScreenAndShowsEverythingItNeeds) {
   Check("5-Drink", Shows::Customer);
   StepFor(0.8, frameStep);
   Check("6-Reaction", Shows::Customer);
+  // The pause panel with its switches and level sliders, over the shop.
+  ASSERT_TRUE(PausePanel::Open(*Tavik::Base::UiManager::Instance()));
+  Check("7-Paused", Shows::Customer);
 }
 
 INSTANTIATE_TEST_SUITE_P(PortraitPhones, ShippedShopAspects,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,49 @@ TEST_F(PauseTest, LevelSlidersShowTheWorldsLevelsAndFollowThePointerByTapAndDrag
       file.Load(Engine::AudioService::kSettingsKey, Engine::FeedbackSettings{0, 0, 0, 0});
   EXPECT_NEAR(stored.musicLevel, 0.25f, 1e-3);
   EXPECT_NEAR(stored.effectsLevel, 0.1f, 1e-3);
+}
+
+// A drag stores the settings once, when it is let go, and a tap once; the level is heard live
+// meanwhile. Each write replaces the file, so a file taken away each frame counts the writes.
+TEST_F(PauseTest, ASliderStoresTheSettingsOnceWhenLetGoAndSetsTheLevelLive) {
+  Engine::AudioService& audio = world.Service<Engine::AudioService>();
+  StartPlay();
+  PressKey(KeyCode::Escape);
+  const std::string settings = data.File(Engine::AudioService::kSettingsFile);
+  int writes = 0;
+  const auto countWrites = [&] {
+    if (std::filesystem::remove(settings)) ++writes;
+  };
+  countWrites();
+  writes = 0;
+  Press(AlongSlider("Music", 0.2f));
+  countWrites();
+  for (float along : {0.3f, 0.4f, 0.5f, 0.6f}) {
+    PointAt(AlongSlider("Music", along));
+    Step();
+    countWrites();
+    EXPECT_NEAR(audio.MusicLevel(), along, 1e-3) << "heard while it is dragged";
+  }
+  EXPECT_EQ(writes, 0) << "nothing stored while the slider is held";
+  Release(AlongSlider("Music", 0.7f));
+  countWrites();
+  EXPECT_EQ(writes, 1);
+  Step(3);
+  countWrites();
+  EXPECT_EQ(writes, 1);
+
+  Tap(AlongSlider("Effects", 0.3f));
+  countWrites();
+  Step();
+  countWrites();
+  EXPECT_EQ(writes, 2) << "a tap stores once";
+  Tap(AlongSlider("Effects", 0.3f));
+  Step();
+  Engine::SaveFile kept(Engine::AudioService::kSettingsFile);
+  const auto stored =
+      kept.Load(Engine::AudioService::kSettingsKey, Engine::FeedbackSettings{0, 0, 0, 0});
+  EXPECT_NEAR(stored.musicLevel, 0.7f, 1e-3);
+  EXPECT_NEAR(stored.effectsLevel, 0.3f, 1e-3);
 }
 
 }  // namespace
