@@ -77,8 +77,9 @@ class AudioOutTest : public ::testing::Test {
     std::memcpy(samples.data(), bytes.data() + Engine::WavWriter::kHeaderBytes, samples.size() * 2);
     return samples;
   }
-  // The game frames at which a sound sets in: a frame whose energy is well above the frame
-  // before's and above a floor.
+  // The game frames at which a sound sets in: a frame whose energy is clearly above the frame
+  // before's and above a floor. Clearly, not many times: a thud that starts while a croak
+  // sounds adds less than the croak already holds.
   static std::vector<int64_t> Onsets(const std::vector<int16_t>& samples) {
     std::vector<int64_t> onsets;
     double before = 0;
@@ -87,7 +88,7 @@ class AudioOutTest : public ::testing::Test {
       for (size_t i = at; i < at + kFrameSamples; ++i)
         energy += static_cast<double>(samples[i]) * samples[i];
       energy /= kFrameSamples;
-      if (energy > 1e5 && energy > 4 * before) onsets.push_back(static_cast<int64_t>(at / kFrameSamples));
+      if (energy > 1e5 && energy > 1.5 * before) onsets.push_back(static_cast<int64_t>(at / kFrameSamples));
       before = energy;
     }
     return onsets;
