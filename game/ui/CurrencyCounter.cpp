@@ -4,8 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/Instantiate.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -15,6 +18,8 @@ int32_t Coins(int64_t sum) {
   return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
 }
+
+constexpr double kTickSpacing = 0.07;
 
 }  // namespace
 
@@ -79,6 +84,12 @@ void CurrencyCounter::OnParticleHit(Engine::SceneObject& particleSystemObject) {
   if (!burst) return;
   const int64_t hits = burst->GetCollisionEvents(GetSceneObject());
   SetValue(Coins(cachedCoins + hits * burst->Value()));
+  // A burst's sound, if it has one, marks the coins' arrival rather than the burst's start.
+  if (hits == 0 || Engine::Time::Now() - lastTick < kTickSpacing) return;
+  if (Engine::SoundPlayer* tick = particleSystemObject.GetComponent<Engine::SoundPlayer>()) {
+    tick->PlayOneShot();
+    lastTick = Engine::Time::Now();
+  }
 }
 
 void CurrencyCounter::OnDisable() {

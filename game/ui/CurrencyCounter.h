@@ -43,7 +43,8 @@ class CurrencyCounter final : public Engine::Behaviour {
   void Wake() override;
   // Retires the bursts that are over, and settles on the promised total after the last.
   void Update() override;
-  // Counts the coins of a burst's particles that hit this object in the latest physics step.
+  // Counts the coins of a burst's particles that hit this object in the latest physics step,
+  // and plays the burst's sound for them.
   void OnParticleHit(Engine::SceneObject& particleSystemObject) override;
   // The bursts go with the counter; the count stays where it was.
   void OnDisable() override;
@@ -56,6 +57,9 @@ class CurrencyCounter final : public Engine::Behaviour {
   Engine::Ref<CurrencyExplosion> currencyExplosionFab;
   std::vector<Engine::Ref<CurrencyExplosion>> explosions;  // running, oldest first
   int32_t cachedCoins = 0;
+  // When the last arrival ticked, in game seconds: coins that arrive in a stream tick at most
+  // every kTickSpacing, a rattle rather than a buzz.
+  double lastTick = -1e9;
   int32_t cahcedTotalAfterReward = 0;
   bool isCounting = false;
 };

@@ -127,11 +127,18 @@ TEST_F(AudioOutTest, EverySoundTheGameStartsSetsInAtItsFrameAndTheMixNeverClips)
     return false;
   };
   std::map<std::string, int> heard;
+  std::vector<int64_t> ticks;
   for (const SoundStarts::Start& sound : played.starts) {
     if (sound.music) continue;
     ++heard[sound.clip];
+    if (sound.clip == "CoinTickSound") ticks.push_back(sound.frame);
     EXPECT_TRUE(heardNear(sound.frame)) << sound.clip << " of frame " << sound.frame;
   }
+  // The coins tick as they arrive, not once a burst, and a stream of them rattles: never two
+  // ticks closer than 0.07 s (four frames).
+  EXPECT_GT(ticks.size(), 2 * FramesOf(out, "reacts").size());
+  for (size_t i = 1; i < ticks.size(); ++i)
+    EXPECT_GE(ticks[i] - ticks[i - 1], 4) << "the ticks of frames " << ticks[i - 1] << " and " << ticks[i];
   for (const char* clip : {"SplashSound", "BubblesSound", "CoinTickSound", "PoisonGulpSound",
                            "FrogCroakSound", "ButtonTapSound", "GlassClinkSound", "PourSound"})
     EXPECT_GT(heard[clip], 0) << clip << " is bound and plays on a day of two customers";
