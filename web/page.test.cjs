@@ -24,13 +24,16 @@ const appFiles = ['sw.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png
                   'icon-maskable-512.png'];
 // A phone in portrait.
 const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const gameAspect = 9 / 16;
+// The portrait shapes the game fills (width over height); a view outside them shows the game
+// centred at the nearest of them.
+const narrowestAspect = 9 / 21;
+const widestAspect = 3 / 4;
 const secondsToMain = 60;
 
-// Where the shipped customer overlay's take-order button sits: its centre as a fraction of
-// the portrait game's picture (x from the left, y from the top): 230 of the canvas's 1920
-// units above the bottom edge.
-const takeOrderButton = { x: 0.5, y: 1 - 230 / 1920 };
+// Where the shipped customer overlay's take-order button sits: its centre in the middle of
+// the game's picture, 230 units of the user interface above its bottom edge; the interface
+// is 1080 units wide whatever the shape.
+const takeOrderButton = { x: 0.5, unitsAboveBottom: 230, unitsWide: 1080 };
 
 let server;
 let origin;
@@ -169,13 +172,16 @@ function figure(line) {
   console.log('# ' + line);
 }
 
-// The take-order button's place on the page: the portrait picture is centred in the canvas
-// with bars on the other sides.
+// The take-order button's place on the page: the game fills a portrait view, and sits
+// centred in one wider or narrower than the shapes it fills.
 function takeOrderPoint(view = phone) {
-  const width = Math.min(view.width, view.height * gameAspect);
-  const height = width / gameAspect;
-  return { x: (view.width - width) / 2 + takeOrderButton.x * width,
-           y: (view.height - height) / 2 + takeOrderButton.y * height };
+  const aspect = Math.min(Math.max(view.width / view.height, narrowestAspect), widestAspect);
+  const width = Math.min(view.width, view.height * aspect);
+  const height = width / aspect;
+  const left = (view.width - width) / 2;
+  const top = (view.height - height) / 2;
+  return { x: left + takeOrderButton.x * width,
+           y: top + height - takeOrderButton.unitsAboveBottom * width / takeOrderButton.unitsWide };
 }
 
 // From the page's next start, the loading bar's widths go to window.barWidths.

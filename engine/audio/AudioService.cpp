@@ -66,7 +66,7 @@ AudioService::VoiceId AudioService::Play(const SoundClip& clip, const PlayOption
     if (!Send(command)) return 0;
     entry = Slot{generation, owner};
     for (VoiceStartListener* listener : startListeners_)
-      listener->VoiceStarted(clip, options.music, Time::FrameCount());
+      listener->VoiceStarted(clip, options.music, options.volume, Time::FrameCount());
     return MakeId(slot, generation);
   }
   return 0;

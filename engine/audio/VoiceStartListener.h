@@ -11,9 +11,9 @@ class SoundClip;
 class VoiceStartListener {
  public:
   virtual ~VoiceStartListener() = default;
-  // `clip` starts on a voice in frame `frame` (Time::FrameCount()); `music` when it plays at
-  // the music's level.
-  virtual void VoiceStarted(const SoundClip& clip, bool music, int64_t frame) = 0;
+  // `clip` starts on a voice in frame `frame` (Time::FrameCount()) at `volume` (0..1); `music`
+  // when it plays at the music's level.
+  virtual void VoiceStarted(const SoundClip& clip, bool music, float volume, int64_t frame) = 0;
 };
 
 }  // namespace Engine

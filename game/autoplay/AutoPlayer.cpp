@@ -182,7 +182,9 @@ void AutoPlayer::Brew(Level& level, double now) {
 
 void AutoPlayer::StartDrop(Level& level, double now) {
   Engine::Rect volume;
-  if (!sensor_ || !cauldron_ || !ShopView::ScreenRect(*cauldron_, volume))
+  Engine::Vector2 aim;
+  if (!sensor_ || !cauldron_ || !ShopView::ScreenRect(*cauldron_, volume) ||
+      !ShopView::Project(cauldron_->GetTransform().Position(), aim))
     return GiveUp("no cauldron on the screen");
   std::vector<Ingredient*> ingredients = level.GetComponentsInChildren<Ingredient>();
   std::erase_if(ingredients, [&](Ingredient* ingredient) { return !Usable(*ingredient, level); });
@@ -191,7 +193,7 @@ void AutoPlayer::StartDrop(Level& level, double now) {
   Engine::Vector2 from;
   ShopView::Reachable(ShopView::AimPoint(ingredient.GetSceneObject()), from);
   const double carry = Between(0.3, 0.7);
-  drop_.emplace(ingredient, *sensor_, level, volume, carry, Between(0.05, 0.25));
+  drop_.emplace(ingredient, *sensor_, level, volume, aim, carry, Between(0.05, 0.25));
   drop_->Start(hand_, from);
   Progress(now);
 }

@@ -7,11 +7,13 @@
 #include "game/flow/Level.h"
 
 IngredientDrop::IngredientDrop(Ingredient& ingredient, Engine::TriggerSensor& sensor, Level& level,
-                               const Engine::Rect& cauldron, double carry, double hold)
+                               const Engine::Rect& cauldron, const Engine::Vector2& aim,
+                               double carry, double hold)
     : ingredient_(&ingredient),
       sensor_(&sensor),
       level_(&level),
       cauldron_(cauldron),
+      aim_(aim),
       carry_(carry),
       hold_(hold),
       countBefore_(level.IngredientsAdded().size()) {}
@@ -54,19 +56,18 @@ IngredientDrop::Result IngredientDrop::Frame(PointerHand& hand, double now) {
 }
 
 // The ingredient rose as it was picked up: the way is planned for the ingredient, which then
-// stays that far from the pointer. It is let go a radius above the cauldron's rim, and
-// passes the cauldron at least that far off.
+// stays that far from the pointer. It is let go where the cauldron's origin shows, which is
+// right above the pot whatever the camera's angle, and passes the cauldron a radius off.
 void IngredientDrop::SetOff(PointerHand& hand) {
   const Engine::SceneObject& object = ingredient_->GetSceneObject();
   Engine::Vector2 shown = hand.At();
   ShopView::Project(ShopView::AimPoint(object), shown);
   grip_ = shown - hand.At();
   const float radius = ShopView::ScreenRadius(object);
-  const Engine::Vector2 over{cauldron_.x + cauldron_.width * 0.5f, cauldron_.YMax() + 2 * radius};
   const Engine::Rect around =
       Engine::Rect::MinMaxRect(cauldron_.XMin() - 1.5f * radius, cauldron_.YMin() - 1.5f * radius,
                                cauldron_.XMax() + 1.5f * radius, cauldron_.YMax() + 1.5f * radius);
-  path_.emplace(shown, over, around);
+  path_.emplace(shown, aim_, around);
   leg_ = 0;
   stage_ = Stage::Carrying;
   NextLeg(hand);

@@ -24,11 +24,13 @@ class IngredientDrop {
  public:
   enum class Result { Going, In, Missed };
 
-  // `cauldron`: the cauldron's volume as it shows on the screen, in pixels. Times in seconds
+  // `cauldron`: the cauldron's volume as it shows on the screen, and `aim` where its origin
+  // shows (a herb shown there rides right above the pot), in pixels. Times in seconds
   // of unscaled game time: `carry` for the way over, `hold` for staying over the cauldron
   // once the sensor sees the ingredient.
   IngredientDrop(Ingredient& ingredient, Engine::TriggerSensor& sensor, Level& level,
-                 const Engine::Rect& cauldron, double carry, double hold);
+                 const Engine::Rect& cauldron, const Engine::Vector2& aim, double carry,
+                 double hold);
 
   // Presses where the ingredient shows (pixels).
   void Start(PointerHand& hand, const Engine::Vector2& at);
@@ -52,6 +54,7 @@ class IngredientDrop {
   Engine::Ref<Engine::TriggerSensor> sensor_;
   Engine::Ref<Level> level_;
   Engine::Rect cauldron_;
+  Engine::Vector2 aim_;
   double carry_;
   double hold_;
   size_t countBefore_ = 0;

@@ -27,15 +27,19 @@ class SoundStarts final : public Engine::VoiceStartListener {
   struct Start {
     std::string clip;
     bool music;
+    float volume;
     int64_t frame;
   };
-  void VoiceStarted(const Engine::SoundClip& clip, bool music, int64_t frame) override {
-    starts.push_back({clip.Name(), music, frame});
+  void VoiceStarted(const Engine::SoundClip& clip, bool music, float volume,
+                    int64_t frame) override {
+    starts.push_back({clip.Name(), music, volume, frame});
   }
   std::vector<Start> starts;
 };
 
 constexpr size_t kFrameSamples = 44100 / 60 * 2;  // one game frame of stereo samples
+constexpr float kAudibleVolume = 0.25f;
+constexpr int64_t kMaskFrames = 6;  // how long a new sound's first loud part lasts
 
 // The shipped game's first two days played headless by the built-in player, brewing right,
 // with the mix written to a file; the music is off in the settings so every sound heard is
@@ -128,12 +132,21 @@ TEST_F(AudioOutTest, EverySoundTheGameStartsSetsInAtItsFrameAndTheMixNeverClips)
   };
   std::map<std::string, int> heard;
   std::vector<int64_t> ticks;
+  int64_t lastStart = -kMaskFrames - 1;
+  size_t checked = 0;
   for (const SoundStarts::Start& sound : played.starts) {
     if (sound.music) continue;
     ++heard[sound.clip];
     if (sound.clip == "CoinTickSound") ticks.push_back(sound.frame);
+    // An energy onset cannot tell a sound that starts in the loud first frames of another, nor
+    // a contact's soft tick (its sound grows with the speed); every other start must show.
+    const bool masked = sound.frame - lastStart <= kMaskFrames && sound.frame != lastStart;
+    if (sound.frame != lastStart) lastStart = sound.frame;
+    if (masked || sound.volume < kAudibleVolume) continue;
+    ++checked;
     EXPECT_TRUE(heardNear(sound.frame)) << sound.clip << " of frame " << sound.frame;
   }
+  EXPECT_GT(checked, played.starts.size() / 2) << "most starts are heard on their own";
   // The coins tick as they arrive, not once a burst, and a stream of them rattles: never two
   // ticks closer than 0.07 s (four frames).
   EXPECT_GT(ticks.size(), 2 * FramesOf(out, "reacts").size());

@@ -41,12 +41,16 @@ LEVELS = {
                   "DragonPepper", "FrogMoss", "Nightshade"], 20),
 }
 
-# (name, position, Euler degrees): each frames one step on a portrait screen.
+# (name, position, Euler degrees): each frames one step on a portrait screen, yet every one keeps
+# the customer at the counter, the cauldron, the fullest row of flasks and the fullest shelf in
+# view on any portrait shape. The field of view keeps its width on every shape, so they stand
+# back far enough for the shop's width and look in from the shelf's side, which brings the herbs
+# near.
 CAMERAS = [
-    ("CustomerCam", (0.2, 2.45, 1.15), (10, 2, 0)),
-    ("PickFlaskCam", (1.3, 2.75, 1.0), (38, 0, 0)),
-    ("MixPotionCam", (-0.85, 3.3, 0.25), (36, 0, 0)),
-    ("DrinkCam", (-0.3, 2.25, 1.9), (12, 17, 0)),
+    ("CustomerCam", (-1.2, 2.7, -2.75), (14, 15, 0)),
+    ("PickFlaskCam", (-1.0, 4.3, -1.6), (44, 15, 0)),
+    ("MixPotionCam", (-0.8, 5.3, -0.65), (37, 15, 0)),
+    ("DrinkCam", (-1.2, 2.5, -2.5), (12, 15, 0)),
 ]
 
 

@@ -57,6 +57,8 @@ def room():
         block("LeftPanel", "Wainscot", (-4.48, 0.6, 5), (0.05, 1.2, 16)),
         block("RightPanel", "Wainscot", (4.48, 0.6, 5), (0.05, 1.2, 16)),
         block("Beam", "DarkWood", (0, 5.2, 8), (9, 0.3, 0.3)),
+        # A tall phone's view reaches up past the walls' tops.
+        block("Ceiling", "Plaster", (0, 6.1, 5), (9.6, 0.2, 16.6)),
         obj("Door", children=[
             block("Frame", "DarkWood", (0, 1.45, 0.1), (1.9, 2.9, 0.3)),
             block("Panel", "DoorWood", (0, 1.3, -0.1), (1.5, 2.6, 0.1)),

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Screen.h"
@@ -18,10 +20,11 @@
 #include "tests/game/flow/ShippedShop.h"
 
 // The shipped shop drawn offscreen at every portrait shape a phone has, through a customer's
-// phases: the picture fills the screen (no bar), and the camera of each phase shows the whole
-// of what the phase is about: the customer as it comes, orders, drinks and reacts; the flasks
-// to pick from; the cauldron and every herb while mixing. With POTION_SCREENSHOT_DIR set, the frames are left
-// there as Aspect.<width>x<height>.<step>.png.
+// phases: the picture fills the screen (no bar), and the camera of every phase keeps the whole
+// shop in view, a little in from the screen's edges: the customer at the counter, the cauldron,
+// every flask (the picked one wherever it is carried) and every herb still on the shelf. With
+// POTION_SCREENSHOT_DIR set, the frames are left there as
+// Aspect.<width>x<height>.level<n>.<step>.png.
 
 namespace {
 
@@ -35,15 +38,16 @@ void PrintTo(const Shape& shape, std::ostream* out) {
   *out << shape.name;
 }
 
-class ShippedShopAspects : public Testing::ShippedShop,
-                           public ::testing::WithParamInterface<Shape> {
- protected:
-  // What a phase's camera is there to show.
-  enum class Shows { Customer, Flasks, Mixing };
+// A screen's shape and the level played on it: the first, and the last, whose counter holds
+// the most flasks and whose shelf the most herbs.
+using Case = std::tuple<Shape, int>;
 
+class ShippedShopAspects : public Testing::ShippedShop,
+                           public ::testing::WithParamInterface<Case> {
+ protected:
   // Draws the next frame in a window of the shape and checks it.
-  void Check(const std::string& step, Shows what) {
-    const Shape& shape = GetParam();
+  void Check(const std::string& step) {
+    const Shape& shape = std::get<0>(GetParam());
     Engine::GameWindow::Options options;
     options.width = shape.width;
     options.height = shape.height;
@@ -63,11 +67,12 @@ class ShippedShopAspects : public Testing::ShippedShop,
     ASSERT_EQ(height, shape.height);
     if (const char* folder = std::getenv("POTION_SCREENSHOT_DIR")) {
       Engine::PngWriter::Write(std::string(folder) + "/Aspect." + std::to_string(width) + "x" +
-                                   std::to_string(height) + "." + step + ".png",
+                                   std::to_string(height) + ".level" +
+                                   std::to_string(std::get<1>(GetParam())) + "." + step + ".png",
                                width, height, rgba);
     }
     ExpectNoBar(rgba, width, height, step);
-    ExpectInView(step, what);
+    ExpectInView(step);
   }
 
   // No edge row or column is all of the plain colour shown around the game.
@@ -93,28 +98,37 @@ class ShippedShopAspects : public Testing::ShippedShop,
     EXPECT_FALSE(columnPlain(width - 1)) << step << ": a bar at the right";
   }
 
-  std::vector<const Engine::SceneObject*> Shown(Shows what) const {
-    std::vector<const Engine::SceneObject*> parts;
-    if (what == Shows::Customer) {
-      for (const Customer* customer : CurrentLevel().GetComponentsInChildren<Customer>())
-        parts.push_back(&customer->GetSceneObject());
-    } else if (what == Shows::Flasks) {
-      for (const Flask* flask : CurrentLevel().GetComponentsInChildren<Flask>())
-        parts.push_back(&flask->GetSceneObject());
-    } else {
-      parts = {&Part("Cauldron")};
-      for (const Ingredient* herb : CurrentLevel().GetComponentsInChildren<Ingredient>())
-        parts.push_back(&herb->GetSceneObject());
+  // The customer (once it stands at the counter), the cauldron, every flask and every herb not
+  // yet dropped into the cauldron.
+  std::vector<const Engine::SceneObject*> Shown() const {
+    const Level& level = CurrentLevel();
+    std::vector<const Engine::SceneObject*> parts = {&Part("Cauldron")};
+    if (const Customer* customer = level.CurrentCustomer())
+      parts.push_back(&customer->GetSceneObject());
+    for (const Flask* flask : level.GetComponentsInChildren<Flask>())
+      parts.push_back(&flask->GetSceneObject());
+    // The picked flask rides the holder and then the customer's hand, outside the level.
+    if (const Flask* picked = level.CurrentFlask();
+        picked && std::find(parts.begin(), parts.end(), &picked->GetSceneObject()) == parts.end())
+      parts.push_back(&picked->GetSceneObject());
+    const auto& added = level.IngredientsAdded();
+    for (const Ingredient* herb : level.GetComponentsInChildren<Ingredient>()) {
+      const bool dropped = std::any_of(added.begin(), added.end(), [&](const auto& in) {
+        return in.Get() == herb;
+      });
+      if (!dropped) parts.push_back(&herb->GetSceneObject());
     }
     return parts;
   }
 
-  // Every corner of every drawn mesh of what the phase shows lands on the screen, in front of
-  // the camera.
-  void ExpectInView(const std::string& step, Shows what) {
-    const std::vector<const Engine::SceneObject*> parts = Shown(what);
+  // Every corner of every drawn mesh of the shop's parts lands on the screen, in front of the
+  // camera, at least a margin of 2% of the screen's width in from every edge.
+  void ExpectInView(const std::string& step) {
+    const std::vector<const Engine::SceneObject*> parts = Shown();
+    ASSERT_GE(parts.size(), 4u) << step;
     const auto w = static_cast<float>(Engine::Screen::Width());
     const auto h = static_cast<float>(Engine::Screen::Height());
+    const float margin = 0.02f * w;
     for (const Engine::SceneObject* part : parts) {
       for (const Engine::MeshRenderer* renderer :
            part->GetComponentsInChildren<Engine::MeshRenderer>()) {
@@ -128,8 +142,8 @@ class ShippedShopAspects : public Testing::ShippedShop,
           const Engine::Vector3 local = bounds.center + sign * bounds.extents;
           const Engine::Vector3 world = Engine::Vector3(toWorld * Engine::Vector4(local, 1.0f));
           const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
-          const bool inside = screen.z > 0 && screen.x >= 0 && screen.x <= w && screen.y >= 0 &&
-                              screen.y <= h;
+          const bool inside = screen.z > 0 && screen.x >= margin && screen.x <= w - margin &&
+                              screen.y >= margin && screen.y <= h - margin;
           if (!inside) {
             ADD_FAILURE() << step << ": " << renderer->GetSceneObject().Name() << " of "
                           << part->Name() << " out of view at (" << screen.x << ", "
@@ -142,37 +156,47 @@ class ShippedShopAspects : public Testing::ShippedShop,
   }
 };
 
-TEST_P(ShippedShopAspects, EveryPhaseFillsTheScreenAndShowsEverythingItNeeds) {
-  Engine::Screen::SetSize(GetParam().width, GetParam().height);
-  OpenLevel(1);
+TEST_P(ShippedShopAspects, EveryPhaseFillsTheScreenAndKeepsTheWholeShopInView) {
+  const Shape& shape = std::get<0>(GetParam());
+  Engine::Screen::SetSize(shape.width, shape.height);
+  OpenLevel(std::get<1>(GetParam()));
   ASSERT_TRUE(StepUntilPhase(GameState::CustomerEnter, 5));
-  StepFor(1.0, frameStep);
-  Check("1-CustomerEnter", Shows::Customer);
+  ASSERT_TRUE(StepUntil([&] { return CurrentLevel().CurrentCustomer() != nullptr; }, 10, frameStep));
+  ASSERT_EQ(Phase().Value(), GameState::CustomerEnter);
+  Check("1-CustomerEnter");
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   StepFor(1.0, frameStep);
-  Check("2-TakeOrder", Shows::Customer);
+  Check("2-TakeOrder");
   TakeOrder();
   StepFor(1.0, frameStep);
-  Check("3-PickFlask", Shows::Flasks);
-  const int32_t size = Part("Flask0").GetComponent<Flask>()->Size();
+  Check("3-PickFlask");
+  const Flask* picked = Part("Flask0").GetComponent<Flask>();
+  const int32_t size = picked->Size();
   PickFlask("Flask0");
   StepFor(1.0, frameStep);
-  Check("4-MixPotion", Shows::Mixing);
+  ASSERT_EQ(CurrentLevel().CurrentFlask(), picked);
+  Check("4-MixPotion");
   for (int32_t n = 0; n < size; ++n)
     DropIn("Ingredient" + std::to_string(n));
   Mix();
   ASSERT_TRUE(StepUntil([&] { return watcher->Cameras().back() == "DrinkCam"; }, 10, frameStep));
   StepFor(1.0, frameStep);
-  Check("5-Drink", Shows::Customer);
+  Check("5-Drink");
   StepFor(0.8, frameStep);
-  Check("6-Reaction", Shows::Customer);
+  Check("6-Reaction");
   // The pause panel with its switches and level sliders, over the shop.
   ASSERT_TRUE(PausePanel::Open(*Tavik::Base::UiManager::Instance()));
-  Check("7-Paused", Shows::Customer);
+  Check("7-Paused");
 }
 
-INSTANTIATE_TEST_SUITE_P(PortraitPhones, ShippedShopAspects,
-                         ::testing::Values(Shape{"9x21", 540, 1260}, Shape{"9x19_5", 540, 1170},
-                                           Shape{"9x16", 540, 960}, Shape{"3x4", 720, 960}));
+INSTANTIATE_TEST_SUITE_P(
+    PortraitPhones, ShippedShopAspects,
+    ::testing::Combine(::testing::Values(Shape{"9x21", 540, 1260}, Shape{"9x19_5", 540, 1170},
+                                         Shape{"9x16", 540, 960}, Shape{"3x4", 720, 960}),
+                       ::testing::Values(1, 3)),
+    [](const ::testing::TestParamInfo<Case>& info) {
+      return std::string(std::get<0>(info.param).name) + "_level" +
+             std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
