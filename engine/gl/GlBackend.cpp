@@ -305,9 +305,9 @@ void GlBackend::Compose(const ScreenFit& fit, int drawableWidth, int drawableHei
   composer_.Compose(framebuffer_, fit, drawableWidth, drawableHeight, backdrop);
 }
 
-void GlBackend::Present() {
-  const GlFramebuffer& composed = composer_.Composed();
-  composed.BlitInto(0, 0, 0, composed.Width(), composed.Height());
+void GlBackend::Present(const ScreenFit& fit, int drawableWidth, int drawableHeight,
+                        const Texture2D* backdrop) {
+  composer_.Show(framebuffer_, fit, drawableWidth, drawableHeight, backdrop);
 }
 
 void GlBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -42,11 +42,12 @@ class GlBackend : public RenderBackend {
   // What the last frame cost.
   const RenderStats& LastStats() const { return stats_; }
   // Puts the last frame at the fitted rect of a drawable area of the given size, with the
-  // backdrop picture (or black, without one) around it.
+  // backdrop picture (or black, without one) around it, for ReadComposedPixels.
   void Compose(const ScreenFit& fit, int drawableWidth, int drawableHeight,
                const Texture2D* backdrop);
-  // Shows what was composed last in the window's framebuffer.
-  void Present();
+  // The same, straight into the window's framebuffer.
+  void Present(const ScreenFit& fit, int drawableWidth, int drawableHeight,
+               const Texture2D* backdrop);
   // Waits until the GPU has finished everything asked of it (for measuring frame times).
   void Finish() { gl_.Finish(); }
   // The last frame's pixels, RGBA rows from the top; its size in `width` and `height`.

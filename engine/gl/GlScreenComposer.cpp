@@ -21,23 +21,37 @@ void GlScreenComposer::Compose(const GlFramebuffer& game, const ScreenFit& fit,
                                int drawableWidth, int drawableHeight,
                                const Texture2D* backdrop) {
   composed_.Bind(drawableWidth, drawableHeight);
+  DrawInto(composed_.Id(), game, fit, drawableWidth, drawableHeight, backdrop);
+}
+
+void GlScreenComposer::Show(const GlFramebuffer& game, const ScreenFit& fit, int drawableWidth,
+                            int drawableHeight, const Texture2D* backdrop) {
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  DrawInto(0, game, fit, drawableWidth, drawableHeight, backdrop);
+}
+
+// `target` is bound for drawing when this is called.
+void GlScreenComposer::DrawInto(GLuint target, const GlFramebuffer& game, const ScreenFit& fit,
+                                int drawableWidth, int drawableHeight,
+                                const Texture2D* backdrop) {
   if (!fit.Fills(drawableWidth, drawableHeight)) {
     if (backdrop) {
-      DrawBackdrop(*backdrop, drawableWidth, drawableHeight);
+      DrawBackdrop(target, *backdrop, drawableWidth, drawableHeight);
     } else {
       gl_.ClearColor(kPlain.r, kPlain.g, kPlain.b, kPlain.a);
       gl_.Clear(GL_COLOR_BUFFER_BIT);
     }
   }
-  game.BlitInto(composed_.Id(), fit.x, fit.y, fit.width, fit.height);
+  game.BlitInto(target, fit.x, fit.y, fit.width, fit.height);
 }
 
 // Scaled to cover the whole area at the picture's own shape, cut evenly where it overhangs.
-void GlScreenComposer::DrawBackdrop(const Texture2D& picture, int width, int height) {
+void GlScreenComposer::DrawBackdrop(GLuint target, const Texture2D& picture, int width,
+                                    int height) {
   const GLuint texture = textures_.Get(picture);
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
   gl_.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, composed_.Id());
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   const Rect source = ScreenFit::Cover(picture.Width(), picture.Height(), width, height);
   const auto at = [](float value) { return static_cast<GLint>(std::lround(value)); };
   gl_.BlitFramebuffer(at(source.XMin()), at(source.YMin()), at(source.XMax()), at(source.YMax()),

@@ -14,8 +14,8 @@ class Texture2D;
 struct ScreenFit;
 
 // Puts a drawn frame where a window of any shape shows it: the game at its fitted rect and
-// the backdrop picture around it (or a plain colour without one), into a framebuffer of the
-// window's drawable size, which the window then shows and a screenshot reads.
+// the backdrop picture around it (or a plain colour without one), straight into the window,
+// or into a framebuffer of the window's drawable size that a screenshot reads.
 class GlScreenComposer {
  public:
   GlScreenComposer(const GlApi& gl, GlTextureCache& textures);
@@ -23,15 +23,21 @@ class GlScreenComposer {
   GlScreenComposer(const GlScreenComposer&) = delete;
   GlScreenComposer& operator=(const GlScreenComposer&) = delete;
 
+  // Into Composed(), for a screenshot.
   void Compose(const GlFramebuffer& game, const ScreenFit& fit, int drawableWidth,
                int drawableHeight, const Texture2D* backdrop);
+  // Into the window: one copy of the frame, none through Composed().
+  void Show(const GlFramebuffer& game, const ScreenFit& fit, int drawableWidth,
+            int drawableHeight, const Texture2D* backdrop);
   GlFramebuffer& Composed() { return composed_; }
 
   // What shows around the game when there is no backdrop picture.
   static constexpr Color kPlain{0.0f, 0.0f, 0.0f, 1.0f};
 
  private:
-  void DrawBackdrop(const Texture2D& picture, int width, int height);
+  void DrawInto(GLuint target, const GlFramebuffer& game, const ScreenFit& fit,
+                int drawableWidth, int drawableHeight, const Texture2D* backdrop);
+  void DrawBackdrop(GLuint target, const Texture2D& picture, int width, int height);
 
   const GlApi& gl_;
   GlTextureCache& textures_;

@@ -173,19 +173,15 @@ void GameWindow::SetPaused(bool paused) {
   WorldInternals::Runner(world_).NotifyPaused(paused);
 }
 
-void GameWindow::Compose() {
-  backend_->Compose(fit_, drawableWidth_, drawableHeight_,
-                    world_.Service<RenderService>().BackdropPicture());
-}
-
 void GameWindow::Present() {
-  Compose();
-  backend_->Present();
+  backend_->Present(fit_, drawableWidth_, drawableHeight_,
+                    world_.Service<RenderService>().BackdropPicture());
   window_.Swap();
 }
 
 void GameWindow::Screenshot(const std::string& path) {
-  Compose();
+  backend_->Compose(fit_, drawableWidth_, drawableHeight_,
+                    world_.Service<RenderService>().BackdropPicture());
   std::vector<uint8_t> pixels;
   int width = 0, height = 0;
   backend_->ReadComposedPixels(pixels, width, height);

@@ -70,7 +70,6 @@ class GameWindow {
 #endif
   void SetPaused(bool paused);
   void Relayout();
-  void Compose();
   Vector2 ToGamePixels(int x, int y) const;
 
   World& world_;
