@@ -76,6 +76,9 @@ void Level::Reflect(Engine::ClassBuilder<Level>& c) {
       .Field("nextCustomerIntween", &Level::nextCustomerIntween)
       .Field("gameState", &Level::gameState)
       .Field("coinGoal", &Level::coinGoal)
+      .Field("dayName", &Level::dayName)
+      .Field("twoStarCoins", &Level::twoStarCoins)
+      .Field("threeStarCoins", &Level::threeStarCoins)
       .Method("NextCustomerInShopHandler", &Level::NextCustomerInShopHandler)
       .Method("CauldronDetectedIngredientHandler", &Level::CauldronDetectedIngredientHandler)
       .Method("CauldronLostDetectionIngredientHandler",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -84,6 +85,11 @@ class Level : public Engine::Behaviour {
   Flask* CurrentFlask() const;
   // The coins this level asks for (0: none), and those paid in this attempt so far.
   int32_t CoinGoal() const { return coinGoal; }
+  // The day's name as the player reads it, and the coins that earn a second and a third star
+  // (0: no threshold; one star is earned by winning).
+  const std::string& DayName() const { return dayName; }
+  int32_t TwoStarCoins() const { return twoStarCoins; }
+  int32_t ThreeStarCoins() const { return threeStarCoins; }
   int32_t Coins() const { return coins; }
   // Whether this attempt ended because too few ingredients were left to fill the flask.
   bool RanOutOfIngredients() const { return ranOutOfIngredients; }
@@ -134,6 +140,9 @@ class Level : public Engine::Behaviour {
   Engine::Ref<Engine::TweenPath> nextCustomerIntween;   // the entrance path
   Engine::Ref<GameStateValue> gameState;
   int32_t coinGoal = 0;
+  std::string dayName;
+  int32_t twoStarCoins = 0;
+  int32_t threeStarCoins = 0;
 
   // Found on the first frame.
   Engine::Ref<ActiveFlaskAnimator> activeFlaskAnimator;

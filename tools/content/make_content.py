@@ -26,19 +26,23 @@ APP_ICONS = {
     "icon-maskable-512.png": (pictures.MASKABLE_APP_ICON, 512),
 }
 
-# Each level: its customers, its flasks, its shelf and the coins that win it (every order
-# pays assets.ORDER_COINS when brewed right; the last level forgives one wrong potion).
+# Each level: its customers, its flasks, its shelf, the coins that win it (every order pays
+# assets.ORDER_COINS when brewed right; the last level forgives one wrong potion), the day's name
+# and the coins for a second and a third star.
 LEVELS = {
     "Apprentice": ([customers.poisoned_knight], [(2, "PinkPotion"), (3, "VioletPotion")],
-                   ["Nightshade", "Toadstool", "DragonPepper", "FrogMoss", "Nightshade", "CloudFeather"], 10),
+                   ["Nightshade", "Toadstool", "DragonPepper", "FrogMoss", "Nightshade", "CloudFeather"], 10,
+                   "The Apprentice", (10, 10)),
     "MarketDay": ([customers.frog_knight, customers.poisoned_knight],
                   [(2, "TealPotion"), (3, "AmberPotion"), (4, "PinkPotion")],
                   ["FrogMoss", "Toadstool", "Nightshade", "SunCrystal", "FrogMoss", "DragonPepper", "CloudFeather",
-                   "Toadstool", "EmberRoot"], 20),
+                   "Toadstool", "EmberRoot"], 20,
+                  "Market Day", (20, 20)),
     "FullMoon": ([customers.burning_goblin, customers.frog_knight, customers.poisoned_knight],
                  [(2, "AmberPotion"), (3, "VioletPotion"), (4, "TealPotion"), (2, "PinkPotion")],
                  ["DragonPepper", "EmberRoot", "SunCrystal", "Nightshade", "FrogMoss", "Toadstool", "CloudFeather",
-                  "DragonPepper", "FrogMoss", "Nightshade"], 20),
+                  "DragonPepper", "FrogMoss", "Nightshade"], 20,
+                 "Full Moon", (20, 30)),
 }
 
 # (name, position, Euler degrees): each frames one step on a portrait screen, yet every one keeps
@@ -113,8 +117,8 @@ def main():
         comp("TouchSelector", layerMask=[shop.INGREDIENT_LAYER], drag=True, dragPlane="Horizontal")]))
     for name, build in screens.SCREENS.items():
         write("templates/screens/" + name + ".json", build())
-    for name, (visitors, flasks, ingredients, coin_goal) in LEVELS.items():
-        write("templates/levels/" + name + ".json", shop.level(name, visitors, flasks, ingredients, coin_goal))
+    for name, day in LEVELS.items():
+        write("templates/levels/" + name + ".json", shop.level(name, *day))
     write("templates/effects/CoinBurst.json", screens.coin_burst())
     write("scenes/Loading.json", screens.loading_scene())
     write("scenes/Main.json", main_scene())

@@ -273,12 +273,15 @@ def entrance(level, walk_seconds):
     ], pos=DOOR, rot=(0, 180, 0))
 
 
-def level(name, customers, flasks, ingredients, coin_goal, walk_seconds=2.4):
+def level(name, customers, flasks, ingredients, coin_goal, day_name, star_coins, walk_seconds=2.4):
     """A level template: `customers` are builders taking (level, index), `flasks` are
-    (size, liquid) pairs, `ingredients` kinds; `coin_goal` the coins that win it."""
+    (size, liquid) pairs, `ingredients` kinds; `coin_goal` the coins that win it, `day_name` what
+    the player reads, `star_coins` the coins for a second and a third star."""
+    two_stars, three_stars = star_coins
     return obj(name, [
         comp("Level", currentCustomerGuide=at(name + "/CustomerSpot"), nextCustomerIntween=at(name + "/Entrance"),
-             gameState=asset("GameState"), coinGoal=coin_goal),
+             gameState=asset("GameState"), coinGoal=coin_goal, dayName=day_name, twoStarCoins=two_stars,
+             threeStarCoins=three_stars),
     ], [
         obj("CustomerSpot", pos=CUSTOMER_SPOT, rot=(0, 180, 0)),
         entrance(name, walk_seconds),
