@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
 #include "game/brewing/PotionData.h"
+#include "game/flow/DayStars.h"
 
 class ActiveFlaskAnimator;
 class Customer;
@@ -88,8 +89,7 @@ class Level : public Engine::Behaviour {
   // The day's name as the player reads it, and the coins that earn a second and a third star
   // (0: no threshold; one star is earned by winning).
   const std::string& DayName() const { return dayName; }
-  int32_t TwoStarCoins() const { return twoStarCoins; }
-  int32_t ThreeStarCoins() const { return threeStarCoins; }
+  DayStars Stars() const { return {twoStarCoins, threeStarCoins}; }
   int32_t Coins() const { return coins; }
   // Whether this attempt ended because too few ingredients were left to fill the flask.
   bool RanOutOfIngredients() const { return ranOutOfIngredients; }
