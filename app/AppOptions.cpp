@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <cctype>
+
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -51,6 +53,21 @@ bool ParseBrewing(const std::string& text, Brewing& brewing) {
     brewing = Brewing::MissWithChance(chance);
   } else {
     return false;
+  }
+  return true;
+}
+
+// Letters, digits and hyphens in subtags of up to 8, as BCP 47 has them ("de", "pt-BR").
+bool IsLanguageTag(const std::string& text) {
+  if (text.empty() || text.size() > 35 || text.front() == '-' || text.back() == '-') return false;
+  size_t subtag = 0;
+  for (char c : text) {
+    if (c == '-') {
+      if (subtag == 0) return false;
+      subtag = 0;
+    } else if (!std::isalnum(static_cast<unsigned char>(c)) || ++subtag > 8) {
+      return false;
+    }
   }
   return true;
 }
@@ -122,6 +139,13 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options
       if (!value(options.screenshot)) return false;
     } else if (arg == "--audio-out") {
       if (!value(options.audioOut)) return false;
+    } else if (arg == "--lang") {
+      if (!value(options.language)) return false;
+      if (!IsLanguageTag(options.language)) {
+        error = "--lang needs a language code such as de or pt-BR, got \"" + options.language +
+                "\"";
+        return false;
+      }
     } else if (arg == "--size") {
       if (!value(text)) return false;
       if (!ParseSize(text, options.width, options.height)) {
@@ -161,6 +185,8 @@ std::string AppOptions::Usage() {
          "                    it wants) or a chance P from 0 to 1 of brewing wrong on\n"
          "                    purpose for each customer (drawn from the seed)\n"
          "  --content DIR     load the game's content from DIR\n"
+         "  --lang CODE       show the game in this language (en, de, es, fr, ru; default:\n"
+         "                    the one chosen in the pause panel, else the device's)\n"
          "  --data-dir DIR    keep saves in DIR instead of the user's data folder\n"
          "  --record FILE     write a recording of the run (its input and frame times)\n"
          "  --replay FILE     replay a recording instead of the window's or the built-in\n"

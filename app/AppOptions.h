@@ -23,6 +23,7 @@ struct AppOptions {
   std::string dataDir;     // empty: the platform's persistent data path
   std::string screenshot;  // empty: none; else a PNG written after the last frame
   std::string audioOut;    // empty: none; else the WAV file the run's mix is written to
+  std::string language;    // empty: the player's choice, else the device's; else a BCP 47 tag
   int width = 540;         // of the window, in points
   int height = 960;
   std::string record;             // empty: none; else the recording written of the run

@@ -6,8 +6,12 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/culture/Culture.h"
+#include "engine/culture/Strings.h"
+#include "engine/platform/PreferredLanguages.h"
 #include "engine/render/RenderService.h"
 #include "game/GameTypes.h"
 
@@ -29,6 +33,7 @@ std::unique_ptr<Engine::World> GameStartup::Start(const AppOptions& options, std
   if (beforeGame && !beforeGame(folder)) return nullptr;
   world->Service<Engine::AudioService>().LoadSettings();
   if (!LoadContent(*world, folder, out, err)) return nullptr;
+  ChooseLanguage(*world, options);
   if (!Engine::Scenes::Load(kFirstScene)) {
     err << "the content has no scene \"" << kFirstScene << "\"\n";
     return nullptr;
@@ -38,6 +43,20 @@ std::unique_ptr<Engine::World> GameStartup::Start(const AppOptions& options, std
 
 std::string GameStartup::ContentFolder(const AppOptions& options) {
   return options.contentDir.empty() ? POTION_CONTENT_DIR : options.contentDir;
+}
+
+void GameStartup::ChooseLanguage(Engine::World& world, const AppOptions& options) {
+  if (!options.language.empty() && !Engine::Strings::Serves(options.language))
+    Engine::Log::Warning("--lang " + options.language + ": the game has no texts in it");
+  std::vector<std::string> wanted = {options.language,
+                                     world.Service<Engine::AudioService>().ChosenLanguage()};
+  for (std::string& preferred : Engine::PreferredLanguages::Read())
+    wanted.push_back(std::move(preferred));
+  wanted.push_back(Engine::Culture::UsersLanguage());
+  for (const std::string& language : wanted) {
+    if (!language.empty() && Engine::Strings::UseLanguage(language)) return;
+  }
+  Engine::Strings::UseLanguage(Engine::Strings::kEnglish);
 }
 
 bool GameStartup::LoadContent(Engine::World& world, const std::string& folder, std::ostream& out,

@@ -15,7 +15,7 @@ class World;
 // (once in a program), makes a world (the current one) with the run's settings (editor or not, the
 // data folder, the seed), its render service drawing to the null backend until a window exists,
 // reads the player's sound and vibration switches, loads the content folder (a line on `out` says
-// how many assets) and starts the first scene. The program and the benchmark of the game's frames
+// how many assets), chooses the language and starts the first scene. The program and the benchmark of the game's frames
 // both start it here, so that what is timed is what is played.
 class GameStartup {
  public:
@@ -34,6 +34,9 @@ class GameStartup {
   static std::string ContentFolder(const AppOptions& options);
 
  private:
+  // The language the game shows: --lang, else the player's choice in the settings, else the
+  // first of the device's preferred languages that has a table, else English.
+  static void ChooseLanguage(Engine::World& world, const AppOptions& options);
   static bool LoadContent(Engine::World& world, const std::string& folder, std::ostream& out,
                           std::ostream& err);
 };

@@ -44,6 +44,7 @@
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
+#include "game/ui/LanguageButton.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MixPotionOverlay.h"
 #include "game/ui/OrderOverlay.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes() {
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
   Engine::RegisterClass<ToggleButton>();
+  Engine::RegisterClass<LanguageButton>();
   Engine::RegisterClass<PausePanel>();
   Engine::RegisterClass<PauseController>();
   Engine::RegisterClass<PauseButton>();

@@ -29,7 +29,8 @@ declare -A allowed=(
   [engine/math]=""
   [engine/core]="engine/math"
   [engine/culture]=""
-  [engine/content]="engine/math engine/core"
+  # the content's string tables are the culture's
+  [engine/content]="engine/math engine/core engine/culture"
   [engine/physics]="engine/math engine/core engine/content"
   [engine/storage]="engine/math engine/core engine/content"
   # the player's sound switches are kept in a save file
@@ -40,11 +41,11 @@ declare -A allowed=(
   [engine/particles]="engine/math engine/core engine/content engine/physics"
   [engine/render]="engine/math engine/core engine/content"
   [engine/camera]="engine/math engine/core engine/content engine/render engine/tween"
-  [engine/ui]="engine/math engine/core engine/content engine/render engine/physics"
+  [engine/ui]="engine/math engine/core engine/culture engine/content engine/render engine/physics"
   [engine/input]="engine/math engine/core engine/content engine/physics engine/render engine/ui"
   [engine]="$engine_services"
   # the GL backend draws the meshes, the particles and the UI
-  [engine/gl]="engine/math engine/core engine/content engine/particles engine/render engine/ui"
+  [engine/gl]="engine/math engine/core engine/culture engine/content engine/particles engine/render engine/ui"
   [engine/platform]="$engine_library engine/gl"
 
   [base/math]="$engine_library"

@@ -178,6 +178,15 @@ void AudioService::SetLevel(float FeedbackSettings::*level, float value, Keep ke
     ApplySettings();
 }
 
+std::string AudioService::ChosenLanguage() {
+  return Settings().Load(kLanguageKey, std::string());
+}
+
+void AudioService::SetChosenLanguage(const std::string& language) {
+  Settings().Save(kLanguageKey, language);
+  settingsFile_->Sync();
+}
+
 SaveFile& AudioService::Settings() {
   if (!settingsFile_) {
     settingsFile_ = std::make_unique<SaveFile>(kSettingsFile);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -84,6 +85,12 @@ class AudioService : public WorldService, public FrameService {
   void StoreSettings();
   // Reads the switches and levels from the settings file (the app does so at start).
   void LoadSettings();
+
+  // The language the player chose ("" until one is: the device's is used), kept in the
+  // settings file beside the switches, as a record of its own.
+  static constexpr const char* kLanguageKey = "Language";
+  std::string ChosenLanguage();
+  void SetChosenLanguage(const std::string& language);
 
   // The mixer's consumer side, for the device's callback.
   AudioMixer& Mixer() { return mixer_; }

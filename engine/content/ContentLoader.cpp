@@ -4,6 +4,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/Fields.h"
 #include "engine/content/InstantiationGraph.h"
+#include "engine/content/StringFiles.h"
 #include "engine/content/TreeReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -79,6 +80,7 @@ ContentProblems ContentLoader::LoadFolder(World& world, const fs::path& folder) 
       ContentFiles::Read(folder, "templates", true, problems);
   const std::vector<ContentFiles::File> sceneFiles =
       ContentFiles::Read(folder, "scenes", false, problems);
+  StringFiles::Load(folder, problems);
 
   // What instantiation can follow from each template and asset, checked once all is resolved.
   InstantiationGraph instantiation;

@@ -25,6 +25,8 @@ class Culture {
   static void UseLanguage(std::string_view language);
   // Goes back to the user's language.
   static void UseUsersLanguage();
+  // The user's language as the platform's settings name it, whatever is in use.
+  static std::string UsersLanguage();
 
   // Negative, zero or positive as UTF-8 text `a` collates before, with or after `b` in the
   // language in use. Distinct texts may collate alike (0); bytes that are no UTF-8 count as
@@ -39,7 +41,6 @@ class Culture {
  private:
   // Each platform's side (icu/ on the desktop, intl/ in a browser): the user's language, and
   // making the rules of the one in use.
-  static std::string UsersLanguage();
   static void MakeRules(std::string_view language);
   // The language in use, the user's until another is chosen.
   static std::string& Chosen();

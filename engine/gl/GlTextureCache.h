@@ -26,6 +26,10 @@ class GlTextureCache {
   GLuint Get(const Texture2D& texture);
   // A texture made from RGBA8 pixels, row 0 at v = 0.
   GLuint Make(int width, int height, const uint8_t* rgba);
+  // Gives a texture Make made new pixels of the same size.
+  void Replace(GLuint id, int width, int height, const uint8_t* rgba) {
+    Upload(id, width, height, rgba);
+  }
 
  private:
   struct Entry {

@@ -80,11 +80,22 @@ void SetCorners(SpriteQuad& quad, const Rect& rect) {
 
 }  // namespace
 
-GlUiPass::GlUiPass(GlTextureCache& textures, const FontAtlas& font, SpriteBatch& batch)
-    : textures_(textures),
-      font_(font),
-      batch_(batch),
-      atlas_(textures.Make(FontAtlas::kSize, FontAtlas::kSize, font.Pixels().data())) {}
+GlUiPass::GlUiPass(GlTextureCache& textures, FontAtlas& font, SpriteBatch& batch)
+    : textures_(textures), font_(font), batch_(batch) {
+  SyncPages();
+}
+
+void GlUiPass::SyncPages() {
+  const std::vector<FontAtlas::Page>& pages = font_.Pages();
+  for (size_t i = 0; i < pages.size(); ++i) {
+    constexpr int kSize = FontAtlas::kPageSize;
+    if (i == pages_.size())
+      pages_.push_back(textures_.Make(kSize, kSize, pages[i].pixels.data()));
+    else if (pages[i].changed)
+      textures_.Replace(pages_[i], kSize, kSize, pages[i].pixels.data());
+  }
+  font_.MarkDrawn();
+}
 
 void GlUiPass::DrawScreenCanvases(World& world, const GlProgram& program, int width, int height) {
   const UiInput* input = world.FindService<UiInput>();
@@ -94,7 +105,7 @@ void GlUiPass::DrawScreenCanvases(World& world, const GlProgram& program, int wi
   const Button* pressed = input->PressedButton();
   for (Canvas* canvas : input->Canvases()) {
     if (canvas && canvas->RenderMode() != CanvasRenderMode::WorldSpace)
-      DrawElements(*canvas, canvas->ScaleFactor(), pressed);
+      DrawElements(*canvas, canvas->ScaleFactor(), pressed, true);
   }
   batch_.End();
 }
@@ -104,11 +115,12 @@ void GlUiPass::DrawWorldCanvas(Canvas& canvas, const GlProgram& program,
   if (!(canvas.UnitsPerPixel() > 0.0f)) return;
   const UiInput* input = canvas.GetSceneObject().GetWorld().FindService<UiInput>();
   batch_.Begin(program, viewProjection * canvas.CanvasToWorldMatrix());
-  DrawElements(canvas, 1.0f, input ? input->PressedButton() : nullptr);
+  DrawElements(canvas, 1.0f, input ? input->PressedButton() : nullptr, false);
   batch_.End();
 }
 
-void GlUiPass::DrawElements(Canvas& canvas, float scale, const Button* pressed) {
+void GlUiPass::DrawElements(Canvas& canvas, float scale, const Button* pressed,
+                            bool onScreen) {
   CanvasTree::Visit(canvas, [&](SceneObject& object, const Rect& rect, RectTransform* element) {
     if (!element) return true;
     ElementGraphics& graphics = element->Graphics();
@@ -119,7 +131,7 @@ void GlUiPass::DrawElements(Canvas& canvas, float scale, const Button* pressed) 
       if (part.image) {
         if (part.image->IsActiveAndEnabled()) DrawImage(*part.image, Scaled(rect, scale), tint);
       } else if (part.text->IsActiveAndEnabled()) {
-        DrawText(*part.text, Scaled(rect, scale), scale, tint);
+        DrawText(*part.text, Scaled(rect, scale), scale, tint, onScreen);
       }
     }
     return true;
@@ -131,7 +143,7 @@ void GlUiPass::DrawImage(const Image& image, const Rect& shape, const Color& tin
   if (filled && !(image.FillAmount() > 0.0f)) return;
   SpriteQuad quad;
   quad.color = Times(image.GetColor(), tint);
-  GLuint texture = atlas_;
+  GLuint texture = pages_[0];
   quad.uvMin = quad.uvMax = {font_.WhiteU(), font_.WhiteV()};
   const Sprite* sprite = image.Sprite();
   if (const Texture2D* source = sprite ? sprite->Texture() : nullptr) {
@@ -154,13 +166,17 @@ void GlUiPass::DrawImage(const Image& image, const Rect& shape, const Color& tin
   batch_.Add(texture, quad);
 }
 
-void GlUiPass::DrawText(const TextField& text, const Rect& shape, float scale, const Color& tint) {
+void GlUiPass::DrawText(const TextField& text, const Rect& shape, float scale, const Color& tint,
+                        bool onScreen) {
   TextLayout::Style style;
   style.pixelSize = text.FontSize() * scale;
   style.alignment = text.Alignment();
   style.color = Times(text.GetColor(), tint);
   style.visible = text.VisibleCharacters();
-  layout_.Draw(font_, atlas_, text.Text(), shape, style, batch_);
+  style.snap = onScreen;
+  if (!layout_.Prepare(font_, text.Shown(), shape, style)) return;
+  SyncPages();
+  layout_.Emit(font_, pages_, batch_);
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
@@ -20,14 +22,15 @@ class World;
 
 // Draws canvases in the UI layer's drawing order and with the rectangles its hit tests use
 // (CanvasTree): images with their sprite, colour and fill, texts from the font atlas, both
-// tinted by the button on their object. What each element draws is kept with it between
+// tinted by the button on their object; a text's glyphs are rasterised as it needs them and
+// the atlas pages they went into are brought to the GPU before they are drawn. What each element draws is kept with it between
 // frames (ElementGraphics), so a frame looks no component up. Screen canvases go over everything, in screen
 // pixels; each world-space canvas is drawn on its own where its transform puts it, as part
 // of the 3D pass (whose depth and blend state the caller sets).
 class GlUiPass {
  public:
-  // Makes the font atlas's texture.
-  GlUiPass(GlTextureCache& textures, const FontAtlas& font, SpriteBatch& batch);
+  // Makes the texture of the font atlas's first page.
+  GlUiPass(GlTextureCache& textures, FontAtlas& font, SpriteBatch& batch);
 
   // The screen canvases of a world; the screen is width x height pixels.
   void DrawScreenCanvases(World& world, const GlProgram& program, int width, int height);
@@ -41,14 +44,17 @@ class GlUiPass {
 
  private:
   // The canvas's elements in the batch's space, `scale` of its units per canvas unit.
-  void DrawElements(Canvas& canvas, float scale, const Button* pressed);
+  void DrawElements(Canvas& canvas, float scale, const Button* pressed, bool onScreen);
   void DrawImage(const Image& image, const Rect& shape, const Color& tint);
-  void DrawText(const TextField& text, const Rect& shape, float scale, const Color& tint);
+  void DrawText(const TextField& text, const Rect& shape, float scale, const Color& tint,
+                bool onScreen);
+  // Makes a texture for each new page of the atlas and uploads the pages that changed.
+  void SyncPages();
 
   GlTextureCache& textures_;
-  const FontAtlas& font_;
+  FontAtlas& font_;
   SpriteBatch& batch_;
-  GLuint atlas_ = 0;
+  std::vector<GLuint> pages_;
   TextLayout layout_;
   int elementReads_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/culture/Strings.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -14,20 +15,43 @@ bool StartsCharacter(char byte) {
 
 }  // namespace
 
+void TextField::SetText(std::string value) {
+  text = std::move(value);
+  count_.reset();
+  shownValid_ = false;
+}
+
+void TextField::SetCount(long long n) {
+  count_ = n;
+  shownValid_ = false;
+}
+
+const std::string& TextField::Shown() const {
+  if (shownValid_ && shownGeneration_ == Strings::Generation()) return shown_;
+  if (count_)
+    shown_ = Strings::Count(text, *count_);
+  else
+    shown_ = Strings::Text(text);
+  shownValid_ = true;
+  shownGeneration_ = Strings::Generation();
+  return shown_;
+}
+
 int TextField::CharacterCount() const {
   int count = 0;
-  for (char byte : text)
+  for (char byte : Shown())
     count += StartsCharacter(byte) ? 1 : 0;
   return count;
 }
 
 std::string TextField::VisibleText() const {
-  if (visibleCharacters < 0) return text;
+  const std::string& shown = Shown();
+  if (visibleCharacters < 0) return shown;
   int started = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (StartsCharacter(text[i]) && started++ == visibleCharacters) return text.substr(0, i);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (StartsCharacter(shown[i]) && started++ == visibleCharacters) return shown.substr(0, i);
   }
-  return text;
+  return shown;
 }
 
 void TextField::Reflect(ClassBuilder<TextField>& c) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -11,8 +13,10 @@ template <class T>
 class ClassBuilder;
 
 // A text on the canvas (UTF-8), of a font size in canvas units, aligned in its rectangle.
-// Only the first `visibleCharacters` characters (code points, so a letter is never cut in
-// half) are shown; a negative count shows them all. Texts do not take the pointer unless
+// The text is a key of the string tables (its English wording): what shows is its translation
+// in the language in use, or, given a count, the format's form for that number. Only the
+// first `visibleCharacters` characters (code points, so a letter is never cut in half) of what
+// shows are shown; a negative count shows them all. Texts do not take the pointer unless
 // content says so, so a label over a button or over the shop never swallows a touch.
 class TextField final : public Graphic {
  public:
@@ -20,7 +24,13 @@ class TextField final : public Graphic {
   TextField() : Graphic(false) {}
 
   const std::string& Text() const { return text; }
-  void SetText(std::string value) { text = std::move(value); }
+  void SetText(std::string value);
+  // Shows the text as a format of the number `n` ("{0} coins"), in the plural form the
+  // language gives it.
+  void SetCount(long long n);
+  // What the player reads: made again only when the text, its count, the language or the
+  // tables change, so drawing it allocates nothing.
+  const std::string& Shown() const;
   float FontSize() const { return fontSize; }
   void SetFontSize(float size) { fontSize = size; }
   TextAlignment Alignment() const { return alignment; }
@@ -28,9 +38,9 @@ class TextField final : public Graphic {
   int VisibleCharacters() const { return visibleCharacters; }
   void SetVisibleCharacters(int count) { visibleCharacters = count; }
 
-  // The number of characters (code points) of the text.
+  // The number of characters (code points) of what shows.
   int CharacterCount() const;
-  // The part of the text that is shown.
+  // The part of what shows that is visible.
   std::string VisibleText() const;
 
   static void Reflect(ClassBuilder<TextField>& c);
@@ -40,6 +50,10 @@ class TextField final : public Graphic {
   float fontSize = 36.0f;
   TextAlignment alignment = TextAlignment::Center;
   int visibleCharacters = -1;
+  std::optional<long long> count_;
+  mutable std::string shown_;
+  mutable bool shownValid_ = false;
+  mutable uint32_t shownGeneration_ = 0;
 };
 
 }  // namespace Engine

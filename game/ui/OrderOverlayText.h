@@ -16,6 +16,8 @@ class OrderOverlayText final : public OrderOverlayInstance<OrderDataText> {
   void ShowAfterEnter() override;
   // Points up; the line stays as it is.
   void ShowAfterFlaskPick() override;
+  // The field the line is typed into.
+  const Engine::TextField* AskText() const { return askText.Get(); }
 
   static void Reflect(Engine::ClassBuilder<OrderOverlayText>& c);
 

@@ -14,6 +14,7 @@ import customers
 import pictures
 import screens
 import shop
+import texts
 from tree import asset, comp, obj, template
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -58,12 +59,27 @@ CAMERAS = [
 ]
 
 
+# The player-facing texts of every file written so far, for the string tables.
+PLAYER_TEXTS = []
+
+
 def write(relative, data):
+    texts.collect(data, PLAYER_TEXTS)
     path = os.path.join(CONTENT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
         json.dump(data, out, indent=1)
         out.write("\n")
+
+
+def write_strings():
+    """One table per language, last, once every text has been written."""
+    for language, table in texts.tables(PLAYER_TEXTS).items():
+        path = os.path.join(CONTENT, "strings", language + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump(table, out, ensure_ascii=False, indent=1)
+            out.write("\n")
 
 
 def write_assets(folder, entries):
@@ -122,6 +138,7 @@ def main():
     write("templates/effects/CoinBurst.json", screens.coin_burst())
     write("scenes/Loading.json", screens.loading_scene())
     write("scenes/Main.json", main_scene())
+    write_strings()
     for name, (shade, size) in APP_ICONS.items():
         pictures.write_png(os.path.join(WEB, name), size, size, shade)
 

@@ -209,6 +209,18 @@ def slider(name, y, words):
     ]
 
 
+def language_row(y):
+    """The language in use, by its own name; a tap goes on to the next language."""
+    path = "PausePanel/Safe/Card/Language"
+    return [
+        text("LanguageCaption", rect(pos=(-200, y), size=(240, 150)), "Language", 52, alignment="Left"),
+        obj("Language", [rect(pos=(130, y), size=(380, 150)), comp("Image", sprite=asset("ButtonShape"), color="#5E8FB8"),
+                         comp("Button", onClick=[call(path, "SoundPlayer.PlayOneShot")]),
+                         comp("LanguageButton"), sound("ButtonTapSound", oneShotsOutlive=True)],
+            [text("Label", rect((0, 0), (1, 1), size=(0, 0)), "English", 64, "#FFFFFF")]),
+    ]
+
+
 def pause_panel():
     card = "PausePanel/Safe/Card/"
     return backdrop_screen("PausePanel", obj("Backdrop", [FULL, comp("Image", color="#1A0F08C8")]),
@@ -218,11 +230,12 @@ def pause_panel():
         # 1300 units tall: inside the safe area of the squattest screen (1440 units on 3:4).
         image("Card", rect(pos=(0, 0), size=(860, 1300)), CREAM, "CardShape", [
             text("Title", rect((0.5, 1), pos=(0, -100), size=(760, 130)), "Paused", 96),
-            button("PausePanel/Safe/Card/Resume", rect(pos=(0, 350), size=(640, 150)), GREEN, "Resume"),
-            toggle("Sound", 175, "Sound"),
-            toggle("Vibration", 0, "Vibration"),
-            *slider("Music", -230, "Music"),
-            *slider("Effects", -470, "Effects"),
+            button("PausePanel/Safe/Card/Resume", rect(pos=(0, 390), size=(640, 150)), GREEN, "Resume"),
+            toggle("Sound", 225, "Sound"),
+            toggle("Vibration", 60, "Vibration"),
+            *language_row(-105),
+            *slider("Music", -330, "Music"),
+            *slider("Effects", -550, "Effects"),
         ]),
     ])
 

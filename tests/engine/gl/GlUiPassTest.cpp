@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/gl/GlBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -153,6 +156,48 @@ TEST_F(GlUiPassTest, AnElementIsLookedUpWhenFirstDrawnAndAgainOnlyAfterItsCompon
   EXPECT_EQ(reads(), 1);
   EXPECT_TRUE(IsBackground(Pixel(40, 60)));
 }
+
+// Glyphs are rasterised at the size they are drawn, texel for pixel: a stem's edge goes from
+// the background to the full colour within 2 pixels at 24 px and above, whatever the script,
+// and every pixel stays inside the text's rect.
+class GlUiPassSharpTextTest : public GlUiPassTest,
+                              public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(GlUiPassSharpTextTest, AStemsEdgeIsSharpAndTheTextStaysInItsRect) {
+  const auto [letters, size] = GetParam();
+  TextField& text = Element("Label", 1, 5, 88, 150).AddComponent<TextField>();
+  text.SetText(letters);
+  text.SetFontSize(static_cast<float>(size));
+  text.SetColor(Color{1, 1, 1, 1});
+  Draw();
+  const int inside = DrawnPixels(1, 5, 89, 155);
+  EXPECT_GT(inside, size / 2);
+  EXPECT_EQ(DrawnPixels(0, 0, kWidth, kHeight), inside);
+  if (size < 24) return;
+  // The row through the middle of what is drawn, from the left: the last background pixel
+  // before the first stem and that stem's first fully drawn one.
+  int low = kHeight, high = -1;
+  for (int y = 0; y < kHeight; ++y) {
+    if (DrawnPixels(0, y, kWidth, y + 1) > 0) {
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+  }
+  const int row = (low + high) / 2;
+  const float background = GlBackendOptions().background.r;
+  int lastBackground = -1, firstFull = -1;
+  for (int x = 0; x < kWidth && firstFull < 0; ++x) {
+    const float ink = (Pixel(x, row).r - background) / (1.0f - background);
+    if (ink < 0.1f) lastBackground = x;
+    if (ink > 0.9f) firstFull = x;
+  }
+  ASSERT_GE(firstFull, 0) << "no stem on row " << row;
+  EXPECT_LE(firstFull - lastBackground, 2) << letters << " at " << size << " px";
+}
+
+INSTANTIATE_TEST_SUITE_P(CyrillicAndGerman, GlUiPassSharpTextTest,
+                         ::testing::Combine(::testing::Values("Шиш", "Übung"),
+                                            ::testing::Values(12, 24, 96)));
 
 }  // namespace
 }  // namespace Engine
