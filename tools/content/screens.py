@@ -245,7 +245,7 @@ def day_meter():
         image("Track", rect((0, 0.5), (1, 0.5), pos=(0, -12), size=(-60, 14)), "#5A3A24", "ButtonShape", [
             image("Fill", rect((0, 0), (1, 1), size=(0, 0)), GOLD, "ButtonShape", imageType="Filled",
                   fillMethod="Horizontal", fillAmount=0)]),
-        text("Customers", rect((0, 0), (1, 0.5), pos=(0, -18), size=(-60, -24)), "", 36, LIGHT, "Left"),
+        text("Customers", rect((0, 0), (1, 0.5), pos=(0, -18), size=(-60, -20)), "", 40, LIGHT, "Left"),
     ], extra=[comp("DayMeter", coinsText=at(METER + "/Coins"), customersText=at(METER + "/Customers"),
                    bar=at(METER + "/Track/Fill"))])
 

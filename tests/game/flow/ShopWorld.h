@@ -24,6 +24,8 @@
 #include "game/flow/LevelMode.h"
 #include "game/flow/Main.h"
 #include "game/ui/CustomerOverlay.h"
+#include "game/ui/DayCardPanel.h"
+#include "game/ui/DayMapPanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/MixPotionOverlay.h"
 #include "game/ui/OrderOverlay.h"
@@ -138,6 +140,17 @@ class ShopWorld : public ScreensWorld {
     for (int done = 1; done < level; ++done)
       SaveGameManager::Instance()->OnLevelDone();
     Step(1, frameStep);
+    OpenTheDay();
+  }
+
+  // In content with a map of days and a day's card, chooses the day reached on the map and
+  // taps the card away, as a player does; in content without them there is nothing to do.
+  void OpenTheDay() {
+    const Tavik::Base::UiManager& screens = *Tavik::Base::UiManager::Instance();
+    if (const DayMapPanel* map = screens.GetCurrentPanelAs<DayMapPanel>())
+      Tap(map->NextDayButton()->GetSceneObject());
+    if (const DayCardPanel* card = screens.GetCurrentPanelAs<DayCardPanel>())
+      Tap(card->StartButton()->GetSceneObject());
   }
 
   GameStateValue& Phase() { return dynamic_cast<GameStateValue&>(*world.FindAsset("GameState")); }
