@@ -127,8 +127,9 @@ class ShopWorld : public ScreensWorld {
     return std::string(source ? source : ".") + "/" + relative;
   }
 
-  // Opens the shop on this saved level and runs Main's first frame.
-  void Open(int level = 1) {
+  // Opens the shop on this saved level and runs Main's first frame; on a map of days it then
+  // chooses the day reached, unless told not to.
+  void Open(int level = 1, bool chooseDay = true) {
     if (!Engine::Scenes::Load("Main", false)) throw std::logic_error("no scene Main");
     camera = Engine::Camera::Main();
     ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
@@ -140,7 +141,7 @@ class ShopWorld : public ScreensWorld {
     for (int done = 1; done < level; ++done)
       SaveGameManager::Instance()->OnLevelDone();
     Step(1, frameStep);
-    OpenTheDay();
+    if (chooseDay) OpenTheDay();
   }
 
   // In content with a map of days and a day's card, chooses the day reached on the map and
