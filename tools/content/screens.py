@@ -157,9 +157,9 @@ def game_done_panel():
                             "words": at(safe + "Words"), "celebrationWords": at(safe + "Celebration"),
                             "starIcons": [at(safe + "Star" + str(i)) for i in range(3)]}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
-        *[image("Place" + str(i), rect(pos=(x, y), size=(side, side)), "#D8C8A8", "Star")
+        *[image("Place" + str(i), rect(pos=(x, y), size=(side, side)), "#5A4A3A50", "Star")
           for i, (x, y, side) in enumerate(places)],
-        *[image("Star" + str(i), rect(pos=(x, y), size=(side, side)), GOLD, "Star", active=False)
+        *[image("Star" + str(i), rect(pos=(x, y), size=(side, side)), picture="Star", active=False)
           for i, (x, y, side) in enumerate(places)],
         text("Title", rect(pos=(0, 230), size=(840, 110)), "Well brewed!", 92),
         text("Coins", rect(pos=(0, 150), size=(840, 70)), "", 52, ORANGE_DARK),
@@ -196,7 +196,7 @@ def day_tile(path, x, y):
     tile = button(path, rect((0.5, 1), pos=(x, y), size=(MAP_TILE, MAP_TILE)), "#3D6A91", "")
     tile["children"] = [
         text("Number", rect((0, 0.35), (1, 1), size=(0, 0)), "1", 60, "#FFFFFF"),
-        *[image("Star" + str(i), rect((0.5, 0), pos=(-40 + 40 * i, 32), size=(36, 36)), GOLD, "Star", active=False)
+        *[image("Star" + str(i), rect((0.5, 0), pos=(-40 + 40 * i, 32), size=(36, 36)), picture="Star", active=False)
           for i in range(3)],
         image("Shut", rect((0, 0), (1, 1), size=(0, 0)), "#2A1A10B0", "ButtonShape", active=False),
     ]
