@@ -3,6 +3,7 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Time.h"
 #include "game/core/Required.h"
+#include "game/ui/CoinWords.h"
 
 void DayCardPanel::Reflect(Engine::ClassBuilder<DayCardPanel>& c) {
   c.Field("startButton", &DayCardPanel::startButton)
@@ -24,7 +25,7 @@ void DayCardPanel::OnEnable() {
 
 void DayCardPanel::ShowDay(int32_t day, const std::string& name, int32_t coinGoal,
                            int32_t customerCount) {
-  Required(title, *this, "no title").SetText("Day " + std::to_string(day) + ": " + name);
+  Required(title, *this, "no title").SetText(CoinWords::DayTitle(day, name));
   Required(goal, *this, "no goal")
       .SetText(coinGoal > 0 ? "Goal: " + std::to_string(coinGoal) + " coins" : "No coin goal");
   Required(customers, *this, "no customers")

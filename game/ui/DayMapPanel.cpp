@@ -2,6 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "game/core/Required.h"
+#include "game/ui/CoinWords.h"
 
 void DayMapPanel::Reflect(Engine::ClassBuilder<DayMapPanel>& c) {
   c.Field("tiles", &DayMapPanel::tiles)
@@ -34,7 +35,7 @@ void DayMapPanel::HideDaysAfter(int32_t lastDay) {
 void DayMapPanel::ShowNextDay(int32_t day, const std::string& name) {
   nextDay = day;
   Required(nextDayLabel, *this, "no nextDayLabel")
-      .SetText("Play day " + std::to_string(day) + ": " + name);
+      .SetText("Play " + CoinWords::DayTitle(day, name));
 }
 
 const DayTile* DayMapPanel::Tile(int32_t day) const {

@@ -17,6 +17,9 @@ void GameOverPanel::ShowWhy(Why why) const {
   if (Engine::SceneObject* dayOver = dayOverWords.Get()) dayOver->SetActive(why == Why::DayOver);
 }
 
+// A day that deals in no coins has none to tell of.
 void GameOverPanel::ShowCoins(int32_t coins, int32_t coinGoal) const {
-  if (Engine::TextField* text = coinsText.Get()) text->SetText(CoinWords::AgainstGoal(coins, coinGoal));
+  Engine::TextField* text = coinsText.Get();
+  if (!text) return;
+  text->SetText(coins > 0 || coinGoal > 0 ? CoinWords::AgainstGoal(coins, coinGoal) : "");
 }

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/Level.h"
@@ -13,11 +15,14 @@
 #include "game/ui/DayCardPanel.h"
 #include "game/ui/DayMapPanel.h"
 #include "game/ui/GameDonePanel.h"
+#include "game/ui/GameOverPanel.h"
 #include "game/ui/PausePanel.h"
 #include "tests/game/autoplay/Autoplaying.h"
 #include "tests/game/flow/ShippedShop.h"
 
 namespace {
+
+using Engine::Application;
 
 // The shipped days, won by the built-in player brewing what each order wants.
 class ShippedCampaignTest : public Testing::Autoplaying<Testing::ShippedShop> {
@@ -36,9 +41,9 @@ class ShippedCampaignTest : public Testing::Autoplaying<Testing::ShippedShop> {
   void WriteSave(const std::string& text) const {
     Testing::TempDataDir::Write(data.File("savegame.json"), text);
   }
-  // Plays the level set up now to its end, brewing right; the phase it ended on.
-  GameState WinTheDay(uint64_t seed = 3) {
-    AutoPlayer player(world.GetInput(), seed, 1, out, Brewing::Right());
+  // Plays the level set up now to its end, brewing right (or wrong); the phase it ended on.
+  GameState WinTheDay(Brewing brewing = Brewing::Right()) {
+    AutoPlayer player(world.GetInput(), 3, 1, out, brewing);
     const std::string printed = Play(player, 200);
     EXPECT_TRUE(player.Finished() && !player.Stuck()) << printed;
     return Phase().Value();
@@ -83,6 +88,19 @@ TEST_F(ShippedCampaignTest, AWonDayMovesTheLevelOnAndKeepsItsStarsOnDiskCountedU
             true);
 }
 
+// A lost day earns no star, and its panel shows none: only the coins against the goal.
+TEST_F(ShippedCampaignTest, ALostDayShowsItsCoinsAgainstTheGoalAndNoStar) {
+  Open(1);
+  ASSERT_EQ(WinTheDay(Brewing::Miss()), GameState::GameOver);
+  const Level& lost = CurrentLevel();
+  EXPECT_EQ(TextOf("GameOverPanel/Safe/Coins"), CoinWords::AgainstGoal(lost.Coins(), lost.CoinGoal()));
+  for (const Engine::Image* image : Current<GameOverPanel>()->GetComponentsInChildren<Engine::Image>(true))
+    EXPECT_NE(image->Sprite() ? image->Sprite()->Name() : "", "Star") << image->GetSceneObject().Name();
+  Application::NotifyPaused(true);
+  EXPECT_EQ(Stored().at("DaysRecord100").at("stars"), nlohmann::json::array());
+  EXPECT_EQ(Stored().at("SaveData100").at("level"), 1);
+}
+
 // Day 1 played again from the map, once day 2 is reached: its stars count, the level does not.
 TEST_F(ShippedCampaignTest, ADayPlayedAgainKeepsTheLevelReachedAndGoesOnToTheDayAfterIt) {
   WriteSave(R"({"SaveData100": {"level": 2}, "DaysRecord100": {"stars": [1], "later": "kept"}})");
@@ -119,7 +137,7 @@ TEST_F(ShippedCampaignTest, TheMapShowsEveryDayWithItsStarsOpenUpToTheDayReached
               star < 2);
     EXPECT_FALSE(Ui().GetTransform().Find(stars + "1/Star" + std::to_string(star))->GetSceneObject().ActiveSelf());
   }
-  EXPECT_EQ(TextOf("DayMapPanel/Safe/Next/Label").rfind("Play day 2: ", 0), 0u);
+  EXPECT_EQ(TextOf("DayMapPanel/Safe/Next/Label").rfind("Play Day 2: ", 0), 0u);
   TapTile(3);  // locked
   EXPECT_NE(Current<DayMapPanel>(), nullptr);
   EXPECT_EQ(Mode().CurrentLevel(), nullptr);
