@@ -14,6 +14,10 @@ GREEN = "#3FA63A"
 ORANGE = "#E8651C"
 GOLD = "#F2C230"
 ORANGE_DARK = "#9A3A0C"  # words on CREAM: 6:1
+# Buttons whose white words stand out at 5:1 or more.
+GREEN_DEEP = "#2E7D2A"
+ORANGE_DEEP = "#B5480E"
+BLUE_DEEP = "#3D6A91"
 UI_LAYER = 5  # the canvas's layer, which coin particles hit
 
 
@@ -193,12 +197,13 @@ def day_card_panel():
 
 def day_tile(path, x, y):
     """One day on the map: its number and three stars; a shutter covers a day not yet open."""
-    tile = button(path, rect((0.5, 1), pos=(x, y), size=(MAP_TILE, MAP_TILE)), "#3D6A91", "")
+    tile = button(path, rect((0.5, 1), pos=(x, y), size=(MAP_TILE, MAP_TILE)), BLUE_DEEP, "")
+    # The shutter lies under the number, so a locked day's number reads as well as an open one's.
     tile["children"] = [
+        image("Shut", rect((0, 0), (1, 1), size=(0, 0)), "#2A1A10B0", "ButtonShape", active=False),
         text("Number", rect((0, 0.35), (1, 1), size=(0, 0)), "1", 60, "#FFFFFF"),
         *[image("Star" + str(i), rect((0.5, 0), pos=(-40 + 40 * i, 32), size=(36, 36)), picture="Star", active=False)
           for i in range(3)],
-        image("Shut", rect((0, 0), (1, 1), size=(0, 0)), "#2A1A10B0", "ButtonShape", active=False),
     ]
     tile["components"].append(comp("DayTile", button=at(path), number=at(path + "/Number"), lock=at(path + "/Shut"),
                                    stars=[at(path + "/Star" + str(i)) for i in range(3)]))
@@ -224,7 +229,7 @@ def day_map_panel(days):
         text("Title", top(-60, (1000, 100)), "The days of the shop", 70, "#FFE8B0"),
         # From 120 below the safe area's top to 210 above its bottom.
         obj("Days", [rect((0, 0), (1, 1), pos=(0, 45), size=(0, -330))], tiles),
-        button(safe + "Next", bottom(100, (960, 160)), GREEN, "Play day 1"),
+        button(safe + "Next", bottom(100, (960, 160)), GREEN_DEEP, "Play Day 1"),
     ])
 
 
@@ -308,8 +313,8 @@ def pause_rows():
     card = "PausePanel/Safe/Card/"
     rows = [
         (150, lambda y: [button(card + "Resume", rect(pos=(0, y), size=(640, 150)), GREEN, "Resume")]),
-        (150, lambda y: [button(card + "Replay", rect(pos=(-165, y), size=(310, 150)), ORANGE, "Play again"),
-                         button(card + "Map", rect(pos=(165, y), size=(310, 150)), "#5E8FB8", "Map")]),
+        (150, lambda y: [button(card + "Replay", rect(pos=(-165, y), size=(310, 150)), ORANGE_DEEP, "Play again"),
+                         button(card + "Map", rect(pos=(165, y), size=(310, 150)), BLUE_DEEP, "Map")]),
         (150, lambda y: [toggle("Sound", y, "Sound")]),
         (150, lambda y: [toggle("Vibration", y, "Vibration")]),
         (190, lambda y: slider("Music", y - 35, "Music")),

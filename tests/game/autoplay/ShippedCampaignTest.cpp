@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -86,6 +88,39 @@ TEST_F(ShippedCampaignTest, AWonDayMovesTheLevelOnAndKeepsItsStarsOnDiskCountedU
                 ->GetSceneObject()
                 .ActiveSelf(),
             true);
+}
+
+// The relative luminance of a colour, as contrast between two colours is measured.
+double Luminance(const Engine::Color& c) {
+  const auto linear = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+// `over` laid at its alpha on `under`.
+Engine::Color Over(const Engine::Color& over, const Engine::Color& under) {
+  const auto mix = [&](float a, float b) { return a * over.a + b * (1 - over.a); };
+  return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), 1};
+}
+
+double Contrast(const Engine::Color& a, const Engine::Color& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The meter's backing lets a little of the shop through: its words must stand out at 4.5:1
+// however light or dark the shop behind it is.
+TEST_F(ShippedCampaignTest, TheMetersWordsStandOutFromItsBackingOverAnyShop) {
+  Open(1);
+  const Engine::Transform& meter = *Ui().GetTransform().Find("CurrencyCounterOverlay/Meter");
+  const Engine::Color backing = meter.GetSceneObject().GetComponent<Engine::Image>()->GetColor();
+  for (const char* words : {"Coins", "Customers"}) {
+    const Engine::Color ink = meter.Find(words)->GetSceneObject().GetComponent<Engine::TextField>()->GetColor();
+    for (const Engine::Color& shop : {Engine::Color::White(), Engine::Color{0, 0, 0, 1}}) {
+      EXPECT_GE(Contrast(ink, Over(backing, shop)), 4.5) << words;
+    }
+  }
 }
 
 // A lost day earns no star, and its panel shows none: only the coins against the goal.
