@@ -40,6 +40,10 @@
 #include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/CurrencyExplosion.h"
 #include "game/ui/CustomerOverlay.h"
+#include "game/ui/DayCardPanel.h"
+#include "game/ui/DayMapPanel.h"
+#include "game/ui/DayMeter.h"
+#include "game/ui/DayTile.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/HandOverlay.h"
@@ -107,6 +111,10 @@ void RegisterGameTypes() {
   Engine::RegisterClass<HandOverlay>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
+  Engine::RegisterClass<DayCardPanel>();
+  Engine::RegisterClass<DayTile>();
+  Engine::RegisterClass<DayMapPanel>();
+  Engine::RegisterClass<DayMeter>();
   Engine::RegisterClass<ToggleButton>();
   Engine::RegisterClass<LanguageButton>();
   Engine::RegisterClass<PausePanel>();

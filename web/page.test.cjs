@@ -34,6 +34,9 @@ const secondsToMain = 60;
 // the game's picture, 230 units of the user interface above its bottom edge; the interface
 // is 1080 units wide whatever the shape.
 const takeOrderButton = { x: 0.5, unitsAboveBottom: 230, unitsWide: 1080 };
+// The map of days, which the game opens on, has its button for the day reached 100 units above
+// the bottom edge.
+const playDayButton = { x: 0.5, unitsAboveBottom: 100, unitsWide: 1080 };
 
 let server;
 let origin;
@@ -172,16 +175,25 @@ function figure(line) {
   console.log('# ' + line);
 }
 
-// The take-order button's place on the page: the game fills a portrait view, and sits
-// centred in one wider or narrower than the shapes it fills.
-function takeOrderPoint(view = phone) {
+// A button's place on the page: the game fills a portrait view, and sits centred in one wider
+// or narrower than the shapes it fills.
+function buttonPoint(button, view = phone) {
   const aspect = Math.min(Math.max(view.width / view.height, narrowestAspect), widestAspect);
   const width = Math.min(view.width, view.height * aspect);
   const height = width / aspect;
   const left = (view.width - width) / 2;
   const top = (view.height - height) / 2;
-  return { x: left + takeOrderButton.x * width,
-           y: top + height - takeOrderButton.unitsAboveBottom * width / takeOrderButton.unitsWide };
+  return { x: left + button.x * width,
+           y: top + height - button.unitsAboveBottom * width / button.unitsWide };
+}
+
+// Once the map of days shows (at the first phase Start among the console's lines from `from`
+// on), taps the day reached; its card gives way to the first customer by itself.
+async function openTheDay(page, from = 0) {
+  const shown = () => page.lines.slice(from).some((line) => /phase Start/.test(line));
+  if (!shown()) await page.waitForLine(/phase Start/, secondsToMain, false);
+  const { x, y } = buttonPoint(playDayButton);
+  await page.touchscreen.tap(x, y);
 }
 
 // From the page's next start, the loading bar's widths go to window.barWidths.
@@ -200,7 +212,7 @@ function watchLoadingBar(page) {
 async function takeOrder(page) {
   await page.waitForLine(/phase TakeOrder/, secondsToMain);
   const next = page.waitForLine(/phase PickFlask/, 10, false);
-  const { x, y } = takeOrderPoint();
+  const { x, y } = buttonPoint(takeOrderButton);
   await page.touchscreen.tap(x, y);
   await next;
 }
@@ -354,14 +366,15 @@ test('hiding the page pauses the game and showing it again resumes it', async ()
   await page.close();
 });
 
-test('a tap on the take-order button moves the level on and starts the sound', async () => {
+test('the first tap, on the map of days, starts the sound; take-order moves the level on', async () => {
   const page = await openPhonePage();
   await page.goto(origin + '/');
-  await page.waitForLine(/phase TakeOrder/, secondsToMain);
+  await page.waitForLine(/phase Start/, secondsToMain);
   const soundState = () => page.evaluate(() => Module.SDL2.audioContext.state);
   // No gesture yet: the browser holds the sound back.
   assert.equal(await soundState(), 'suspended');
   const tappedAt = page.lines.length;
+  await openTheDay(page);
   await takeOrder(page);
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
   const refused = page.lines.slice(tappedAt).filter((line) => /AudioContext was not allowed/.test(line));
@@ -488,6 +501,7 @@ test('the page installs, plays with the network gone, and takes a new build on t
     // The kept content's length is its own: the bar counts to its end, not past it.
     const widths = await page.evaluate(() => window.barWidths);
     assert.equal(Math.max(...widths), 100, JSON.stringify(widths));
+    await openTheDay(page, offlineFrom);
     await takeOrder(page);
     assert.ok(page.lines.slice(offlineFrom).some((line) => /phase PickFlask/.test(line)));
 

@@ -65,6 +65,12 @@ class UiManager final : public Singleton<UiManager> {
     return overlay && overlay->GetSceneObject().ActiveSelf();
   }
 
+  // Whether the screens hold a template of class T, without creating or logging anything.
+  template <class T>
+  bool HasScreen() const {
+    return Find(panelPrefabs, typeid(T)) != nullptr;
+  }
+
   BasePanel* GetCurrentPanel() const { return currentPanel.Get(); }
   // The current panel if it is a T or derived from T, else nullptr.
   template <class T>

@@ -16,6 +16,7 @@
 #include "game/flow/Level.h"
 #include "game/label/WorldLabel.h"
 #include "game/ui/CustomerOverlay.h"
+#include "game/ui/DayMapPanel.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/MixPotionOverlay.h"
@@ -49,6 +50,7 @@ void AutoPlayer::Play(double now) {
   if (attached) Notice(now);
   if (finished_) return;
   if (now - lastProgress_ > kPatience) return GiveUp(attached ? "nothing happens" : "no level");
+  if (attached && PlayTheMap(now)) return;
   if (!attached || !level_) return;
   if (drop_) return GoOnWithDrop(now);
   if (!hand_.Busy() && now >= readyAt_) Act(now);
@@ -241,6 +243,14 @@ void AutoPlayer::GoOnWithDrop(double now) {
   const Flask* flask = level_ ? level_->CurrentFlask() : nullptr;
   log_.IngredientIn(*ingredient, level_ ? level_->IngredientsAdded().size() : 0,
                     flask ? flask->Size() : 0);
+}
+
+bool AutoPlayer::PlayTheMap(double now) {
+  const Tavik::Base::UiManager* ui = Tavik::Base::UiManager::Existing();
+  const DayMapPanel* map = ui ? ui->GetCurrentPanelAs<DayMapPanel>() : nullptr;
+  if (!map) return false;
+  if (!hand_.Busy() && now >= readyAt_) TapButton(map->NextDayButton(), now);
+  return true;
 }
 
 bool AutoPlayer::TapButton(const Engine::Button* button, double now) {

@@ -82,6 +82,8 @@ class AutoPlayer {
   // The ingredient to drop next, from those usable.
   Ingredient& ChooseIngredient(const Level& level, std::vector<Ingredient*>& usable);
   Flask& ChooseFlask(const std::vector<Flask*>& flasks);
+  // On the map of days, taps the day it has reached; false when no map is shown.
+  bool PlayTheMap(double now);
   // Taps the button when a press would reach it now; false when it would not.
   bool TapButton(const Engine::Button* button, double now);
   void Think(double now);

@@ -45,4 +45,10 @@ struct IngredientAdded : IEvent {
   Engine::Ref<::Ingredient> ingredient;
 };
 
+// The player asked, on the pause panel, to play the current day again from its start.
+struct PlayDayAgainClicked : IEvent {};
+
+// The player asked, on the pause panel, to leave the day for the map of days.
+struct BackToMapClicked : IEvent {};
+
 }  // namespace Tavik::Events

@@ -29,6 +29,7 @@
 #include "game/flow/Screens.h"
 #include "game/label/WorldLabel.h"
 #include "game/ui/CurrencyCounterOverlay.h"
+#include "game/ui/DayMeter.h"
 #include "game/ui/MixPotionOverlay.h"
 #include "game/ui/OrderOverlay.h"
 
@@ -100,12 +101,28 @@ void Level::FirstFrame() {
   if (customers.empty()) throw std::out_of_range("Level on \"" + Name() + "\": no active Customer");
   for (const Engine::Ref<Customer>& customer : customers)
     customer->GetSceneObject().SetActive(false);
+  firstFrameDone = true;
   inPlay = &GetSceneObject().GetWorld().Service<IngredientsInPlay>();
   SetUpCoinCounter();
-  NextCustomerEnter();
+  if (!doorShut) NextCustomerEnter();
+}
+
+void Level::OpenDoor() {
+  if (!doorShut) return;
+  doorShut = false;
+  if (firstFrameDone) NextCustomerEnter();
+}
+
+// Before the first frame the queue is not yet taken: the active customers below are those
+// that will come.
+int32_t Level::CustomersLeft() const {
+  if (!firstFrameDone) return static_cast<int32_t>(GetComponentsInChildren<Customer>().size());
+  return static_cast<int32_t>(customers.size()) - (currentHasDrunk ? 1 : 0);
 }
 
 void Level::NextCustomerEnter() {
+  currentHasDrunk = false;
+  ShowMeter();
   nextCustomer = customers.front();
   nextCustomer->GetSceneObject().SetActive(true);
   Engine::Transform& entrance = nextCustomerIntween->GetTransform();
@@ -327,7 +344,9 @@ Engine::Routine Level::FillAndPresentFlaskCo() {
   RaiseCameraBlend("DrinkCam");
   currentCustomer->Drink();
   currentFlask->Drink(kDrain, kDrainDelay);
+  currentHasDrunk = true;
   PayForPotion();
+  ShowMeter();
   co_await Engine::WaitForSeconds(kDrinkBeforeReaction);
 
   co_await StartRoutine(currentCustomer->ReactCo());
@@ -375,6 +394,13 @@ void Level::SetUpCoinCounter() const {
   if (!UsesCoins()) return ui.HideOverlay<CurrencyCounterOverlay>();
   Required(ui.ShowOverlay<CurrencyCounterOverlay>(), *this, "no CurrencyCounterOverlay")
       .SetCount(0);
+  ShowMeter();
+}
+
+void Level::ShowMeter() const {
+  const CurrencyCounterOverlay* overlay = Screens().GetOverlay<CurrencyCounterOverlay>();
+  if (!overlay || !overlay->GetSceneObject().ActiveSelf()) return;
+  if (DayMeter* meter = overlay->Meter()) meter->ShowDay(coins, coinGoal, CustomersLeft());
 }
 
 Customer* Level::CurrentCustomer() const {

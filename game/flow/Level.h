@@ -93,6 +93,13 @@ class Level : public Engine::Behaviour {
   int32_t Coins() const { return coins; }
   // Whether this attempt ended because too few ingredients were left to fill the flask.
   bool RanOutOfIngredients() const { return ranOutOfIngredients; }
+  // Keeps the first customer outside, from the first frame, until OpenDoor: the day's card is
+  // up. Called before the level's first frame.
+  void KeepDoorShut() { doorShut = true; }
+  // Lets the first customer in (at the first frame, if that has not come yet).
+  void OpenDoor();
+  // The customers that will come, the one at the counter among them until it has drunk.
+  int32_t CustomersLeft() const;
 
   static void Reflect(Engine::ClassBuilder<Level>& c);
 
@@ -131,6 +138,8 @@ class Level : public Engine::Behaviour {
   // shows the coin counter, from 0, for the whole level; otherwise the counter is hidden.
   bool UsesCoins() const;
   void SetUpCoinCounter() const;
+  // Shows the coins against the goal and the customers left on the counter's meter.
+  void ShowMeter() const;
   // The phase after the last customer.
   GameState EndPhase() const;
   void SetPhase(GameState state) const;
@@ -159,4 +168,7 @@ class Level : public Engine::Behaviour {
   std::vector<Engine::Ref<Ingredient>> ingredientsAdded;
   int32_t coins = 0;
   bool ranOutOfIngredients = false;
+  bool doorShut = false;
+  bool firstFrameDone = false;
+  bool currentHasDrunk = false;  // the customer at the counter has drunk its potion
 };

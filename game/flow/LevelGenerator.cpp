@@ -20,10 +20,15 @@ void LevelGenerator::CheckFields(Engine::ReadContext& context) const {
   }
 }
 
+int32_t LevelGenerator::DayOf(int32_t levelNr) const {
+  if (levels.empty() || levelNr < 2) return 1;
+  return static_cast<int32_t>(static_cast<size_t>(levelNr - 1) % levels.size()) + 1;
+}
+
 Level& LevelGenerator::GetLevelFab(int32_t levelNr) const {
   if (levels.empty())
     throw std::out_of_range("LevelGenerator \"" + Name() + "\": no level templates");
-  const size_t index = levelNr < 2 ? 0 : static_cast<size_t>(levelNr - 1) % levels.size();
+  const size_t index = static_cast<size_t>(DayOf(levelNr) - 1);
   Level* level = levels[index].Get();
   if (!level) {
     throw std::out_of_range("LevelGenerator \"" + Name() + "\": entry " + std::to_string(index) +

@@ -24,6 +24,9 @@ class LevelGenerator : public Engine::Asset {
   // list repeats from its start after the last level. std::out_of_range naming this asset
   // when the list is empty or the chosen entry names no level.
   Level& GetLevelFab(int32_t levelNr) const;
+  // How many days the list holds, and where on it a level number falls (1 to Count()).
+  int32_t Count() const { return static_cast<int32_t>(levels.size()); }
+  int32_t DayOf(int32_t levelNr) const;
   // An empty list, or an entry that names no level, leaves the game nothing to play.
   void CheckFields(Engine::ReadContext& context) const override;
 

@@ -1,6 +1,7 @@
 #include "game/flow/LevelMode.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/components/CameraSystem.h"
 #include "base/events/CameraTransitionEvent.h"
@@ -18,6 +19,8 @@
 #include "game/flow/LevelGenerator.h"
 #include "game/flow/Screens.h"
 #include "game/ui/CustomerOverlay.h"
+#include "game/ui/DayCardPanel.h"
+#include "game/ui/DayMapPanel.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/HandOverlay.h"
@@ -29,8 +32,10 @@
 namespace {
 
 using Bus = Tavik::Events::CentralBus;
+using Tavik::Events::BackToMapClicked;
 using Tavik::Events::CameraTransitionEvent;
 using Tavik::Events::FlaskPicked;
+using Tavik::Events::PlayDayAgainClicked;
 
 // The aspect (width / height) whose horizontal view every camera keeps.
 constexpr float kDesignAspect = 0.8f;
@@ -60,7 +65,14 @@ void LevelMode::OnEnter() {
   Super::OnEnter();
   cameraSystem = GetComponentInChildren<Tavik::Base::CameraSystem>();
   Bus::Subscribe<&LevelMode::CameraTransitionHandler>(*this, 0);
-  SetupLevel();
+  Bus::Subscribe<&LevelMode::PlayDayAgainHandler>(*this, 0);
+  Bus::Subscribe<&LevelMode::BackToMapHandler>(*this, 0);
+  day = Save().Level();
+  if (Screens().HasScreen<DayMapPanel>()) {
+    ShowMap();
+  } else {
+    SetupLevel();
+  }
   lenses.clear();
   for (const Engine::Ref<Engine::VirtualCameraBase>& camera : Cameras().GetCameras()) {
     if (auto* plain = dynamic_cast<Engine::VirtualCamera*>(camera.Get()))
@@ -86,21 +98,80 @@ void LevelMode::AdaptCameras() {
 void LevelMode::OnDestroy() {
   Bus::Unsubscribe<&LevelMode::CameraTransitionHandler>(*this);
   Bus::Unsubscribe<&LevelMode::FlaskPickedHandler>(*this);
+  Bus::Unsubscribe<&LevelMode::PlayDayAgainHandler>(*this);
+  Bus::Unsubscribe<&LevelMode::BackToMapHandler>(*this);
 }
 
 void LevelMode::SetupLevel() {
   SetPhase(GameState::Start);
   Screens().ShowPanel<IngamePanel>();
-  const SaveGameManager& save = Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
-  Level& fab = Required(levelGenerator, *this, "no levelGenerator set").GetLevelFab(save.Level());
-  handHintDue = save.Level() == 1;
+  Level& fab = Generator().GetLevelFab(day);
+  handHintDue = day == 1;
   level = &Engine::Instantiate(fab, &GetTransform(), Engine::Vector3{0, 0, 0},
                                Engine::IdentityRotation());
+  if (Screens().HasScreen<DayCardPanel>()) ShowDayCard();
+}
+
+// The customers wait outside until the card is tapped or its time is up.
+void LevelMode::ShowDayCard() {
+  level->KeepDoorShut();
+  DayCardPanel& card = Required(Screens().ShowPanel<DayCardPanel>(), *this, "no DayCardPanel");
+  card.ShowDay(day, level->DayName(), level->CoinGoal(), level->CustomersLeft());
+  AddUniqueAutoEventListener(card.OnStart(), Engine::Callback<>(this, &LevelMode::StartDay));
+}
+
+void LevelMode::StartDay() {
+  Screens().ShowPanel<IngamePanel>();
+  if (Level* current = level.Get()) current->OpenDoor();
 }
 
 void LevelMode::Restart() {
-  if (Level* old = level.Get()) Engine::Object::Destroy(old->GetSceneObject());
+  PlayDay(day);
+}
+
+void LevelMode::PlayDay(int32_t number) {
+  CloseLevel();
+  day = number;
   SetupLevel();
+}
+
+void LevelMode::NextDay() {
+  PlayDay(day < std::numeric_limits<int32_t>::max() ? day + 1 : day);
+}
+
+// Whatever the level was doing, nothing of it stays on the screens or the bus.
+void LevelMode::CloseLevel() {
+  if (Level* old = level.Get()) Engine::Object::Destroy(old->GetSceneObject());
+  level = nullptr;
+  Bus::Unsubscribe<&LevelMode::FlaskPickedHandler>(*this);
+  Screens().HideAllOverlays();
+}
+
+// Every day of the list with its stars; those up to the one reached are open.
+void LevelMode::ShowMap() {
+  CloseLevel();
+  SetPhase(GameState::Start);
+  const SaveGameManager& save = Save();
+  const LevelGenerator& days = Generator();
+  DayMapPanel& map = Required(Screens().ShowPanel<DayMapPanel>(), *this, "no DayMapPanel");
+  for (int32_t listed = 1; listed <= days.Count(); ++listed)
+    map.ShowDay(listed, save.BestStars(listed), listed <= save.Level());
+  map.HideDaysAfter(days.Count());
+  map.ShowNextDay(save.Level(), days.GetLevelFab(save.Level()).DayName());
+  AddUniqueAutoEventListener(map.OnChosen(), Engine::Callback<>(this, &LevelMode::DayChosen));
+}
+
+void LevelMode::DayChosen() {
+  const DayMapPanel* map = Screens().GetCurrentPanelAs<DayMapPanel>();
+  if (map && map->Chosen() >= 1) PlayDay(map->Chosen());
+}
+
+void LevelMode::PlayDayAgainHandler(PlayDayAgainClicked& /*data*/) {
+  if (level) PlayDay(day);
+}
+
+void LevelMode::BackToMapHandler(BackToMapClicked& /*data*/) {
+  if (Screens().HasScreen<DayMapPanel>()) ShowMap();
 }
 
 void LevelMode::TakeOrderClickedHandler() {
@@ -150,6 +221,7 @@ void LevelMode::GameStateChangedHandler(GameState state) {
     case GameState::GameOver: {
       GameOverPanel& panel = Required(ui.ShowPanel<GameOverPanel>(), *this, "no GameOverPanel");
       panel.ShowWhy(WhyOver(level.Get()));
+      if (const Level* lost = level.Get()) panel.ShowCoins(lost->Coins(), lost->CoinGoal());
       AddUniqueAutoEventListener(panel.OnRetryClicked(),
                                  Engine::Callback<>(this, &LevelMode::Restart));
       break;
@@ -167,13 +239,32 @@ void LevelMode::ShowHandHint() {
   Required(Screens().ShowOverlay<HandOverlay>(), *this, "no HandOverlay");
 }
 
-// Stored at once: a won level is not lost to a crash or a killed app before the next pause.
+// Stored at once: a won level is not lost to a crash or a killed app before the next pause. A
+// day played again after it was won moves nothing on: only the day reached does.
 void LevelMode::LevelDone() {
-  SaveGameManager& save = Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
-  save.OnLevelDone();
+  SaveGameManager& save = Save();
+  const Level& won = Required(level, *this, "no level");
+  const int32_t stars = won.Stars().Earned(true, won.Coins());
+  save.RecordStars(Generator().DayOf(day), stars);
+  const bool celebrate = CelebrationDue(save);
+  if (celebrate) save.MarkCelebrated();
+  if (day == save.Level()) save.OnLevelDone();
   save.Store();
   GameDonePanel& panel = Required(Screens().ShowPanel<GameDonePanel>(), *this, "no GameDonePanel");
-  AddUniqueAutoEventListener(panel.OnNextClicked(), Engine::Callback<>(this, &LevelMode::Restart));
+  panel.ShowResult(won.Coins(), won.CoinGoal(), stars, celebrate);
+  AddUniqueAutoEventListener(panel.OnNextClicked(), Engine::Callback<>(this, &LevelMode::NextDay));
+}
+
+bool LevelMode::CelebrationDue(const SaveGameManager& save) const {
+  return day == Generator().Count() && !save.Celebrated();
+}
+
+SaveGameManager& LevelMode::Save() const {
+  return Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
+}
+
+LevelGenerator& LevelMode::Generator() const {
+  return Required(levelGenerator, *this, "no levelGenerator set");
 }
 
 Level* LevelMode::CurrentLevel() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/components/GameMode.h"
@@ -9,6 +10,7 @@
 class GameStateValue;
 class Level;
 class LevelGenerator;
+class SaveGameManager;
 
 namespace Engine {
 class VirtualCamera;
@@ -21,16 +23,22 @@ class CameraSystem;
 }  // namespace Tavik::Base
 
 namespace Tavik::Events {
+struct BackToMapClicked;
 struct CameraTransitionEvent;
 struct FlaskPicked;
+struct PlayDayAgainClicked;
 }  // namespace Tavik::Events
 
-// The game's one mode: entering it sets up the level of the saved level number, and from
-// then on it turns the level's phases into screens and camera moves, and handles the steps
-// that start from a button (take the order, retry, next level) and the mode's half of the
-// flask pick. A won level (GameDone) moves the saved level number on and stores it at once;
-// the next button then sets up the level of the new number. On the first level the hand
-// hint shows from the first order until the order is taken. On entering, each plain virtual
+// The game's one mode: entering it shows the map of days, or, in content without one, sets up
+// the level of the saved level number; from then on it turns the level's phases into screens
+// and camera moves, and handles the steps that start from a button (a day on the map, the
+// day's card, take the order, retry, next level, the pause panel's replay and map) and the
+// mode's half of the flask pick. Each level is a day, numbered on from the saved one; where
+// the content has a day's card, it is shown before the first customer comes in. A won day
+// (GameDone) keeps its best stars and, unless it was a replay of a day already won, moves
+// the saved level number on; both are stored at once. The next button then sets up the day
+// after it. The first time the last day of the list is won the win panel celebrates, once.
+// On the first level the hand hint shows from the first order until the order is taken. On entering, each plain virtual
 // camera's field of view is adapted to the screen's shape; when the shape changes later (a
 // rotation, a resized window) they are adapted again from the fields they had on entering.
 class LevelMode : public Tavik::Base::GameMode {
@@ -43,6 +51,8 @@ class LevelMode : public Tavik::Base::GameMode {
 
   // The level set up last, or nullptr.
   Level* CurrentLevel() const;
+  // The number of the day being played (or last played), counting from 1.
+  int32_t Day() const { return day; }
   // The phase value set in content, or nullptr.
   const GameStateValue* Phase() const;
   // The vertical field of view (degrees) that keeps the horizontal view a camera of
@@ -59,6 +69,21 @@ class LevelMode : public Tavik::Base::GameMode {
   void SetupLevel();
   void Restart();
   void LevelDone();
+  // Sets up day `number` in place of the level there is.
+  void PlayDay(int32_t number);
+  void NextDay();
+  void ShowMap();
+  void DayChosen();
+  void CloseLevel();
+  void ShowDayCard();
+  void StartDay();
+  void PlayDayAgainHandler(Tavik::Events::PlayDayAgainClicked& data);
+  void BackToMapHandler(Tavik::Events::BackToMapClicked& data);
+  // Whether the day won now is the last of the list, played the first time through, and the
+  // celebration after it was not yet shown.
+  bool CelebrationDue(const SaveGameManager& save) const;
+  SaveGameManager& Save() const;
+  LevelGenerator& Generator() const;
   void ShowHandHint();
   void TakeOrderClickedHandler();
   void FlaskPickedHandler(Tavik::Events::FlaskPicked& data);
@@ -74,6 +99,7 @@ class LevelMode : public Tavik::Base::GameMode {
   Engine::Ref<Level> level;
   Engine::Ref<Tavik::Base::CameraSystem> cameraSystem;  // found on entering
   bool handHintDue = false;  // until the first order of a first level is offered
+  int32_t day = 1;           // the day set up last
   struct Lens {
     Engine::Ref<Engine::VirtualCamera> camera;
     float fieldOfView;  // as it was on entering

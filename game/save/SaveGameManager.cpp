@@ -1,6 +1,8 @@
 #include "game/save/SaveGameManager.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 #include "base/analytics/TavikAnalyticsDummy.h"
 #include "engine/content/ClassBuilder.h"
@@ -21,7 +23,32 @@ void SaveGameManager::OnAwake() {
     file->Reject(saveData100Tag, "level " + std::to_string(saveData.level) + " is below 1");
     saveData = defaultRecord;
   }
+  days = Load(daysRecord100Tag, DaysRecord100{});
+  if (const std::string why = Nonsense(days); !why.empty()) {
+    file->Reject(daysRecord100Tag, why);
+    days = DaysRecord100{};
+  }
   analytics = std::make_unique<Tavik::Base::TavikAnalyticsDummy>();
+}
+
+std::string SaveGameManager::Nonsense(const DaysRecord100& record) {
+  if (record.stars.size() > static_cast<size_t>(kMostDays))
+    return std::to_string(record.stars.size()) + " days of stars";
+  for (const int32_t stars : record.stars) {
+    if (stars < 0 || stars > DaysRecord100::kMostStars) return std::to_string(stars) + " stars for a day";
+  }
+  return "";
+}
+
+int32_t SaveGameManager::BestStars(int32_t day) const {
+  if (day < 1 || day > static_cast<int32_t>(days.stars.size())) return 0;
+  return days.stars[static_cast<size_t>(day - 1)];
+}
+
+void SaveGameManager::RecordStars(int32_t day, int32_t stars) {
+  if (day < 1 || day > kMostDays || stars <= BestStars(day)) return;
+  if (static_cast<int32_t>(days.stars.size()) < day) days.stars.resize(static_cast<size_t>(day), 0);
+  days.stars[static_cast<size_t>(day - 1)] = std::min(stars, DaysRecord100::kMostStars);
 }
 
 // The reports are skipped before the manager has woken (a binding may call it on an
@@ -54,5 +81,6 @@ void SaveGameManager::OnApplicationQuitting() {
 void SaveGameManager::Store() {
   if (!file) return;
   Save(saveData100Tag, saveData);
+  Save(daysRecord100Tag, days);
   file->Sync();
 }

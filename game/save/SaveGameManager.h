@@ -7,6 +7,7 @@
 #include "base/analytics/TavikAnalytics.h"
 #include "base/core/Singleton.h"
 #include "engine/storage/SaveFile.h"
+#include "game/save/DaysRecord100.h"
 #include "game/save/SaveData100.h"
 
 // Keeps the player's progress: reads it from "savegame.json" when it wakes, and writes it
@@ -30,6 +31,17 @@ class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
   // Writes the record to the file now; does nothing on a manager that has not woken.
   void Store();
 
+  // The most stars a day can be kept for: more days than this in a stored record make it
+  // unreadable rather than a long wait.
+  static constexpr int32_t kMostDays = 10000;
+  // The best stars won on `day` of the list (counted from 1), 0 when never won.
+  int32_t BestStars(int32_t day) const;
+  // Keeps `stars` for `day` when they beat the best so far (in memory, like the level).
+  void RecordStars(int32_t day, int32_t stars);
+  // Whether the celebration after the last day was shown; it is shown once.
+  bool Celebrated() const { return days.celebrated; }
+  void MarkCelebrated() { days.celebrated = true; }
+
  protected:
   void OnAwake() override;
   void OnApplicationPaused(bool paused) override;
@@ -45,8 +57,13 @@ class SaveGameManager : public Tavik::Base::Singleton<SaveGameManager> {
     file->Save(tag, value);
   }
 
+  // A stored record of days that no build could have written: why it makes no sense, or empty.
+  static std::string Nonsense(const DaysRecord100& record);
+
   const std::string saveData100Tag = "SaveData100";
+  const std::string daysRecord100Tag = "DaysRecord100";
   SaveData100 saveData;
+  DaysRecord100 days;
   // The open save file, opened when the manager wakes as its world's instance; each world's
   // manager has its own, in that world's data folder.
   std::unique_ptr<Engine::SaveFile> file;

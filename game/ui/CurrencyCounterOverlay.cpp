@@ -8,6 +8,7 @@
 
 void CurrencyCounterOverlay::Reflect(Engine::ClassBuilder<CurrencyCounterOverlay>& c) {
   c.Field("counter", &CurrencyCounterOverlay::counter)
+      .Field("dayMeter", &CurrencyCounterOverlay::dayMeter)
       .Method("SetCount", &CurrencyCounterOverlay::SetCount);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/render/Camera.h"
 #include "game/ui/CurrencyCounter.h"
+#include "game/ui/DayMeter.h"
 
 // The screen that holds the coin counter and lets a reward burst from a place in the 3D
 // world: the place is carried onto the UI canvas's plane where the UI camera sees it.
@@ -22,6 +23,9 @@ class CurrencyCounterOverlay final : public Tavik::Base::BasePanel {
   void RewardCoins(const Engine::Vector3& worldPosition, int32_t coinCount,
                    const Engine::Camera* cam);
 
+  // The day's meter beside the counter, or nullptr when the content has none.
+  DayMeter* Meter() const { return dayMeter.Get(); }
+
   static void Reflect(Engine::ClassBuilder<CurrencyCounterOverlay>& c);
 
  private:
@@ -31,4 +35,5 @@ class CurrencyCounterOverlay final : public Tavik::Base::BasePanel {
                                            const Engine::Camera* cam) const;
 
   Engine::Ref<CurrencyCounter> counter;
+  Engine::Ref<DayMeter> dayMeter;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/ui/BasePanel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 
 // The panel shown when the game is over: the level mode listens to its retry button's
 // click to build the level again, and has it say why the attempt ended, each reason being
@@ -24,6 +27,8 @@ class GameOverPanel final : public Tavik::Base::BasePanel {
   // Shows the words for `why` and hides the others; NullReferenceError without the words for
   // the coins or for the ingredients.
   void ShowWhy(Why why) const;
+  // Shows the coins of the attempt against the goal, where the content has words for them.
+  void ShowCoins(int32_t coins, int32_t coinGoal) const;
 
   static void Reflect(Engine::ClassBuilder<GameOverPanel>& c);
 
@@ -32,4 +37,5 @@ class GameOverPanel final : public Tavik::Base::BasePanel {
   Engine::Ref<Engine::SceneObject> coinsShortWords;
   Engine::Ref<Engine::SceneObject> outOfIngredientsWords;
   Engine::Ref<Engine::SceneObject> dayOverWords;
+  Engine::Ref<Engine::TextField> coinsText;
 };

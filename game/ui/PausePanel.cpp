@@ -1,10 +1,12 @@
 #include "game/ui/PausePanel.h"
 
+#include "base/events/CentralBus.h"
 #include "base/ui/UiManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/core/Events.h"
 #include "game/core/Required.h"
 
 PausePanel* PausePanel::Open(Tavik::Base::UiManager& ui) {
@@ -22,6 +24,10 @@ void PausePanel::Wake() {
   Required(resumeButton, *this, "no resumeButton")
       .OnClick()
       .AddListener(Engine::Callback<>(this, &PausePanel::Resume));
+  if (Engine::Button* replay = replayButton.Get())
+    replay->OnClick().AddListener(Engine::Callback<>(this, &PausePanel::PlayDayAgain));
+  if (Engine::Button* map = mapButton.Get())
+    map->OnClick().AddListener(Engine::Callback<>(this, &PausePanel::BackToMap));
   Required(soundToggle, *this, "no soundToggle")
       .OnChanged()
       .AddListener(Engine::Callback<bool>(this, &PausePanel::SoundChanged));
@@ -72,6 +78,17 @@ void PausePanel::LevelReleased(float) {
   GetSceneObject().GetWorld().Service<Engine::AudioService>().StoreSettings();
 }
 
+// Resumed first, so that the day set up in its place starts with time running.
+void PausePanel::PlayDayAgain() {
+  Resume();
+  Tavik::Events::CentralBus::Raise(Tavik::Events::PlayDayAgainClicked{});
+}
+
+void PausePanel::BackToMap() {
+  Resume();
+  Tavik::Events::CentralBus::Raise(Tavik::Events::BackToMapClicked{});
+}
+
 void PausePanel::OnDisable() {
   GetSceneObject().GetWorld().GetTime().timeScale = timeScaleBefore_;
 }
@@ -87,6 +104,8 @@ void PausePanel::AfterUpdate() {
 
 void PausePanel::Reflect(Engine::ClassBuilder<PausePanel>& c) {
   c.Field("resumeButton", &PausePanel::resumeButton)
+      .Field("replayButton", &PausePanel::replayButton)
+      .Field("mapButton", &PausePanel::mapButton)
       .Field("soundToggle", &PausePanel::soundToggle)
       .Field("vibrationToggle", &PausePanel::vibrationToggle)
       .Field("musicSlider", &PausePanel::musicSlider)

@@ -16,7 +16,9 @@ class UiManager;
 // stays in front of every screen, also of one shown while it is open, and its backdrop in
 // content keeps the pointer from what lies below. It carries the player's sound and vibration
 // toggles and the music and effects sliders, which show and set the world's switches and
-// levels (AudioService, kept in the settings file).
+// levels (AudioService, kept in the settings file). Its buttons to play the day again and to
+// go back to the map of days (content may leave them out) resume the game and tell the level
+// mode on the bus.
 class PausePanel final : public Tavik::Base::BasePanel {
  public:
   using Super = Tavik::Base::BasePanel;
@@ -43,8 +45,12 @@ class PausePanel final : public Tavik::Base::BasePanel {
   void EffectsLevelChanged(float level);
   // A slider let go: its level, heard while it moved, is kept.
   void LevelReleased(float level);
+  void PlayDayAgain();
+  void BackToMap();
 
   Engine::Ref<Engine::Button> resumeButton;
+  Engine::Ref<Engine::Button> replayButton;
+  Engine::Ref<Engine::Button> mapButton;
   Engine::Ref<ToggleButton> soundToggle;
   Engine::Ref<ToggleButton> vibrationToggle;
   Engine::Ref<Engine::Slider> musicSlider;

@@ -109,8 +109,10 @@ class AppRunTest : public ::testing::Test {
     return std::filesystem::path(temp_.File("content"));
   }
   // What a headless run of a shop below the source tree (a whole game with its loading scene)
-  // printed, the built-in player playing one level with this seed.
+  // printed, the built-in player playing one level with this seed from a first start: a day
+  // won by an earlier run would otherwise open the map on the next day.
   std::string PlayShop(uint64_t seed, const std::string& folder = "tests/game/flow/content") {
+    std::filesystem::remove(temp_.File("savegame.json"));
     AppOptions options;
     options.contentDir = Testing::SourceFolder(folder);
     options.seed = seed;

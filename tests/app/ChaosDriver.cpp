@@ -14,6 +14,7 @@
 #include "game/brewing/Cauldron.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
+#include "game/ui/DayMapPanel.h"
 #include "game/ui/PausePanel.h"
 
 ChaosDriver::ChaosDriver(uint64_t seed, int64_t chaosFrames, std::ostream& played)
@@ -29,7 +30,16 @@ float ChaosDriver::BeforeFrame(Engine::World& world, int64_t frame) {
   return App::kFrameSeconds;
 }
 
+void ChaosDriver::NoteMap() {
+  const Tavik::Base::UiManager* ui = Tavik::Base::UiManager::Existing();
+  const bool onMap = ui && ui->GetCurrentPanelAs<DayMapPanel>();
+  tally_.mapFrames += onMap;
+  tally_.daysFromMap += onMap_ && !onMap;
+  onMap_ = onMap;
+}
+
 float ChaosDriver::Chaos(Engine::World& world) {
+  NoteMap();
   Engine::InputState& input = world.GetInput();
   if (keyHeld_ != Engine::KeyCode::None && Chance(0.5)) {
     input.ReleaseKey(keyHeld_);

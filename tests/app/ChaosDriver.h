@@ -31,6 +31,8 @@ class ChaosDriver final : public RunDriver {
     int64_t pauseKeys = 0;
     int64_t focusLosses = 0;
     int64_t stillFrames = 0;  // of no time at all
+    int64_t mapFrames = 0;    // on which the map of days was the screen
+    int64_t daysFromMap = 0;  // times the map gave way to a day chosen on it
   };
 
   static constexpr float kLongestFrame = 0.1f;
@@ -48,6 +50,8 @@ class ChaosDriver final : public RunDriver {
 
  private:
   float Chaos(Engine::World& world);
+  // Counts the frames on the map of days and the days chosen from it.
+  void NoteMap();
   // Lets go of the pointer and the keys, or presses the pause key to close the pause panel;
   // true once nothing is held or open.
   bool Settle(Engine::World& world);
@@ -70,4 +74,5 @@ class ChaosDriver final : public RunDriver {
   std::optional<AutoPlayer> player_;
   Engine::KeyCode keyHeld_ = Engine::KeyCode::None;
   Tally tally_;
+  bool onMap_ = false;  // the map of days was the screen at the last frame
 };

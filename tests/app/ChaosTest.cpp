@@ -118,6 +118,9 @@ TEST_F(ChaosTest, RandomHandsLeaveAGameThePlayerFinishes) {
   EXPECT_TRUE(player->Finished()) << run.played << Kept();
   EXPECT_FALSE(player->Stuck()) << run.played << Kept();
   EXPECT_EQ(player->LevelsEnded(), ChaosDriver::kPlayerLevels) << run.played << Kept();
+  // The hands went back to the map from the pause panel and chose days on it, again and again.
+  EXPECT_GT(driver_->Did().mapFrames, 0);
+  EXPECT_GT(driver_->Did().daysFromMap, 1);
 }
 
 // The recording of a chaos run holds everything the hands did and replays frame for frame:

@@ -124,7 +124,8 @@ def main():
          "gameplay": {"pickFlaskInput": template("PickFlask"), "mixingInput": template("Mixing")},
          "label": {"fillSpeed": 1.2}},
         {"type": "LevelGenerator", "name": "Levels", "levels": [template(name) for name in LEVELS]},
-        {"type": "UiElementsCollection", "name": "ShopScreens", "panels": [template(name) for name in screens.SCREENS]},
+        {"type": "UiElementsCollection", "name": "ShopScreens",
+         "panels": [template(name) for name in screens.SCREENS] + [template("DayMapPanel")]},
     ])
     write("templates/input/PickFlask.json", obj("PickFlask", [
         comp("PickFlaskInput"), comp("TouchSelector", layerMask=[shop.FLASK_LAYER])]))
@@ -133,6 +134,7 @@ def main():
         comp("TouchSelector", layerMask=[shop.INGREDIENT_LAYER], drag=True, dragPlane="Horizontal")]))
     for name, build in screens.SCREENS.items():
         write("templates/screens/" + name + ".json", build())
+    write("templates/screens/DayMapPanel.json", screens.day_map_panel(len(LEVELS)))
     for name, day in LEVELS.items():
         write("templates/levels/" + name + ".json", shop.level(name, *day))
     write("templates/effects/CoinBurst.json", screens.coin_burst())

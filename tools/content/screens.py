@@ -13,19 +13,24 @@ CREAM = "#F6E8C8"
 GREEN = "#3FA63A"
 ORANGE = "#E8651C"
 GOLD = "#F2C230"
+ORANGE_DARK = "#9A3A0C"  # words on CREAM: 6:1
+# Buttons whose white words stand out at 5:1 or more.
+GREEN_DEEP = "#2E7D2A"
+ORANGE_DEEP = "#B5480E"
+BLUE_DEEP = "#3D6A91"
 UI_LAYER = 5  # the canvas's layer, which coin particles hit
 
 
-def image(name, rect_, colour="#FFFFFF", picture=None, children=(), active=None, **fields):
+def image(name, rect_, colour="#FFFFFF", picture=None, children=(), active=None, extra=(), **fields):
     image_fields = {"color": colour, "raycastTarget": False, **fields}
     if picture:
         image_fields["sprite"] = asset(picture)
-    return obj(name, [rect_, comp("Image", **image_fields)], children, active=active)
+    return obj(name, [rect_, comp("Image", **image_fields), *extra], children, active=active)
 
 
-def text(name, rect_, words, size, colour=DARK, alignment="Center", extra=()):
+def text(name, rect_, words, size, colour=DARK, alignment="Center", extra=(), active=None):
     return obj(name, [rect_, comp("TextField", text=words, fontSize=size, color=colour, alignment=alignment,
-                                  raycastTarget=False), *extra])
+                                  raycastTarget=False), *extra], active=active)
 
 
 def button(path, rect_, colour, words, on_click=(), active=None):
@@ -74,7 +79,6 @@ def banner(name, rect_, words):
 def ingame_panel():
     return screen("IngamePanel", children=[
         image("TopBar", rect((0, 1), (1, 1), pos=(0, -80), size=(0, 160)), "#2A1A10D0"),
-        text("Title", rect((0, 1), pos=(320, -80), size=(560, 100)), "Potion Shop", 60, "#FFE8B0", "Left"),
         pause_button("IngamePanel"),
     ])
 
@@ -134,10 +138,12 @@ def game_over_panel():
                            {"retryButton": at("GameOverPanel/Safe/Retry"),
                             "coinsShortWords": at("GameOverPanel/Safe/Words"),
                             "outOfIngredientsWords": at("GameOverPanel/Safe/OutOfIngredients"),
-                            "dayOverWords": at("GameOverPanel/Safe/DayOver")}, [
+                            "dayOverWords": at("GameOverPanel/Safe/DayOver"),
+                            "coinsText": at("GameOverPanel/Safe/Coins")}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
-        image("Star", rect(pos=(0, 380), size=(220, 220)), picture="Star"),
-        text("Title", rect(pos=(0, 200), size=(840, 120)), "Shop closed!", 92),
+        image("Badge", rect(pos=(0, 380), size=(200, 200)), picture="FlaskSymbol"),
+        text("Title", rect(pos=(0, 230), size=(840, 110)), "Shop closed!", 92),
+        text("Coins", rect(pos=(0, 150), size=(840, 70)), "", 52, ORANGE_DARK),
         text("Words", words, "Not enough coins today:\nbrew what they ask for.", 48),
         text("OutOfIngredients", words, "The ingredients ran out:\nkeep them on the counter.", 48),
         text("DayOver", words, "The day is over:\nevery customer was served.", 48),
@@ -146,13 +152,84 @@ def game_over_panel():
 
 
 def game_done_panel():
+    """Counts the stars won up one by one over their grey places; after the last day of the list
+    it celebrates in words of its own."""
+    safe = "GameDonePanel/Safe/"
+    places = [(-220, 370, 150), (0, 400, 190), (220, 370, 150)]
     return backdrop_screen("GameDonePanel", image("Dim", FULL, "#1A0F08B8"),
-                           {"nextButton": at("GameDonePanel/Safe/Next")}, [
+                           {"nextButton": at(safe + "Next"), "coinsText": at(safe + "Coins"),
+                            "words": at(safe + "Words"), "celebrationWords": at(safe + "Celebration"),
+                            "starIcons": [at(safe + "Star" + str(i)) for i in range(3)]}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
-        image("Star", rect(pos=(0, 380), size=(220, 220)), GOLD, "Star"),
-        text("Title", rect(pos=(0, 200), size=(840, 120)), "Well brewed!", 92),
-        text("Words", rect(pos=(0, 60), size=(840, 140)), "The customers paid up.\nOn to the next day.", 48),
-        button("GameDonePanel/Safe/Next", rect(pos=(0, -140), size=(620, 180)), GREEN, "Next day"),
+        *[image("Place" + str(i), rect(pos=(x, y), size=(side, side)), "#5A4A3A50", "Star")
+          for i, (x, y, side) in enumerate(places)],
+        *[image("Star" + str(i), rect(pos=(x, y), size=(side, side)), picture="Star", active=False)
+          for i, (x, y, side) in enumerate(places)],
+        text("Title", rect(pos=(0, 230), size=(840, 110)), "Well brewed!", 92),
+        text("Coins", rect(pos=(0, 150), size=(840, 70)), "", 52, ORANGE_DARK),
+        text("Words", rect(pos=(0, 40), size=(840, 140)), "The customers paid up.\nOn to the next day.", 48),
+        text("Celebration", rect(pos=(0, 40), size=(840, 140)),
+             "Every day brewed: the whole town knows\nyour shop! The days begin again.", 44, active=False),
+        button(safe + "Next", rect(pos=(0, -140), size=(620, 180)), GREEN, "Next day"),
+    ])
+
+
+def day_card_panel():
+    """Before the first customer: the day, its goal and its customers. The whole screen is its
+    start button, so a tap anywhere starts the day."""
+    safe = "DayCardPanel/Safe/"
+    return backdrop_screen("DayCardPanel", image("Dim", FULL, "#1A0F08A0"),
+                           {"startButton": at(safe + "Start"), "title": at(safe + "Start/Card/Title"),
+                            "goal": at(safe + "Start/Card/Goal"), "customers": at(safe + "Start/Card/Customers")}, [
+        obj("Start", [FULL, comp("Image", color="#FFFFFF00"),
+                      comp("Button", onClick=[call(safe + "Start", "SoundPlayer.PlayOneShot")]),
+                      sound("ButtonTapSound", oneShotsOutlive=True)], [
+            image("Card", rect(pos=(0, 60), size=(900, 640)), CREAM, "CardShape", [
+                image("Badge", rect((0.5, 1), pos=(0, -130), size=(160, 160)), picture="FlaskSymbol"),
+                text("Title", rect((0.5, 1), pos=(0, -290), size=(840, 120)), "Day 1", 76),
+                text("Goal", rect((0.5, 1), pos=(0, -400), size=(840, 80)), "", 56, ORANGE_DARK),
+                text("Customers", rect((0.5, 1), pos=(0, -480), size=(840, 70)), "", 48),
+                text("Tap", rect((0.5, 0), pos=(0, 60), size=(840, 60)), "Tap to open the shop", 40, DARK),
+            ]),
+        ]),
+    ])
+
+
+def day_tile(path, x, y):
+    """One day on the map: its number and three stars; a shutter covers a day not yet open."""
+    tile = button(path, rect((0.5, 1), pos=(x, y), size=(MAP_TILE, MAP_TILE)), BLUE_DEEP, "")
+    # The shutter lies under the number, so a locked day's number reads as well as an open one's.
+    tile["children"] = [
+        image("Shut", rect((0, 0), (1, 1), size=(0, 0)), "#2A1A10B0", "ButtonShape", active=False),
+        text("Number", rect((0, 0.35), (1, 1), size=(0, 0)), "1", 60, "#FFFFFF"),
+        *[image("Star" + str(i), rect((0.5, 0), pos=(-40 + 40 * i, 32), size=(36, 36)), picture="Star", active=False)
+          for i in range(3)],
+    ]
+    tile["components"].append(comp("DayTile", button=at(path), number=at(path + "/Number"), lock=at(path + "/Shut"),
+                                   stars=[at(path + "/Star" + str(i)) for i in range(3)]))
+    return tile
+
+
+# Six columns of 160-unit tiles a 172-unit step apart fill the canvas's width; five rows of them
+# fit between the title and the button on the squattest screen (3:4).
+MAP_COLUMNS = 6
+MAP_TILE = 160
+MAP_STEP = 172
+
+
+def day_map_panel(days):
+    """Every day of the list in rows of six, day 1 at the top left, and the button for the day
+    reached at the bottom."""
+    safe = "DayMapPanel/Safe/"
+    tiles = [day_tile(safe + "Days/Day" + str(d), (d % MAP_COLUMNS - (MAP_COLUMNS - 1) / 2) * MAP_STEP,
+                      -MAP_TILE / 2 - (d // MAP_COLUMNS) * MAP_STEP) for d in range(days)]
+    return backdrop_screen("DayMapPanel", image("Backdrop", FULL, "#2A1A10"),
+                           {"tiles": [at(safe + "Days/Day" + str(d)) for d in range(days)],
+                            "nextDayButton": at(safe + "Next"), "nextDayLabel": at(safe + "Next/Label")}, [
+        text("Title", top(-60, (1000, 100)), "The days of the shop", 70, "#FFE8B0"),
+        # From 120 below the safe area's top to 210 above its bottom.
+        obj("Days", [rect((0, 0), (1, 1), pos=(0, 45), size=(0, -330))], tiles),
+        button(safe + "Next", bottom(100, (960, 160)), GREEN_DEEP, "Play Day 1"),
     ])
 
 
@@ -161,8 +238,26 @@ def game_done_panel():
 COUNTER = "CurrencyCounterOverlay/Counter"
 
 
+METER = "CurrencyCounterOverlay/Meter"
+LIGHT = "#FFF4DC"  # on the dark backings: over 12:1 against DARK
+
+
+def day_meter():
+    """The coins against the day's goal and the customers left, at the left of the top bar, on a
+    backing of its own so that it reads as well over the shop when the bar gives way."""
+    return image("Meter", rect((0, 1), pos=(300, -80), size=(540, 140)), "#2A1A10F0", "BannerShape", [
+        text("Coins", rect((0, 0.5), (1, 1), pos=(0, -4), size=(-60, -8)), "0 / 0 coins", 46, LIGHT, "Left"),
+        image("Track", rect((0, 0.5), (1, 0.5), pos=(0, -12), size=(-60, 14)), "#5A3A24", "ButtonShape", [
+            image("Fill", rect((0, 0), (1, 1), size=(0, 0)), GOLD, "ButtonShape", imageType="Filled",
+                  fillMethod="Horizontal", fillAmount=0)]),
+        text("Customers", rect((0, 0), (1, 0.5), pos=(0, -18), size=(-60, -20)), "", 40, LIGHT, "Left"),
+    ], extra=[comp("DayMeter", coinsText=at(METER + "/Coins"), customersText=at(METER + "/Customers"),
+                   bar=at(METER + "/Track/Fill"))])
+
+
 def currency_counter_overlay():
-    return screen("CurrencyCounterOverlay", {"counter": at(COUNTER)}, [
+    return screen("CurrencyCounterOverlay", {"counter": at(COUNTER), "dayMeter": at(METER)}, [
+        day_meter(),
         obj("Counter", [rect((1, 1), pos=(-330, -80), size=(240, 110)), comp("BoxCollider"), comp("RectCollider"),
                         comp("CurrencyCounter", text=at(COUNTER + "/Amount"), collider=at(COUNTER),
                              currencyExplosionFab=template("CoinBurst"))], [
@@ -187,7 +282,7 @@ def coin_burst():
 
 def toggle(name, y, words):
     label = "PausePanel/Safe/Card/" + name + "/Label"
-    shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 150)), "#5E8FB8", words + ": on")
+    shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 130)), "#5E8FB8", words + ": on")
     shown["components"].append(comp("ToggleButton", label=at(label), onText=words + ": on",
                                      offText=words + ": off"))
     return shown
@@ -213,29 +308,49 @@ def language_row(y):
     """The language in use, by its own name; a tap goes on to the next language."""
     path = "PausePanel/Safe/Card/Language"
     return [
-        text("LanguageCaption", rect(pos=(-200, y), size=(240, 150)), "Language", 52, alignment="Left"),
-        obj("Language", [rect(pos=(130, y), size=(380, 150)), comp("Image", sprite=asset("ButtonShape"), color="#5E8FB8"),
+        text("LanguageCaption", rect(pos=(-200, y), size=(240, 130)), "Language", 52, alignment="Left"),
+        obj("Language", [rect(pos=(130, y), size=(380, 130)), comp("Image", sprite=asset("ButtonShape"), color="#5E8FB8"),
                          comp("Button", onClick=[call(path, "SoundPlayer.PlayOneShot")]),
                          comp("LanguageButton"), sound("ButtonTapSound", oneShotsOutlive=True)],
             [text("Label", rect((0, 0), (1, 1), size=(0, 0)), "English", 64, "#FFFFFF")]),
     ]
 
 
+# The pause panel's rows from the top, each (height, builder of the row at its middle's height);
+# a row more is one entry more, and the rows keep a gap of PAUSE_GAP between them.
+PAUSE_GAP = 12
+
+
+def pause_rows():
+    card = "PausePanel/Safe/Card/"
+    rows = [
+        (130, lambda y: [button(card + "Resume", rect(pos=(0, y), size=(640, 130)), GREEN, "Resume")]),
+        (130, lambda y: [button(card + "Replay", rect(pos=(-165, y), size=(310, 130)), ORANGE_DEEP, "Play again"),
+                         button(card + "Map", rect(pos=(165, y), size=(310, 130)), BLUE_DEEP, "Map")]),
+        (130, lambda y: [toggle("Sound", y, "Sound")]),
+        (130, lambda y: [toggle("Vibration", y, "Vibration")]),
+        (130, language_row),
+        (190, lambda y: slider("Music", y - 35, "Music")),
+        (190, lambda y: slider("Effects", y - 35, "Effects")),
+    ]
+    built, y = [], 470
+    for height, row in rows:
+        built += row(y - height / 2)
+        y -= height + PAUSE_GAP
+    return built
+
+
 def pause_panel():
     card = "PausePanel/Safe/Card/"
     return backdrop_screen("PausePanel", obj("Backdrop", [FULL, comp("Image", color="#1A0F08C8")]),
-                           {"resumeButton": at(card + "Resume"), "soundToggle": at(card + "Sound"),
+                           {"resumeButton": at(card + "Resume"), "replayButton": at(card + "Replay"),
+                            "mapButton": at(card + "Map"), "soundToggle": at(card + "Sound"),
                             "vibrationToggle": at(card + "Vibration"), "musicSlider": at(card + "Music"),
                             "effectsSlider": at(card + "Effects")}, [
         # 1300 units tall: inside the safe area of the squattest screen (1440 units on 3:4).
         image("Card", rect(pos=(0, 0), size=(860, 1300)), CREAM, "CardShape", [
             text("Title", rect((0.5, 1), pos=(0, -100), size=(760, 130)), "Paused", 96),
-            button("PausePanel/Safe/Card/Resume", rect(pos=(0, 390), size=(640, 150)), GREEN, "Resume"),
-            toggle("Sound", 225, "Sound"),
-            toggle("Vibration", 60, "Vibration"),
-            *language_row(-105),
-            *slider("Music", -330, "Music"),
-            *slider("Effects", -550, "Effects"),
+            *pause_rows(),
         ]),
     ])
 
@@ -259,6 +374,7 @@ SCREENS = {
     "CurrencyCounterOverlay": currency_counter_overlay,
     "HandOverlay": hand_overlay,
     "PausePanel": pause_panel,
+    "DayCardPanel": day_card_panel,
 }
 
 

@@ -22,6 +22,7 @@
 #include "game/customers/KnightPolyReaction.h"
 #include "game/customers/NastyFireReaction.h"
 #include "game/flow/LevelGenerator.h"
+#include "game/ui/DayMapPanel.h"
 #include "game/ui/GameDonePanel.h"
 #include "tests/game/flow/ShippedShop.h"
 
@@ -33,12 +34,20 @@ namespace {
 using Testing::ShippedShop;
 using Phases = std::vector<GameState>;
 
-TEST_F(ShippedShop, TheLoadingSceneStartsTheMainSceneInItsPlaceWithTheFirstCustomer) {
+// The map of days comes first; the day chosen there opens with its card.
+TEST_F(ShippedShop, TheLoadingSceneStartsTheMainSceneInItsPlaceWithTheMapOfDays) {
   ASSERT_TRUE(Engine::Scenes::Load("Loading"));
   const auto mainAlone = [&] {
     return world.LoadedScenes().size() == 1 && world.LoadedScenes().front()->Name() == "Main";
   };
   ASSERT_TRUE(StepUntil(mainAlone, 5, frameStep));
+  Step(2, frameStep);
+  EXPECT_EQ(Phase().Value(), GameState::Start);
+  EXPECT_EQ(Mode().CurrentLevel(), nullptr);
+  EXPECT_NE(Tavik::Base::UiManager::Instance()->GetCurrentPanelAs<DayMapPanel>(), nullptr);
+  camera = Engine::Camera::Main();
+  ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
+  OpenTheDay();
   Step(2, frameStep);
   EXPECT_EQ(Phase().Value(), GameState::CustomerEnter);
   EXPECT_NE(Mode().CurrentLevel(), nullptr);
@@ -84,7 +93,8 @@ TEST_P(ShippedLevel, PlaysFromStartToItsEndThroughThePointer) {
   const size_t customers = CurrentLevel().GetComponentsInChildren<Customer>(true).size();
   ServeEveryone();
   ASSERT_TRUE(StepUntilPhase(end, 20));
-  Phases expected = {GameState::Start};
+  // The map of days is shown at the phase Start, and the day set up from it starts it again.
+  Phases expected = {GameState::Start, GameState::Start};
   for (size_t i = 0; i < customers; ++i) {
     expected.insert(expected.end(),
                     {GameState::CustomerEnter, GameState::TakeOrder, GameState::PickFlask,

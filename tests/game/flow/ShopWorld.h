@@ -24,6 +24,8 @@
 #include "game/flow/LevelMode.h"
 #include "game/flow/Main.h"
 #include "game/ui/CustomerOverlay.h"
+#include "game/ui/DayCardPanel.h"
+#include "game/ui/DayMapPanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/MixPotionOverlay.h"
 #include "game/ui/OrderOverlay.h"
@@ -125,8 +127,9 @@ class ShopWorld : public ScreensWorld {
     return std::string(source ? source : ".") + "/" + relative;
   }
 
-  // Opens the shop on this saved level and runs Main's first frame.
-  void Open(int level = 1) {
+  // Opens the shop on this saved level and runs Main's first frame; on a map of days it then
+  // chooses the day reached, unless told not to.
+  void Open(int level = 1, bool chooseDay = true) {
     if (!Engine::Scenes::Load("Main", false)) throw std::logic_error("no scene Main");
     camera = Engine::Camera::Main();
     ui = &Tavik::Base::UiManager::Instance()->GetSceneObject();
@@ -138,6 +141,17 @@ class ShopWorld : public ScreensWorld {
     for (int done = 1; done < level; ++done)
       SaveGameManager::Instance()->OnLevelDone();
     Step(1, frameStep);
+    if (chooseDay) OpenTheDay();
+  }
+
+  // In content with a map of days and a day's card, chooses the day reached on the map and
+  // taps the card away, as a player does; in content without them there is nothing to do.
+  void OpenTheDay() {
+    const Tavik::Base::UiManager& screens = *Tavik::Base::UiManager::Instance();
+    if (const DayMapPanel* map = screens.GetCurrentPanelAs<DayMapPanel>())
+      Tap(map->NextDayButton()->GetSceneObject());
+    if (const DayCardPanel* card = screens.GetCurrentPanelAs<DayCardPanel>())
+      Tap(card->StartButton()->GetSceneObject());
   }
 
   GameStateValue& Phase() { return dynamic_cast<GameStateValue&>(*world.FindAsset("GameState")); }

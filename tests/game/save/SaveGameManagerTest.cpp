@@ -97,8 +97,62 @@ TEST_F(SaveGameManagerTest, OtherRecordsInTheFileAreKept) {
   EXPECT_EQ(manager.Level(), 1);
   Application::NotifyPaused(true);
   const auto stored = nlohmann::json::parse(TempDataDir::Read(SavePath()));
-  EXPECT_EQ(stored, nlohmann::json::parse(
-                        R"({"Settings": {"sound": false}, "SaveData100": {"level": 1}})"));
+  EXPECT_EQ(stored, nlohmann::json::parse(R"({"Settings": {"sound": false}, "SaveData100": {"level": 1},
+                                              "DaysRecord100": {"stars": [], "celebrated": false}})"));
+}
+
+// A file written before days had stars holds the level alone: it loads as it is, with no
+// stars won and the celebration still to come, and keeps what it held when written again.
+TEST_F(SaveGameManagerTest, AFileOfTheLevelAloneLoadsWithNoStarsAndKeepsItsOtherFields) {
+  WriteSave(R"({"SaveData100": {"level": 4, "coinsEver": 12}, "Extra": [1, 2]})");
+  SaveGameManager& manager = Start();
+  EXPECT_EQ(manager.Level(), 4);
+  EXPECT_EQ(manager.BestStars(1), 0);
+  EXPECT_FALSE(manager.Celebrated());
+  manager.Store();
+  const auto stored = nlohmann::json::parse(TempDataDir::Read(SavePath()));
+  EXPECT_EQ(stored.at("SaveData100"), nlohmann::json::parse(R"({"level": 4, "coinsEver": 12})"));
+  EXPECT_EQ(stored.at("Extra"), nlohmann::json::parse("[1, 2]"));
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST_F(SaveGameManagerTest, EachDayKeepsItsBestStarsAndTheCelebrationForTheNextRun) {
+  SaveGameManager& first = Start();
+  first.RecordStars(3, 2);
+  first.RecordStars(3, 1);  // a worse replay
+  first.RecordStars(1, 3);
+  first.RecordStars(0, 3);  // no such day
+  first.MarkCelebrated();
+  Application::NotifyQuitting();
+  EXPECT_EQ(nlohmann::json::parse(TempDataDir::Read(SavePath())).at("DaysRecord100"),
+            nlohmann::json::parse(R"({"stars": [3, 0, 2], "celebrated": true})"));
+  Stop(first);
+
+  const SaveGameManager& next = Start();
+  EXPECT_EQ(next.BestStars(1), 3);
+  EXPECT_EQ(next.BestStars(2), 0);
+  EXPECT_EQ(next.BestStars(3), 2);
+  EXPECT_EQ(next.BestStars(4), 0);
+  EXPECT_TRUE(next.Celebrated());
+}
+
+// Stars no day can earn are kept aside like any bad record; the level the file held stays.
+TEST_F(SaveGameManagerTest, StarsNoDayEarnsAreKeptAsideAndTheLevelStays) {
+  for (const std::string stars : {"[1, 4]", "[-1]", "[\"two\"]", "3"}) {
+    SCOPED_TRACE(stars);
+    TempDataDir caseData;
+    const std::string path = caseData.File("savegame.json");
+    TempDataDir::Write(path, R"({"SaveData100": {"level": 6}, "DaysRecord100": {"stars": )" + stars + "}}");
+    logs.Clear();
+    SaveGameManager& manager = Start();
+    EXPECT_EQ(manager.Level(), 6);
+    EXPECT_EQ(manager.BestStars(1), 0);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(TempDataDir::Exists(path + ".broken-1"));
+    manager.Store();
+    EXPECT_EQ(nlohmann::json::parse(TempDataDir::Read(path)).at("SaveData100").at("level"), 6);
+    Stop(manager);
+  }
 }
 
 // Whatever is wrong with the file, the game starts at level 1 and the player's file is
