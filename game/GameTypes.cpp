@@ -42,6 +42,7 @@
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
+#include "game/ui/Guide.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
 #include "game/ui/MainPanel.h"
@@ -104,6 +105,7 @@ void RegisterGameTypes() {
   Engine::RegisterClass<CustomerOverlay>();
   Engine::RegisterClass<MixPotionOverlay>();
   Engine::RegisterClass<HandOverlay>();
+  Engine::RegisterClass<Guide>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
   Engine::RegisterClass<ToggleButton>();

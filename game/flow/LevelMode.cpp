@@ -20,6 +20,7 @@
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
+#include "game/ui/Guide.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
 #include "game/ui/MixPotionOverlay.h"
@@ -93,9 +94,10 @@ void LevelMode::SetupLevel() {
   Screens().ShowPanel<IngamePanel>();
   const SaveGameManager& save = Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
   Level& fab = Required(levelGenerator, *this, "no levelGenerator set").GetLevelFab(save.Level());
-  handHintDue = save.Level() == 1;
   level = &Engine::Instantiate(fab, &GetTransform(), Engine::Vector3{0, 0, 0},
                                Engine::IdentityRotation());
+  Required(Screens().ShowOverlay<Guide>(), *this, "no Guide")
+      .StartDay(level->GetSceneObject(), save.Level() == 1);
 }
 
 void LevelMode::Restart() {
@@ -106,7 +108,6 @@ void LevelMode::Restart() {
 void LevelMode::TakeOrderClickedHandler() {
   Tavik::Base::UiManager& ui = Screens();
   ui.HideOverlay<CustomerOverlay>();
-  ui.HideOverlay<HandOverlay>();
   Cameras().BlendTo("PickFlaskCam");
   SetPhase(GameState::PickFlask);
   Order(*this).HideOrder();
@@ -141,8 +142,8 @@ void LevelMode::GameStateChangedHandler(GameState state) {
       ui.ShowPanel<IngamePanel>();
       CustomerOverlay& customer =
           Required(ui.ShowOverlay<CustomerOverlay>(), *this, "no CustomerOverlay");
-      if (handHintDue) ShowHandHint();
       ui.PushOverlayToFront<HandOverlay>();
+      ui.PushOverlayToFront<Guide>();
       AddUniqueAutoEventListener(customer.TakeOrderClicked(),
                                  Engine::Callback<>(this, &LevelMode::TakeOrderClickedHandler));
       break;
@@ -160,11 +161,6 @@ void LevelMode::GameStateChangedHandler(GameState state) {
     default:
       break;
   }
-}
-
-void LevelMode::ShowHandHint() {
-  handHintDue = false;
-  Required(Screens().ShowOverlay<HandOverlay>(), *this, "no HandOverlay");
 }
 
 // Stored at once: a won level is not lost to a crash or a killed app before the next pause.

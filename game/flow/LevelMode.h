@@ -29,8 +29,8 @@ struct FlaskPicked;
 // then on it turns the level's phases into screens and camera moves, and handles the steps
 // that start from a button (take the order, retry, next level) and the mode's half of the
 // flask pick. A won level (GameDone) moves the saved level number on and stores it at once;
-// the next button then sets up the level of the new number. On the first level the hand
-// hint shows from the first order until the order is taken. On entering, each plain virtual
+// the next button then sets up the level of the new number. Each day starts the guide, which
+// on the first day shows every step. On entering, each plain virtual
 // camera's field of view is adapted to the screen's shape; when the shape changes later (a
 // rotation, a resized window) they are adapted again from the fields they had on entering.
 class LevelMode : public Tavik::Base::GameMode {
@@ -59,7 +59,6 @@ class LevelMode : public Tavik::Base::GameMode {
   void SetupLevel();
   void Restart();
   void LevelDone();
-  void ShowHandHint();
   void TakeOrderClickedHandler();
   void FlaskPickedHandler(Tavik::Events::FlaskPicked& data);
   void CameraTransitionHandler(Tavik::Events::CameraTransitionEvent& data);
@@ -73,7 +72,6 @@ class LevelMode : public Tavik::Base::GameMode {
   Engine::Ref<GameStateValue> gameState;       // set in content; shared with the level
   Engine::Ref<Level> level;
   Engine::Ref<Tavik::Base::CameraSystem> cameraSystem;  // found on entering
-  bool handHintDue = false;  // until the first order of a first level is offered
   struct Lens {
     Engine::Ref<Engine::VirtualCamera> camera;
     float fieldOfView;  // as it was on entering

@@ -235,6 +235,15 @@ def hand_overlay():
     ])
 
 
+def guide():
+    """The hand that shows the next move. Its root covers the whole canvas, not the safe area:
+    the hand is placed at canvas points from the bottom-left corner, by its fingertip."""
+    return obj("Guide", [FULL, comp("Guide", hand=at("Guide/Hand"), gameState=asset("GameState"))], [
+        obj("Hand", [rect((0, 0), size=(150, 150), pivot=(0.45, 0.95))],
+            [image("Picture", rect((0, 0), (1, 1), size=(0, 0)), picture="Hand")], active=False),
+    ])
+
+
 SCREENS = {
     "IngamePanel": ingame_panel,
     "CustomerOverlay": customer_overlay,
@@ -245,6 +254,7 @@ SCREENS = {
     "GameDonePanel": game_done_panel,
     "CurrencyCounterOverlay": currency_counter_overlay,
     "HandOverlay": hand_overlay,
+    "Guide": guide,
     "PausePanel": pause_panel,
 }
 
