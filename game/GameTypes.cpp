@@ -43,6 +43,7 @@
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/Guide.h"
+#include "game/ui/OrderCopy.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
 #include "game/ui/MainPanel.h"
@@ -106,6 +107,7 @@ void RegisterGameTypes() {
   Engine::RegisterClass<MixPotionOverlay>();
   Engine::RegisterClass<HandOverlay>();
   Engine::RegisterClass<Guide>();
+  Engine::RegisterClass<OrderCopy>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
   Engine::RegisterClass<ToggleButton>();

@@ -43,7 +43,7 @@ constexpr float kDragStart = 0.4f;
 constexpr float kDragEnd = 1.6f;
 
 Tavik::Base::UiManager* Ui() {
-  return Tavik::Base::UiManager::Instance();
+  return Tavik::Base::UiManager::Existing();
 }
 
 bool ViewSettled(const Engine::Camera& camera) {

@@ -6,6 +6,7 @@
 
 void MixPotionOverlay::Reflect(Engine::ClassBuilder<MixPotionOverlay>& c) {
   c.Field("mixButton", &MixPotionOverlay::mixButton)
+      .Field("dragHint", &MixPotionOverlay::dragHint)
       .Method("ShowMixButton", &MixPotionOverlay::ShowMixButton)
       .Method("MixButtonClickedHandler", &MixPotionOverlay::MixButtonClickedHandler);
 }
@@ -13,10 +14,12 @@ void MixPotionOverlay::Reflect(Engine::ClassBuilder<MixPotionOverlay>& c) {
 void MixPotionOverlay::Show() {
   BasePanel::Show();
   SetMixButtonVisible(false);
+  SetDragHintVisible(true);
 }
 
 void MixPotionOverlay::ShowMixButton() {
   SetMixButtonVisible(true);
+  SetDragHintVisible(false);
 }
 
 void MixPotionOverlay::MixButtonClickedHandler() {
@@ -26,4 +29,8 @@ void MixPotionOverlay::MixButtonClickedHandler() {
 
 void MixPotionOverlay::SetMixButtonVisible(bool visible) {
   mixButton->GetSceneObject().SetActive(visible);
+}
+
+void MixPotionOverlay::SetDragHintVisible(bool visible) {
+  if (Engine::Image* hint = dragHint.Get()) hint->GetSceneObject().SetActive(visible);
 }

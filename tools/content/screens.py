@@ -16,11 +16,11 @@ GOLD = "#F2C230"
 UI_LAYER = 5  # the canvas's layer, which coin particles hit
 
 
-def image(name, rect_, colour="#FFFFFF", picture=None, children=(), active=None, **fields):
+def image(name, rect_, colour="#FFFFFF", picture=None, children=(), active=None, extra_components=(), **fields):
     image_fields = {"color": colour, "raycastTarget": False, **fields}
     if picture:
         image_fields["sprite"] = asset(picture)
-    return obj(name, [rect_, comp("Image", **image_fields)], children, active=active)
+    return obj(name, [rect_, comp("Image", **image_fields), *extra_components], children, active=active)
 
 
 def text(name, rect_, words, size, colour=DARK, alignment="Center", extra=()):
@@ -89,6 +89,24 @@ def order_bubble(children):
     return [image("Bubble", rect(pos=(0, 0), size=(980, 340)), CREAM, "Bubble"), *children]
 
 
+def tag(name, words):
+    """A small plate in the order bubble's corner that says what the order is for now."""
+    return image(name, rect(pos=(220, -125), size=(500, 70)), DARK, "ButtonShape",
+                 [text("Words", rect((0, 0), (1, 1), size=(-20, 0)), words, 40, CREAM)])
+
+
+def order_copy(screen_name, rect_, type_names=False):
+    """The screen's own copy of the order, on a dark plate: the words of a typed order, the icon
+    of an order in pictures; or, as a badge, the wanted type's icon and name."""
+    me = screen_name + "/Order"
+    words_rect = rect((0, 0), (1, 1), pos=(60, 0), size=(-160, 0)) if type_names else rect((0, 0), (1, 1), size=(-40, 0))
+    icon_rect = rect((0, 0.5), pos=(70, 0), size=(96, 96)) if type_names else rect(size=(120, 120))
+    return image("Order", rect_, "#2A1A10E6", "BannerShape", [
+        text("Words", words_rect, "", 52 if type_names else 40, CREAM, "Left" if type_names else "Center"),
+        image("Icon", icon_rect),
+    ], extra_components=[comp("OrderCopy", words=at(me + "/Words"), icon=at(me + "/Icon"), typeNames=type_names)])
+
+
 def order_overlay():
     ask = "OrderOverlay/Text/Ask"
     return screen("OrderOverlay", {"symbols": at("OrderOverlay/Symbols"), "text": at("OrderOverlay/Text")}, [
@@ -105,21 +123,25 @@ def order_overlay():
             order_bubble([
                 text("Ask", rect(pos=(0, 35), size=(900, 220)), "", 50,
                      extra=[comp("TypewriterEffect", textField=at(ask), charactersPerSecond=45)]),
-                image("Down", rect(pos=(400, -120), size=(80, 80)), ORANGE, "ArrowDown"),
-                image("Up", rect(pos=(400, -120), size=(80, 80)), ORANGE, "ArrowUp"),
+                tag("Down", "Take the order below"),
+                tag("Up", "Brew this!"),
             ])),
     ])
 
 
 def pick_flask_overlay():
     return screen("PickFlaskOverlay", children=[
+        order_copy("PickFlaskOverlay", top(-250, (1000, 150))),
         banner("Hint", bottom(200, (960, 180)), "Tap a flask.\nIts size is how many ingredients go in."),
         pause_button("PickFlaskOverlay"),
     ])
 
 
 def mix_potion_overlay():
-    return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix")}, [
+    return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix"),
+                                       "dragHint": at("MixPotionOverlay/Hint")}, [
+        # A badge in the top corner: the order's bubble is shown again below it.
+        order_copy("MixPotionOverlay", rect((0, 1), pos=(300, -85), size=(520, 140)), type_names=True),
         banner("Hint", bottom(90, (960, 110)), "Drag ingredients into the cauldron"),
         button("MixPotionOverlay/Mix", bottom(300, (620, 180)), ORANGE, "Mix!",
                [call("MixPotionOverlay", "MixPotionOverlay.MixButtonClickedHandler")]),
@@ -166,6 +188,8 @@ def currency_counter_overlay():
         obj("Counter", [rect((1, 1), pos=(-330, -80), size=(240, 110)), comp("BoxCollider"), comp("RectCollider"),
                         comp("CurrencyCounter", text=at(COUNTER + "/Amount"), collider=at(COUNTER),
                              currencyExplosionFab=template("CoinBurst"))], [
+            # A dark plate: the count reads on the light wall of every camera.
+            image("Plate", rect((0, 0), (1, 1), size=(0, 0)), "#2A1A10D0", "ButtonShape"),
             image("Coin", rect((0, 0.5), pos=(55, 0), size=(80, 80)), GOLD, "Round"),
             text("Amount", rect((0, 0), (1, 1), pos=(50, 0), size=(-110, 0)), "0", 60, "#FFE8B0", "Left"),
         ], layer=UI_LAYER),
