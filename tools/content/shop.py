@@ -226,8 +226,8 @@ def label(level):
                                activeInPotion=at(path + "/Marker"))], [
             obj("Icon", [rect(pos=(-125, 0), size=(84, 84)),
                          comp("Image", sprite=asset("Slot"), raycastTarget=False)]),
-            obj("Title", [rect(pos=(50, 30), size=(240, 50)),
-                          comp("TextField", fontSize=46, alignment="Left", color="#2A1A10", raycastTarget=False)]),
+            obj("Title", [rect(pos=(45, 30), size=(250, 56)),
+                          comp("TextField", fontSize=50, alignment="Left", color="#2A1A10", raycastTarget=False)]),
             obj("Track", [rect(pos=(40, -10), size=(220, 36)),
                           comp("Image", color="#00000026", raycastTarget=False)]),
             obj("Indication", [rect(pos=(40, -10), size=(220, 36)),

@@ -102,9 +102,22 @@ class ShippedShopContrast : public Testing::ShippedShop {
   }
 };
 
+// How tall a text of the world label shows, in points of a phone 360 points wide (the
+// test's screen is 540 pixels wide): the height of its font size at its middle.
+double PointsTall(const Engine::TextField& text, const Engine::Camera& camera) {
+  const auto* rect = text.GetComponent<Engine::RectTransform>();
+  const Engine::Canvas& canvas = *rect->GetCanvas();
+  const Engine::Vector2 middle = rect->ShownRect(rect->CanvasRect(), canvas).Center();
+  Engine::Vector3 low, high;
+  EXPECT_TRUE(canvas.TryCanvasToWorldPoint(middle, low));
+  EXPECT_TRUE(canvas.TryCanvasToWorldPoint(middle + Engine::Vector2{0, text.FontSize()}, high));
+  const Engine::Vector3 a = camera.WorldToScreenPoint(low), b = camera.WorldToScreenPoint(high);
+  return glm::length(Engine::Vector2{b.x - a.x, b.y - a.y}) * 360.0 / 540.0;
+}
+
 constexpr const char* kCoins = "CurrencyCounterOverlay/Counter/Amount";
 
-TEST_F(ShippedShopContrast, TheHintsTheLabelAndTheCoinCountStandOutFromWhatIsBehindThem) {
+TEST_F(ShippedShopContrast, TheHintsTheLabelAndTheCoinCountStandOutFromWhatIsBehindThemAndTheLabelReadsOnAPhone) {
   OpenLevel(3);
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   ExpectReadable({&ScreenText(kCoins)}, "ordering");
@@ -122,6 +135,8 @@ TEST_F(ShippedShopContrast, TheHintsTheLabelAndTheCoinCountStandOutFromWhatIsBeh
                   &ScreenText("MixPotionOverlay/Order/Words"), &ShopText("Label/Counter"),
                   &ShopText("Label/Rows/First/Title"), &ShopText("Label/Rows/Second/Title")},
                  "a herb over the cauldron");
+  for (const char* path : {"Label/Counter", "Label/Rows/First/Title", "Label/Rows/Second/Title"})
+    EXPECT_GE(PointsTall(ShopText(path), *camera), 11.0) << path << " is too small to read";
 }
 
 }  // namespace
