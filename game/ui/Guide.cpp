@@ -77,7 +77,7 @@ void Guide::Reflect(Engine::ClassBuilder<Guide>& c) {
 void Guide::Wake() {
   for (Engine::Graphic* picture : hand->GetComponentsInChildren<Engine::Graphic>(true))
     picture->SetRaycastTarget(false);
-  Conceal();
+  HideHand();
 }
 
 void Guide::OnEnable() {
@@ -126,19 +126,23 @@ Guide::Step Guide::StepOf(GameState phase) {
   }
 }
 
-void Guide::IngredientPickedUpHandler(Tavik::Events::IngredientPickedUp& /*data*/) {
-  carrying_ = true;
+void Guide::IngredientPickedUpHandler(Tavik::Events::IngredientPickedUp& data) {
+  carried_ = data.ingredient;
   usefulAt_ = Engine::Time::Now();
 }
 
 void Guide::Begin(Step step) {
   step_ = step;
   usefulAt_ = Engine::Time::Now();
+  FindTargets();
+}
+
+void Guide::FindTargets() {
   flask_.Forget();
   herb_.Forget();
   herbTarget_ = {};
-  if (step == Step::PickFlask) FindFlask();
-  if (step == Step::AddHerb) FindHerb();
+  if (step_ == Step::PickFlask) FindFlask();
+  if (step_ == Step::AddHerb) FindHerb();
 }
 
 // The smallest flask on the counter: the fewest herbs to drag.
@@ -168,21 +172,22 @@ void Guide::AfterUpdate() {
   const Step now = gameState ? StepOf(gameState->Value()) : Step::None;
   if (now != step_) Begin(now);
   const Engine::InputState& input = GetSceneObject().GetWorld().GetInput();
-  if (input.PrimaryReleasedThisFrame() && carrying_) {
-    carrying_ = false;
+  if (input.PrimaryReleasedThisFrame() && carried_) {
+    letGo_ = carried_;
+    carried_ = {};
     usefulAt_ = Engine::Time::Now();
   }
   if (step_ == Step::AddHerb) {
+    // After a release the herbs may lie elsewhere; a herb aimed at may have gone in, or out
+    // of the shop. Once no herb is left there is nothing to look for until the next release.
     const Ingredient* herb = herbTarget_.Get();
-    if (input.PrimaryReleasedThisFrame() || !herb || herb->InPotion() ||
-        !herb->GetSceneObject().ActiveInHierarchy()) {
-      if (input.PrimaryReleasedThisFrame()) letGo_ = herbTarget_;
-      Begin(Step::AddHerb);
-    }
+    const bool gone = !herb_.Empty() && (!herb || herb->InPotion() ||
+                                          !herb->GetSceneObject().ActiveInHierarchy());
+    if (input.PrimaryReleasedThisFrame() || gone) FindTargets();
   }
   Engine::Vector2 from{0, 0}, to{0, 0};
-  if (!input.PrimaryHeld() && Due() && Aim(from, to)) return Show(from, to);
-  Conceal();
+  if (!input.PrimaryHeld() && Due() && Aim(from, to)) return PlaceHand(from, to);
+  HideHand();
 }
 
 bool Guide::Due() const {
@@ -254,7 +259,7 @@ Engine::Vector2 Guide::TipOn(const Engine::Rect& pixels) {
   return {pixels.x + pixels.width * 0.5f, pixels.y + pixels.height * kTipHeight};
 }
 
-void Guide::Show(const Engine::Vector2& from, const Engine::Vector2& to) {
+void Guide::PlaceHand(const Engine::Vector2& from, const Engine::Vector2& to) {
   const bool drag = from != to;
   const float cycle = drag ? kDragCycle : kTapCycle;
   const float t = std::fmod(shownFor_, cycle);
@@ -274,7 +279,7 @@ void Guide::Show(const Engine::Vector2& from, const Engine::Vector2& to) {
   hand->GetSceneObject().SetActive(true);
 }
 
-void Guide::Conceal() {
+void Guide::HideHand() {
   shownFor_ = 0;
   if (hand) hand->GetSceneObject().SetActive(false);
 }

@@ -58,8 +58,10 @@ class Guide final : public Tavik::Base::BasePanel {
   enum class Step { None, TakeOrder, PickFlask, AddHerb, Mix };
   static Step StepOf(GameState phase);
   void IngredientPickedUpHandler(Tavik::Events::IngredientPickedUp& data);
-  // A new step, or the same one after the player acted: its targets are found afresh.
+  // A new step: the wait starts afresh, and so does the search for its targets.
   void Begin(Step step);
+  // Finds what the step points at, as things lie now (not each frame: it searches the shop).
+  void FindTargets();
   void FindFlask();
   void FindHerb();
   bool Due() const;
@@ -69,8 +71,8 @@ class Guide final : public Tavik::Base::BasePanel {
   static bool ButtonTip(const Engine::Button* button, Engine::Vector2& tip);
   static Engine::Vector2 TipOn(const Engine::Rect& pixels);
   static bool TipOn(const DrawnRect& target, const Engine::Camera& camera, Engine::Vector2& tip);
-  void Show(const Engine::Vector2& from, const Engine::Vector2& to);
-  void Conceal();
+  void PlaceHand(const Engine::Vector2& from, const Engine::Vector2& to);
+  void HideHand();
 
   Engine::Ref<Engine::RectTransform> hand;  // set in content; its pivot is the fingertip
   Engine::Ref<GameStateValue> gameState;    // set in content
@@ -79,7 +81,7 @@ class Guide final : public Tavik::Base::BasePanel {
   bool firstDay_ = false;
   Step step_ = Step::None;
   double usefulAt_ = 0;  // game time of the last useful move
-  bool carrying_ = false;
+  Engine::Ref<Ingredient> carried_;  // picked up and not yet let go
   float shownFor_ = 0;   // seconds of game time the hand has shown without a break
   DrawnRect flask_;
   DrawnRect herb_;

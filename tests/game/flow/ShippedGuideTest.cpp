@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
 #include "game/brewing/Cauldron.h"
 #include "game/brewing/Ingredient.h"
 #include "game/ui/DrawnRect.h"
@@ -21,6 +23,7 @@ class ShippedGuide : public Testing::ShippedShop {
   const Guide& TheGuide() const {
     return *Tavik::Base::UiManager::Instance()->GetOverlay<Guide>();
   }
+  const Engine::UiInput& UiOf() const { return *world.FindService<Engine::UiInput>(); }
   bool Shown() const { return TheGuide().HandShown(); }
   bool WaitForHand(double seconds = 3) {
     return StepUntil([&] { return Shown(); }, seconds, frameStep);
@@ -46,6 +49,8 @@ class ShippedGuide : public Testing::ShippedShop {
     const Engine::Vector2 tip = TheGuide().Fingertip();
     EXPECT_TRUE(target.Contains(tip)) << what << ": the fingertip at " << tip.x << ", " << tip.y;
     EXPECT_FALSE(TheGuide().HandRect().Contains(target.Center())) << what << " is covered";
+    const Engine::Graphic* under = UiOf().Raycast(TheGuide().HandRect().Center());
+    EXPECT_FALSE(under && under->GetComponentInParent<Guide>()) << "the hand takes a press";
   }
 
   // Presses where the hand points: gone in the same frame.
