@@ -7,6 +7,7 @@
 void MixPotionOverlay::Reflect(Engine::ClassBuilder<MixPotionOverlay>& c) {
   c.Field("mixButton", &MixPotionOverlay::mixButton)
       .Field("dragHint", &MixPotionOverlay::dragHint)
+      .Field("orderCopy", &MixPotionOverlay::orderCopy)
       .Method("ShowMixButton", &MixPotionOverlay::ShowMixButton)
       .Method("MixButtonClickedHandler", &MixPotionOverlay::MixButtonClickedHandler);
 }
@@ -15,6 +16,7 @@ void MixPotionOverlay::Show() {
   BasePanel::Show();
   SetMixButtonVisible(false);
   SetDragHintVisible(true);
+  SetOrderCopyVisible(true);
 }
 
 void MixPotionOverlay::ShowMixButton() {
@@ -25,6 +27,7 @@ void MixPotionOverlay::ShowMixButton() {
 void MixPotionOverlay::MixButtonClickedHandler() {
   Tavik::Events::CentralBus::Raise(Tavik::Events::FillStarted{});
   SetMixButtonVisible(false);
+  SetOrderCopyVisible(false);
 }
 
 void MixPotionOverlay::SetMixButtonVisible(bool visible) {
@@ -33,4 +36,8 @@ void MixPotionOverlay::SetMixButtonVisible(bool visible) {
 
 void MixPotionOverlay::SetDragHintVisible(bool visible) {
   if (Engine::Image* hint = dragHint.Get()) hint->GetSceneObject().SetActive(visible);
+}
+
+void MixPotionOverlay::SetOrderCopyVisible(bool visible) {
+  if (OrderCopy* copy = orderCopy.Get()) copy->GetSceneObject().SetActive(visible);
 }

@@ -139,7 +139,8 @@ def pick_flask_overlay():
 
 def mix_potion_overlay():
     return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix"),
-                                       "dragHint": at("MixPotionOverlay/Hint")}, [
+                                       "dragHint": at("MixPotionOverlay/Hint"),
+                                       "orderCopy": at("MixPotionOverlay/Order")}, [
         # A badge in the top corner: the order's bubble is shown again below it.
         order_copy("MixPotionOverlay", rect((0, 1), pos=(300, -85), size=(520, 140)), type_names=True),
         banner("Hint", bottom(90, (960, 110)), "Drag ingredients into the cauldron"),

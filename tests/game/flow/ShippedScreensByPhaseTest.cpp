@@ -95,7 +95,7 @@ TEST_F(ShippedScreensByPhase, EachStepOfTwoCustomersShowsWhatCanBeDoneAndNothing
   Expect("ready to mix", {"OrderOverlay/Text", "OrderOverlay/Text/Up", "MixPotionOverlay/Mix",
                           "MixPotionOverlay/Order"});
   Mix();
-  Expect("mixed", {"MixPotionOverlay/Order"});
+  Expect("mixed", {});
   EXPECT_NE(LabelPicture(), blank) << "the label shows the potion's picture";
 
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
