@@ -10,6 +10,7 @@
 #include "game/ui/DrawnRect.h"
 #include "game/ui/Guide.h"
 #include "game/ui/HandOverlay.h"
+#include "testkit/AllocationCounter.h"
 #include "tests/game/flow/ShippedShop.h"
 
 // The guide on the shipped shop, played as on a touch screen: the pointer moves only while
@@ -160,6 +161,23 @@ TEST_F(ShippedGuide, OnLaterDaysTheHandComesAfterSixIdleSecondsInAStepAndAUseles
   StepFor(Guide::kIdleSeconds - 1, frameStep);
   EXPECT_FALSE(Shown()) << "a herb let go is a move";
   EXPECT_TRUE(WaitForHand(1.5)) << "no hand after six idle seconds with a herb in";
+}
+
+// The shop's own frames (and the test's watcher) allocate a little; the shown hand adds nothing.
+TEST_F(ShippedGuide, TheShownHandAllocatesNothingFromFrameToFrame) {
+  OpenLevel(1);
+  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
+  StepFor(1, frameStep);  // the order typed out
+  const auto allocationsOver = [&](double seconds) {
+    const long long before = Bench::AllocationCount();
+    StepFor(seconds, frameStep);
+    return Bench::AllocationCount() - before;
+  };
+  ASSERT_TRUE(Shown());
+  const long long shown = allocationsOver(2);
+  Tavik::Base::UiManager::Instance()->HideOverlay<Guide>();
+  const long long hidden = allocationsOver(2);
+  EXPECT_LE(shown, hidden);
 }
 
 }  // namespace
