@@ -104,11 +104,13 @@ Engine::Rect Guide::HandRect() const {
   const Engine::Canvas& canvas = *Ui()->Canvas();
   const Engine::Rect shown = hand->ShownRect(hand->CanvasRect(), canvas);
   const Engine::Vector2 low = canvas.CanvasToScreenPoint({shown.x, shown.y});
-  const Engine::Vector2 high = canvas.CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
+  const Engine::Vector2 high =
+      canvas.CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
   const float scale = hand->GetTransform().LocalScale().x;
   // Shrunk towards the fingertip while pressing in.
-  return Engine::Rect::MinMaxRect(tip_.x + (low.x - tip_.x) * scale, tip_.y + (low.y - tip_.y) * scale,
-                                  tip_.x + (high.x - tip_.x) * scale, tip_.y + (high.y - tip_.y) * scale);
+  return Engine::Rect::MinMaxRect(
+      tip_.x + (low.x - tip_.x) * scale, tip_.y + (low.y - tip_.y) * scale,
+      tip_.x + (high.x - tip_.x) * scale, tip_.y + (high.y - tip_.y) * scale);
 }
 
 Guide::Step Guide::StepOf(GameState phase) {
@@ -181,8 +183,8 @@ void Guide::AfterUpdate() {
     // After a release the herbs may lie elsewhere; a herb aimed at may have gone in, or out
     // of the shop. Once no herb is left there is nothing to look for until the next release.
     const Ingredient* herb = herbTarget_.Get();
-    const bool gone = !herb_.Empty() && (!herb || herb->InPotion() ||
-                                          !herb->GetSceneObject().ActiveInHierarchy());
+    const bool gone = !herb_.Empty() &&
+                      (!herb || herb->InPotion() || !herb->GetSceneObject().ActiveInHierarchy());
     if (input.PrimaryReleasedThisFrame() || gone) FindTargets();
   }
   Engine::Vector2 from{0, 0}, to{0, 0};

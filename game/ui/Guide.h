@@ -80,9 +80,9 @@ class Guide final : public Tavik::Base::BasePanel {
   Engine::Ref<Engine::SceneObject> shop_;
   bool firstDay_ = false;
   Step step_ = Step::None;
-  double usefulAt_ = 0;  // game time of the last useful move
+  double usefulAt_ = 0;              // game time of the last useful move
   Engine::Ref<Ingredient> carried_;  // picked up and not yet let go
-  float shownFor_ = 0;   // seconds of game time the hand has shown without a break
+  float shownFor_ = 0;               // seconds of game time the hand has shown without a break
   DrawnRect flask_;
   DrawnRect herb_;
   Engine::Ref<Ingredient> herbTarget_;

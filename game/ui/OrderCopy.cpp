@@ -12,7 +12,9 @@
 #include "game/ui/OrderOverlay.h"
 
 void OrderCopy::Reflect(Engine::ClassBuilder<OrderCopy>& c) {
-  c.Field("words", &OrderCopy::words).Field("icon", &OrderCopy::icon).Field("typeNames", &OrderCopy::typeNames);
+  c.Field("words", &OrderCopy::words)
+      .Field("icon", &OrderCopy::icon)
+      .Field("typeNames", &OrderCopy::typeNames);
 }
 
 void OrderCopy::OnEnable() {

@@ -21,9 +21,7 @@ namespace {
 
 class ShippedGuide : public Testing::ShippedShop {
  protected:
-  const Guide& TheGuide() const {
-    return *Tavik::Base::UiManager::Instance()->GetOverlay<Guide>();
-  }
+  const Guide& TheGuide() const { return *Tavik::Base::UiManager::Instance()->GetOverlay<Guide>(); }
   const Engine::UiInput& UiOf() const { return *world.FindService<Engine::UiInput>(); }
   bool Shown() const { return TheGuide().HandShown(); }
   bool WaitForHand(double seconds = 3) {
@@ -35,7 +33,8 @@ class ShippedGuide : public Testing::ShippedShop {
     const auto* rect = element.GetComponent<Engine::RectTransform>();
     const Engine::Rect shown = rect->ShownRect(rect->CanvasRect(), UiCanvas());
     const Engine::Vector2 low = UiCanvas().CanvasToScreenPoint({shown.x, shown.y});
-    const Engine::Vector2 high = UiCanvas().CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
+    const Engine::Vector2 high =
+        UiCanvas().CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
     return Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
   }
   Engine::Rect DrawnRectOfShop(const Engine::SceneObject& part) const {
@@ -64,7 +63,8 @@ class ShippedGuide : public Testing::ShippedShop {
   const Ingredient* HerbAt(const Engine::Vector2& pixels) const {
     for (const Ingredient* herb : CurrentLevel().GetComponentsInChildren<Ingredient>()) {
       Engine::Rect rect;
-      if (DrawnRect::Of(herb->GetSceneObject(), *camera, rect) && rect.Contains(pixels)) return herb;
+      if (DrawnRect::Of(herb->GetSceneObject(), *camera, rect) && rect.Contains(pixels))
+        return herb;
     }
     return nullptr;
   }
@@ -75,7 +75,8 @@ class ShippedGuide : public Testing::ShippedShop {
     ASSERT_TRUE(WaitForHand());
     const Engine::Vector2 start = TheGuide().Fingertip();
     ASSERT_TRUE(HerbAt(start)) << "the drag starts on no herb";
-    EXPECT_FALSE(TheGuide().HandRect().Contains(DrawnRectOfShop(HerbAt(start)->GetSceneObject()).Center()));
+    EXPECT_FALSE(
+        TheGuide().HandRect().Contains(DrawnRectOfShop(HerbAt(start)->GetSceneObject()).Center()));
     StepFor(1.8, frameStep);  // the hand has carried it over
     ASSERT_TRUE(Shown());
     const Engine::Vector2 end = TheGuide().Fingertip();
@@ -89,8 +90,8 @@ class ShippedGuide : public Testing::ShippedShop {
     Step(5, frameStep);
     EXPECT_FALSE(Shown()) << "shown while a herb is carried";
     Release(end);
-    ASSERT_TRUE(StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2,
-                          frameStep))
+    ASSERT_TRUE(
+        StepUntil([&] { return CurrentLevel().IngredientsAdded().size() > before; }, 2, frameStep))
         << "the herb the hand showed did not go in";
   }
 };

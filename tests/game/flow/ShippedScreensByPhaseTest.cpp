@@ -17,9 +17,9 @@ namespace {
 
 // The parts looked at, by their path below the screens' root.
 const std::vector<std::string> kParts = {
-    "CustomerOverlay/TakeOrder", "OrderOverlay/Text",          "OrderOverlay/Symbols",
-    "OrderOverlay/Text/Down",    "OrderOverlay/Text/Up",       "PickFlaskOverlay/Hint",
-    "PickFlaskOverlay/Order",    "MixPotionOverlay/Hint",      "MixPotionOverlay/Mix",
+    "CustomerOverlay/TakeOrder", "OrderOverlay/Text",     "OrderOverlay/Symbols",
+    "OrderOverlay/Text/Down",    "OrderOverlay/Text/Up",  "PickFlaskOverlay/Hint",
+    "PickFlaskOverlay/Order",    "MixPotionOverlay/Hint", "MixPotionOverlay/Mix",
     "MixPotionOverlay/Order",
 };
 
@@ -50,11 +50,17 @@ class ShippedScreensByPhase : public Testing::ShippedShop {
     EXPECT_EQ(Shown(), Only(visible)) << step;
   }
   std::string Words(const std::string& path) const {
-    return ui->GetTransform().Find(path)->GetSceneObject().GetComponent<Engine::TextField>()->Text();
+    return ui->GetTransform()
+        .Find(path)
+        ->GetSceneObject()
+        .GetComponent<Engine::TextField>()
+        ->Text();
   }
   const Engine::Texture2D* LabelPicture() const {
-    return Part("Label/Picture").GetComponent<Engine::SkinnedMeshRenderer>()->MaterialForDrawing()->GetTexture(
-        "_MainTex");
+    return Part("Label/Picture")
+        .GetComponent<Engine::SkinnedMeshRenderer>()
+        ->MaterialForDrawing()
+        ->GetTexture("_MainTex");
   }
   void FillFlask(int& herb) {
     const int32_t size = CurrentLevel().CurrentFlask()->Size();
@@ -90,7 +96,8 @@ TEST_F(ShippedScreensByPhase, EachStepOfTwoCustomersShowsWhatCanBeDoneAndNothing
   EXPECT_EQ(Words("MixPotionOverlay/Order/Words"), "Fire") << "the badge names the wanted type";
   int herb = 0;
   FillFlask(herb);
-  Expect("the flask is full", {"OrderOverlay/Text", "OrderOverlay/Text/Up", "MixPotionOverlay/Order"});
+  Expect("the flask is full",
+         {"OrderOverlay/Text", "OrderOverlay/Text/Up", "MixPotionOverlay/Order"});
   ASSERT_TRUE(StepUntilPhase(GameState::AllIngredientsAdded));
   Expect("ready to mix", {"OrderOverlay/Text", "OrderOverlay/Text/Up", "MixPotionOverlay/Mix",
                           "MixPotionOverlay/Order"});
@@ -99,9 +106,11 @@ TEST_F(ShippedScreensByPhase, EachStepOfTwoCustomersShowsWhatCanBeDoneAndNothing
   EXPECT_NE(LabelPicture(), blank) << "the label shows the potion's picture";
 
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
-  Expect("the next customer orders in pictures", {"CustomerOverlay/TakeOrder", "OrderOverlay/Symbols"});
+  Expect("the next customer orders in pictures",
+         {"CustomerOverlay/TakeOrder", "OrderOverlay/Symbols"});
   TakeOrder();
-  Expect("picking a flask for an order in pictures", {"PickFlaskOverlay/Hint", "PickFlaskOverlay/Order"});
+  Expect("picking a flask for an order in pictures",
+         {"PickFlaskOverlay/Hint", "PickFlaskOverlay/Order"});
   EXPECT_FALSE(Visible("PickFlaskOverlay/Order/Words")) << "an order in pictures has no words";
   EXPECT_TRUE(Visible("PickFlaskOverlay/Order/Icon"));
   PickFlask("Flask1");

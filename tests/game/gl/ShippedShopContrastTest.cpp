@@ -69,8 +69,10 @@ class ShippedShopContrast : public Testing::ShippedShop {
         width, height);
     const Engine::Rect rect = PixelRect(text);
     std::vector<double> behind;
-    for (int y = std::max(0, static_cast<int>(rect.y)); y < std::min(height, static_cast<int>(rect.y + rect.height)); ++y) {
-      for (int x = std::max(0, static_cast<int>(rect.x)); x < std::min(width, static_cast<int>(rect.x + rect.width)); ++x) {
+    for (int y = std::max(0, static_cast<int>(rect.y));
+         y < std::min(height, static_cast<int>(rect.y + rect.height)); ++y) {
+      for (int x = std::max(0, static_cast<int>(rect.x));
+           x < std::min(width, static_cast<int>(rect.x + rect.width)); ++x) {
         const uint8_t* p = &rgba[4 * (static_cast<size_t>(height - 1 - y) * width + x)];
         behind.push_back(Luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0));
       }
@@ -96,8 +98,8 @@ class ShippedShopContrast : public Testing::ShippedShop {
   void ExpectReadable(const std::vector<Engine::TextField*>& texts, const std::string& step) {
     for (Engine::TextField* text : texts) {
       ASSERT_TRUE(text->GetSceneObject().ActiveInHierarchy()) << text->GetSceneObject().Name();
-      EXPECT_GE(ContrastOf(*text), 4.5) << step << ": " << text->GetSceneObject().Name() << " \""
-                                        << text->Text() << "\"";
+      EXPECT_GE(ContrastOf(*text), 4.5)
+          << step << ": " << text->GetSceneObject().Name() << " \"" << text->Text() << "\"";
     }
   }
 };
@@ -117,7 +119,8 @@ double PointsTall(const Engine::TextField& text, const Engine::Camera& camera) {
 
 constexpr const char* kCoins = "CurrencyCounterOverlay/Counter/Amount";
 
-TEST_F(ShippedShopContrast, TheHintsTheLabelAndTheCoinCountStandOutFromWhatIsBehindThemAndTheLabelReadsOnAPhone) {
+TEST_F(ShippedShopContrast,
+       TheHintsTheLabelAndTheCoinCountStandOutFromWhatIsBehindThemAndTheLabelReadsOnAPhone) {
   OpenLevel(3);
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   ExpectReadable({&ScreenText(kCoins)}, "ordering");
