@@ -46,6 +46,8 @@
 #include "game/ui/DayTile.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
+#include "game/ui/Guide.h"
+#include "game/ui/OrderCopy.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
 #include "game/ui/LanguageButton.h"
@@ -109,6 +111,8 @@ void RegisterGameTypes() {
   Engine::RegisterClass<CustomerOverlay>();
   Engine::RegisterClass<MixPotionOverlay>();
   Engine::RegisterClass<HandOverlay>();
+  Engine::RegisterClass<Guide>();
+  Engine::RegisterClass<OrderCopy>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
   Engine::RegisterClass<DayCardPanel>();

@@ -240,6 +240,10 @@ void Level::IngredientAddedHandler(Engine::Ref<Ingredient> ingredient) {
   ingredientsAdded.push_back(ingredient);
   ingredient->PutInPotion();
   label->SetContentCount(AddedCount(), currentFlask->Size());
+  // A full flask takes no more: no screen asks for ingredients while the label settles.
+  if (FlaskFull()) {
+    if (auto* overlay = Screens().GetCurrentPanelAs<MixPotionOverlay>()) overlay->HideDragHint();
+  }
 }
 
 // Before this customer's flask is picked there is nothing to fill.

@@ -23,6 +23,7 @@
 #include "game/ui/DayMapPanel.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
+#include "game/ui/Guide.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
 #include "game/ui/MixPotionOverlay.h"
@@ -106,9 +107,9 @@ void LevelMode::SetupLevel() {
   SetPhase(GameState::Start);
   Screens().ShowPanel<IngamePanel>();
   Level& fab = Generator().GetLevelFab(day);
-  handHintDue = day == 1;
   level = &Engine::Instantiate(fab, &GetTransform(), Engine::Vector3{0, 0, 0},
                                Engine::IdentityRotation());
+  Required(Screens().ShowOverlay<Guide>(), *this, "no Guide").StartDay(level->GetSceneObject(), day == 1);
   if (Screens().HasScreen<DayCardPanel>()) ShowDayCard();
 }
 
@@ -177,7 +178,6 @@ void LevelMode::BackToMapHandler(BackToMapClicked& /*data*/) {
 void LevelMode::TakeOrderClickedHandler() {
   Tavik::Base::UiManager& ui = Screens();
   ui.HideOverlay<CustomerOverlay>();
-  ui.HideOverlay<HandOverlay>();
   Cameras().BlendTo("PickFlaskCam");
   SetPhase(GameState::PickFlask);
   Order(*this).HideOrder();
@@ -212,8 +212,8 @@ void LevelMode::GameStateChangedHandler(GameState state) {
       ui.ShowPanel<IngamePanel>();
       CustomerOverlay& customer =
           Required(ui.ShowOverlay<CustomerOverlay>(), *this, "no CustomerOverlay");
-      if (handHintDue) ShowHandHint();
       ui.PushOverlayToFront<HandOverlay>();
+      ui.PushOverlayToFront<Guide>();
       AddUniqueAutoEventListener(customer.TakeOrderClicked(),
                                  Engine::Callback<>(this, &LevelMode::TakeOrderClickedHandler));
       break;
@@ -232,11 +232,6 @@ void LevelMode::GameStateChangedHandler(GameState state) {
     default:
       break;
   }
-}
-
-void LevelMode::ShowHandHint() {
-  handHintDue = false;
-  Required(Screens().ShowOverlay<HandOverlay>(), *this, "no HandOverlay");
 }
 
 // Stored at once: a won level is not lost to a crash or a killed app before the next pause. A

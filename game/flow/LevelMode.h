@@ -38,9 +38,9 @@ struct PlayDayAgainClicked;
 // (GameDone) keeps its best stars and, unless it was a replay of a day already won, moves
 // the saved level number on; both are stored at once. The next button then sets up the day
 // after it. The first time the last day of the list is won the win panel celebrates, once.
-// On the first level the hand hint shows from the first order until the order is taken. On entering, each plain virtual
-// camera's field of view is adapted to the screen's shape; when the shape changes later (a
-// rotation, a resized window) they are adapted again from the fields they had on entering.
+// Each day starts the guide, which on the first day shows every step. On entering, each plain
+// virtual camera's field of view is adapted to the screen's shape; when the shape changes later
+// (a rotation, a resized window) they are adapted again from the fields they had on entering.
 class LevelMode : public Tavik::Base::GameMode {
  public:
   using Super = Tavik::Base::GameMode;
@@ -84,7 +84,6 @@ class LevelMode : public Tavik::Base::GameMode {
   bool CelebrationDue(const SaveGameManager& save) const;
   SaveGameManager& Save() const;
   LevelGenerator& Generator() const;
-  void ShowHandHint();
   void TakeOrderClickedHandler();
   void FlaskPickedHandler(Tavik::Events::FlaskPicked& data);
   void CameraTransitionHandler(Tavik::Events::CameraTransitionEvent& data);
@@ -98,8 +97,7 @@ class LevelMode : public Tavik::Base::GameMode {
   Engine::Ref<GameStateValue> gameState;       // set in content; shared with the level
   Engine::Ref<Level> level;
   Engine::Ref<Tavik::Base::CameraSystem> cameraSystem;  // found on entering
-  bool handHintDue = false;  // until the first order of a first level is offered
-  int32_t day = 1;           // the day set up last
+  int32_t day = 1;  // the day set up last
   struct Lens {
     Engine::Ref<Engine::VirtualCamera> camera;
     float fieldOfView;  // as it was on entering

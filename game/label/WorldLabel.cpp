@@ -4,12 +4,14 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "game/brewing/FlaskLabel.h"
 
 void WorldLabel::Reflect(Engine::ClassBuilder<WorldLabel>& c) {
   c.Field("contentCounter", &WorldLabel::contentCounter)
       .Field("animator", &WorldLabel::animator)
-      .Field("effectLabel", &WorldLabel::effectLabel);
+      .Field("effectLabel", &WorldLabel::effectLabel)
+      .Field("blankPicture", &WorldLabel::blankPicture);
 }
 
 void WorldLabel::Wake() {
@@ -29,6 +31,8 @@ void WorldLabel::FillToPotion(const PotionData& potion) {
 
 void WorldLabel::Clear() {
   label->Clear();
+  if (Engine::Texture2D* blank = blankPicture.Get())
+    effectLabel->GetMaterial().SetTexture("_MainTex", blank);
 }
 
 void WorldLabel::SetContentCount(int32_t current, int32_t max) {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/TextField.h"
 #include "game/brewing/Ingredient.h"
 #include "game/brewing/PotionData.h"
@@ -23,6 +24,8 @@ class WorldLabel : public Engine::Behaviour {
   // The rows start growing, and the label mesh's own material shows the picture of the
   // potion's active effect; without one the mesh keeps its picture.
   void FillToPotion(const PotionData& potion);
+  // Empties the rows for the next customer, and the label mesh shows the blank picture set in
+  // content (`blankPicture`), not the last potion's; without one it keeps its picture.
   void Clear();
   // Shows the counter as "current/max".
   void SetContentCount(int32_t current, int32_t max);
@@ -41,5 +44,6 @@ class WorldLabel : public Engine::Behaviour {
   Engine::Ref<Engine::TextField> contentCounter;
   Engine::Ref<Engine::AnimationController> animator;
   Engine::Ref<Engine::SkinnedMeshRenderer> effectLabel;
+  Engine::Ref<Engine::Texture2D> blankPicture;
   Engine::Ref<Label> label;
 };

@@ -18,6 +18,8 @@ class OrderOverlay final : public Tavik::Base::BasePanel {
   // Hides the order until it is shown again after the flask pick.
   void HideOrder();
   void ShowAfterFlaskPick();
+  // The order last passed to StartNewOrder, or nullptr.
+  const OrderData* CurrentOrder() const { return currentOrder.Get(); }
 
   static void Reflect(Engine::ClassBuilder<OrderOverlay>& c);
 

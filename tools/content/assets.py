@@ -206,8 +206,8 @@ def shared_animation():
 
 
 # Where the world label hangs over the cauldron, and where the holder presents a filled flask.
-LABEL_POSITION = (-0.85, 2.12, 3.0)
-LABEL_UNITS = 0.0019  # metres a label unit
+LABEL_POSITION = (-0.85, 2.3, 3.0)
+LABEL_UNITS = 0.003  # metres a label unit: its row names read at 11 points on a phone 360 points wide
 PRESENTED = (-0.85, 2.3, 2.0)
 HOLDER_REST = (0.1, 2.1, 2.3)
 BESIDE_CAULDRON = (-0.05, 1.9, 2.3)

@@ -93,6 +93,24 @@ def order_bubble(children):
     return [image("Bubble", rect(pos=(0, 0), size=(980, 340)), CREAM, "Bubble"), *children]
 
 
+def tag(name, words):
+    """A small plate in the order bubble's corner that says what the order is for now."""
+    return image(name, rect(pos=(220, -125), size=(500, 70)), DARK, "ButtonShape",
+                 [text("Words", rect((0, 0), (1, 1), size=(-20, 0)), words, 40, CREAM)])
+
+
+def order_copy(screen_name, rect_, type_names=False):
+    """The screen's own copy of the order, on a dark plate: the words of a typed order, the icon
+    of an order in pictures; or, as a badge, the wanted type's icon and name."""
+    me = screen_name + "/Order"
+    words_rect = rect((0, 0), (1, 1), pos=(60, 0), size=(-160, 0)) if type_names else rect((0, 0), (1, 1), size=(-40, 0))
+    icon_rect = rect((0, 0.5), pos=(70, 0), size=(96, 96)) if type_names else rect(size=(120, 120))
+    return image("Order", rect_, "#2A1A10E6", "BannerShape", [
+        text("Words", words_rect, "", 52 if type_names else 40, CREAM, "Left" if type_names else "Center"),
+        image("Icon", icon_rect),
+    ], extra=[comp("OrderCopy", words=at(me + "/Words"), icon=at(me + "/Icon"), typeNames=type_names)])
+
+
 def order_overlay():
     ask = "OrderOverlay/Text/Ask"
     return screen("OrderOverlay", {"symbols": at("OrderOverlay/Symbols"), "text": at("OrderOverlay/Text")}, [
@@ -109,21 +127,26 @@ def order_overlay():
             order_bubble([
                 text("Ask", rect(pos=(0, 35), size=(900, 220)), "", 50,
                      extra=[comp("TypewriterEffect", textField=at(ask), charactersPerSecond=45)]),
-                image("Down", rect(pos=(400, -120), size=(80, 80)), ORANGE, "ArrowDown"),
-                image("Up", rect(pos=(400, -120), size=(80, 80)), ORANGE, "ArrowUp"),
+                tag("Down", "Take the order below"),
+                tag("Up", "Brew this!"),
             ])),
     ])
 
 
 def pick_flask_overlay():
     return screen("PickFlaskOverlay", children=[
+        order_copy("PickFlaskOverlay", top(-250, (1000, 150))),
         banner("Hint", bottom(200, (960, 180)), "Tap a flask.\nIts size is how many ingredients go in."),
         pause_button("PickFlaskOverlay"),
     ])
 
 
 def mix_potion_overlay():
-    return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix")}, [
+    return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix"),
+                                       "dragHint": at("MixPotionOverlay/Hint"),
+                                       "orderCopy": at("MixPotionOverlay/Order")}, [
+        # A badge in the top corner: the order's bubble is shown again below it.
+        order_copy("MixPotionOverlay", rect((0, 1), pos=(300, -85), size=(520, 140)), type_names=True),
         banner("Hint", bottom(90, (960, 110)), "Drag ingredients into the cauldron"),
         button("MixPotionOverlay/Mix", bottom(300, (620, 180)), ORANGE, "Mix!",
                [call("MixPotionOverlay", "MixPotionOverlay.MixButtonClickedHandler")]),
@@ -261,6 +284,8 @@ def currency_counter_overlay():
         obj("Counter", [rect((1, 1), pos=(-330, -80), size=(240, 110)), comp("BoxCollider"), comp("RectCollider"),
                         comp("CurrencyCounter", text=at(COUNTER + "/Amount"), collider=at(COUNTER),
                              currencyExplosionFab=template("CoinBurst"))], [
+            # A dark plate: the count reads on the light wall of every camera.
+            image("Plate", rect((0, 0), (1, 1), size=(0, 0)), "#2A1A10D0", "ButtonShape"),
             image("Coin", rect((0, 0.5), pos=(55, 0), size=(80, 80)), GOLD, "Round"),
             text("Amount", rect((0, 0), (1, 1), pos=(50, 0), size=(-110, 0)), "0", 60, "#FFE8B0", "Left"),
         ], layer=UI_LAYER),
@@ -282,7 +307,7 @@ def coin_burst():
 
 def toggle(name, y, words):
     label = "PausePanel/Safe/Card/" + name + "/Label"
-    shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 130)), "#5E8FB8", words + ": on")
+    shown = button("PausePanel/Safe/Card/" + name, rect(pos=(0, y), size=(640, 150)), "#5E8FB8", words + ": on")
     shown["components"].append(comp("ToggleButton", label=at(label), onText=words + ": on",
                                      offText=words + ": off"))
     return shown
@@ -308,8 +333,8 @@ def language_row(y):
     """The language in use, by its own name; a tap goes on to the next language."""
     path = "PausePanel/Safe/Card/Language"
     return [
-        text("LanguageCaption", rect(pos=(-200, y), size=(240, 130)), "Language", 52, alignment="Left"),
-        obj("Language", [rect(pos=(130, y), size=(380, 130)), comp("Image", sprite=asset("ButtonShape"), color="#5E8FB8"),
+        text("LanguageCaption", rect(pos=(-200, y), size=(240, 150)), "Language", 52, alignment="Left"),
+        obj("Language", [rect(pos=(130, y), size=(380, 150)), comp("Image", sprite=asset("ButtonShape"), color="#5E8FB8"),
                          comp("Button", onClick=[call(path, "SoundPlayer.PlayOneShot")]),
                          comp("LanguageButton"), sound("ButtonTapSound", oneShotsOutlive=True)],
             [text("Label", rect((0, 0), (1, 1), size=(0, 0)), "English", 64, "#FFFFFF")]),
@@ -324,16 +349,16 @@ PAUSE_GAP = 12
 def pause_rows():
     card = "PausePanel/Safe/Card/"
     rows = [
-        (130, lambda y: [button(card + "Resume", rect(pos=(0, y), size=(640, 130)), GREEN, "Resume")]),
-        (130, lambda y: [button(card + "Replay", rect(pos=(-165, y), size=(310, 130)), ORANGE_DEEP, "Play again"),
-                         button(card + "Map", rect(pos=(165, y), size=(310, 130)), BLUE_DEEP, "Map")]),
-        (130, lambda y: [toggle("Sound", y, "Sound")]),
-        (130, lambda y: [toggle("Vibration", y, "Vibration")]),
-        (130, language_row),
+        (150, lambda y: [button(card + "Resume", rect(pos=(0, y), size=(640, 150)), GREEN, "Resume")]),
+        (150, lambda y: [button(card + "Replay", rect(pos=(-165, y), size=(310, 150)), ORANGE_DEEP, "Play again"),
+                         button(card + "Map", rect(pos=(165, y), size=(310, 150)), BLUE_DEEP, "Map")]),
+        (150, lambda y: [toggle("Sound", y, "Sound")]),
+        (150, lambda y: [toggle("Vibration", y, "Vibration")]),
+        (150, language_row),
         (190, lambda y: slider("Music", y - 35, "Music")),
         (190, lambda y: slider("Effects", y - 35, "Effects")),
     ]
-    built, y = [], 470
+    built, y = [], 520
     for height, row in rows:
         built += row(y - height / 2)
         y -= height + PAUSE_GAP
@@ -347,8 +372,8 @@ def pause_panel():
                             "mapButton": at(card + "Map"), "soundToggle": at(card + "Sound"),
                             "vibrationToggle": at(card + "Vibration"), "musicSlider": at(card + "Music"),
                             "effectsSlider": at(card + "Effects")}, [
-        # 1300 units tall: inside the safe area of the squattest screen (1440 units on 3:4).
-        image("Card", rect(pos=(0, 0), size=(860, 1300)), CREAM, "CardShape", [
+        # 1400 units tall: inside the safe area of the squattest screen (1440 units on 3:4).
+        image("Card", rect(pos=(0, 0), size=(860, 1400)), CREAM, "CardShape", [
             text("Title", rect((0.5, 1), pos=(0, -100), size=(760, 130)), "Paused", 96),
             *pause_rows(),
         ]),
@@ -363,6 +388,15 @@ def hand_overlay():
     ])
 
 
+def guide():
+    """The hand that shows the next move. Its root covers the whole canvas, not the safe area:
+    the hand is placed at canvas points from the bottom-left corner, by its fingertip."""
+    return obj("Guide", [FULL, comp("Guide", hand=at("Guide/Hand"), gameState=asset("GameState"))], [
+        obj("Hand", [rect((0, 0), size=(150, 150), pivot=(0.45, 0.95))],
+            [image("Picture", rect((0, 0), (1, 1), size=(0, 0)), picture="Hand")], active=False),
+    ])
+
+
 SCREENS = {
     "IngamePanel": ingame_panel,
     "CustomerOverlay": customer_overlay,
@@ -373,6 +407,7 @@ SCREENS = {
     "GameDonePanel": game_done_panel,
     "CurrencyCounterOverlay": currency_counter_overlay,
     "HandOverlay": hand_overlay,
+    "Guide": guide,
     "PausePanel": pause_panel,
     "DayCardPanel": day_card_panel,
 }

@@ -226,8 +226,8 @@ def label(level):
                                activeInPotion=at(path + "/Marker"))], [
             obj("Icon", [rect(pos=(-125, 0), size=(84, 84)),
                          comp("Image", sprite=asset("Slot"), raycastTarget=False)]),
-            obj("Title", [rect(pos=(40, 30), size=(220, 44)),
-                          comp("TextField", fontSize=40, alignment="Left", color="#2A1A10", raycastTarget=False)]),
+            obj("Title", [rect(pos=(45, 30), size=(250, 56)),
+                          comp("TextField", fontSize=50, alignment="Left", color="#2A1A10", raycastTarget=False)]),
             obj("Track", [rect(pos=(40, -10), size=(220, 36)),
                           comp("Image", color="#00000026", raycastTarget=False)]),
             obj("Indication", [rect(pos=(40, -10), size=(220, 36)),
@@ -244,7 +244,8 @@ def label(level):
         comp("Canvas", renderMode="WorldSpace", unitsPerPixel=LABEL_UNITS),
         rect(size=(380, 460)),
         comp("AnimationController", controller=asset("Fold")),
-        comp("WorldLabel", contentCounter=at(me + "/Counter"), animator=at(me), effectLabel=at(me + "/Picture")),
+        comp("WorldLabel", contentCounter=at(me + "/Counter"), animator=at(me), effectLabel=at(me + "/Picture"),
+             blankPicture=asset("BlankLabelTexture")),
     ], [
         obj("Paper", [rect(size=(380, 460)), comp("Image", sprite=asset("Rounded"), color="#F6E8C8",
                                                    raycastTarget=False)]),

@@ -15,7 +15,6 @@
 #include "game/ui/CurrencyCounter.h"
 #include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/GameDonePanel.h"
-#include "game/ui/HandOverlay.h"
 #include "tests/game/flow/ShopWorld.h"
 
 namespace {
@@ -37,9 +36,6 @@ class ProgressionTest : public Testing::ShopWorld {
         .at("SaveData100")
         .at("level")
         .get<int>();
-  }
-  static bool HandShown() {
-    return Tavik::Base::UiManager::Instance()->IsOverlayActive<HandOverlay>();
   }
   bool SaveWritten() const { return Testing::TempDataDir::Exists(data.File("savegame.json")); }
 
@@ -171,25 +167,5 @@ TEST_P(HugeRewardTest, TheBurstStaysSmallAndTheCounterShowsTheWholeReward) {
 
 INSTANTIATE_TEST_SUITE_P(Coins, HugeRewardTest,
                          ::testing::Values(1000000, 20000000, std::numeric_limits<int32_t>::max()));
-
-TEST_F(ProgressionTest, TheHandHintShowsAtTheFirstOrderOfTheFirstLevelUntilItIsTaken) {
-  Open(1);
-  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder));
-  EXPECT_TRUE(HandShown());
-  TakeOrder();
-  EXPECT_FALSE(HandShown()) << "hidden on the tap";
-  PickFlask("Flask0");
-  DropIn("Herb0");
-  DropIn("Herb1");
-  Mix();
-  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
-  EXPECT_FALSE(HandShown()) << "only at the first order";
-}
-
-TEST_F(ProgressionTest, LaterLevelsShowNoHandHint) {
-  Open(2);
-  ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder));
-  EXPECT_FALSE(HandShown());
-}
 
 }  // namespace

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/GameWindow.h"
-#include "engine/gl/GlBackend.h"
 #include "engine/gl/PngWriter.h"
 #include "tests/game/flow/ShippedShop.h"
+#include "tests/game/gl/OffscreenFrame.h"
 
 // The shipped shop drawn offscreen at each step of a customer: every frame shows something,
 // and no step looks like the one before. With POTION_SCREENSHOT_DIR set, the frames are left
@@ -28,16 +27,8 @@ class ShippedShopShots : public Testing::ShippedShop {
   // drawing) and keeps it.
   void Keep(const std::string& step) {
     const char* folder = std::getenv("POTION_SCREENSHOT_DIR");
-    Engine::GameWindow::Options options;
-    options.width = 540;
-    options.height = 960;
-    options.shown = false;
-    options.framesPerSecond = 0;
-    Engine::GameWindow window(world, options);
-    Step(1, frameStep);
-    Frame frame{step, {}};
     int width = 0, height = 0;
-    window.Backend().ReadPixels(frame.rgba, width, height);
+    Frame frame{step, Testing::DrawOffscreen(world, [&] { Step(1, frameStep); }, width, height)};
     if (folder)
       Engine::PngWriter::Write(std::string(folder) + "/ShippedShop." + step + ".png", width, height,
                                frame.rgba);
