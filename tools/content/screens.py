@@ -89,15 +89,23 @@ def order_bubble(children):
     return [image("Bubble", rect(pos=(0, 0), size=(980, 340)), CREAM, "Bubble"), *children]
 
 
+def avoided_symbol():
+    """A type an order of symbols avoids: its icon, struck through, beside the question."""
+    return [image("Avoided", rect(pos=(425, 35), size=(100, 100)), picture="FrogIcon", active=False,
+                  children=[image("Strike", rect(size=(100, 100)), picture="No")])]
+
+
 def order_overlay():
     ask = "OrderOverlay/Text/Ask"
     return screen("OrderOverlay", {"symbols": at("OrderOverlay/Symbols"), "text": at("OrderOverlay/Text")}, [
-        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols", wanted=at("OrderOverlay/Symbols/Wanted"))],
+        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols", wanted=at("OrderOverlay/Symbols/Wanted"),
+                                                    avoided=at("OrderOverlay/Symbols/Avoided"))],
             order_bubble([
             image("Flask", rect(pos=(-250, 35), size=(200, 200)), picture="FlaskSymbol"),
             text("Of", rect(pos=(-85, 35), size=(120, 120)), "+", 110),
             image("Wanted", rect(pos=(80, 35), size=(180, 180)), picture="FrogIcon"),
             image("Question", rect(pos=(290, 35), size=(160, 160)), picture="Question"),
+            *avoided_symbol(),
         ])),
         obj("Text", [top(-355, (980, 340)),
                      comp("OrderOverlayText", askText=at(ask), typewriter=at(ask),
