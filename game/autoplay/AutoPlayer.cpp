@@ -225,6 +225,7 @@ Ingredient& AutoPlayer::ChooseIngredient(const Level& level, std::vector<Ingredi
     if (Ingredient* planned =
             BrewPlanner::Next(level.Potion(), usable, size - added, *order, aimRight_))
       return *planned;
+
   }
   return *usable[random_.Next(0, static_cast<int32_t>(usable.size()))];
 }

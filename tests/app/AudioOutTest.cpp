@@ -57,12 +57,12 @@ class AudioOutTest : public ::testing::Test {
     options.contentDir = Testing::SourceFolder("content");
     options.dataDir = data_.Path();
     options.brewing = Brewing::Right();
-    options.levels = 2;
+    options.levels = 3;  // the third day brings the frog knight
     options.audioOut = wav;
     options.record = record;
     options.replay = replay;
     options.args = {"--headless", "--content", options.contentDir, "--brew", "right",
-                    "--levels", "2"};
+                    "--levels", "3"};
     std::ostringstream stream, err;
     App app(options, stream, err);
     if (listener) app.ListenToSounds(*listener);
@@ -154,7 +154,7 @@ TEST_F(AudioOutTest, EverySoundTheGameStartsSetsInAtItsFrameAndTheMixNeverClips)
     EXPECT_GE(ticks[i] - ticks[i - 1], 4) << "the ticks of frames " << ticks[i - 1] << " and " << ticks[i];
   for (const char* clip : {"SplashSound", "BubblesSound", "CoinTickSound", "PoisonGulpSound",
                            "FrogCroakSound", "ButtonTapSound", "GlassClinkSound", "PourSound"})
-    EXPECT_GT(heard[clip], 0) << clip << " is bound and plays on a day of two customers";
+    EXPECT_GT(heard[clip], 0) << clip << " is bound and plays in the first three days";
   const std::vector<int64_t> splashes = FramesOf(out, "ingredient in:");
   ASSERT_GE(splashes.size(), 4u) << out;
   for (int64_t frame : splashes)

@@ -81,9 +81,9 @@ def room():
             obj("TopBack", [comp("BoxCollider", size=[1.2, 0.1, 0.3])], pos=(-0.85, 1.15, 3.35)),
             block("Plinth", "DarkWood", (0, 0.06, 2.4), (5.3, 0.12, 2.1)),
             *[block("Seam" + str(i), "CounterWood", (0, 1.201, 1.52 + 0.44 * i), (5.5, 0.004, 0.03)) for i in range(5)],
-            block("LowShelf", "ShelfWood", (-0.85, 1.26, 1.55), (2.0, 0.12, 0.3), collider=True),
-            block("HighShelf", "ShelfWood", (-0.85, 1.44, 1.84), (2.0, 0.12, 0.28), collider=True),
-            block("HighShelfFront", "DarkWood", (-0.85, 1.32, 1.7), (2.0, 0.14, 0.02))]),
+            block("LowShelf", "ShelfWood", (-0.85, 1.26, 1.55), (2.3, 0.12, 0.3), collider=True),
+            block("HighShelf", "ShelfWood", (-0.85, 1.44, 1.84), (2.3, 0.12, 0.28), collider=True),
+            block("HighShelfFront", "DarkWood", (-0.85, 1.32, 1.7), (2.3, 0.14, 0.02))]),
     ])
 
 
@@ -219,7 +219,7 @@ INGREDIENT_RADIUS = 0.14
 ROWS = [(1.32 + INGREDIENT_RADIUS, 1.55), (1.5 + INGREDIENT_RADIUS, 1.84)]  # (height, depth) of each shelf
 PER_ROW = 6
 SHELF_PLACES = PER_ROW * len(ROWS)
-HERB_SPACING = 0.3  # a herb's width and a little; six fill a shelf with room at both ends
+HERB_SPACING = 0.36  # room between herbs for a finger to pick each alone
 
 
 def ingredient(level, name, kind, pos):
