@@ -116,6 +116,8 @@ class AppRunTest : public ::testing::Test {
     options.contentDir = Testing::SourceFolder(folder);
     options.seed = seed;
     out_.str("");
+    // Each run from a first start: a day won moves the saved level on.
+    std::filesystem::remove(temp_.File("savegame.json"));
     EXPECT_EQ(Run(options), 0) << err_.str();
     return out_.str();
   }
