@@ -209,8 +209,10 @@ void AutoPlayer::StartDrop(Level& level, double now) {
   Progress(now);
 }
 
+// A player who reads the order takes the smallest flask, whether it aims right or wrong: that
+// leaves the most herbs on the shelf for the customers still to come.
 Flask& AutoPlayer::ChooseFlask(const std::vector<Flask*>& flasks) {
-  if (!brewing_.readsOrder || !aimRight_)
+  if (!brewing_.readsOrder)
     return *flasks[random_.Next(0, static_cast<int32_t>(flasks.size()))];
   return **std::min_element(flasks.begin(), flasks.end(),
                             [](const Flask* a, const Flask* b) { return a->Size() < b->Size(); });

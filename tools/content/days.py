@@ -6,7 +6,8 @@ orders name a type to avoid, how keen the day is on herbs of mixed effects and h
 the shelf has beyond what the orders take. From it, and the day's name as its seed, the
 generator draws the orders and a shelf that a careful player can serve in full: the one it
 writes is checked against the way the built-in player brews (the smallest flask, and the brew
-that uses the least of the wanted type), so that brewing right wins every day.
+that uses the least of the wanted type), so that brewing right wins every day and brewing
+wrong on purpose can miss every order of it.
 """
 
 import itertools
@@ -92,26 +93,28 @@ def matches(order, potion):
             (avoid is None or potion.get(avoid["asset"], 0) == 0))
 
 
-def planned_next(order, brewed, candidates, to_go):
+def planned_next(order, brewed, candidates, to_go, right):
     """The built-in player's next herb: of the combinations of `to_go` candidates in shelf order
-    that make the potion right, the first that uses the least of the wanted type."""
+    that make the potion right (or, aiming wrong, that do not), the first that uses the least of
+    the wanted type."""
     wanted = ORDERS[order]["wants"]["asset"]
     best, least = None, math.inf
     for chosen in itertools.combinations(range(len(candidates)), to_go):
         potion = brew(brewed + [candidates[i] for i in chosen])
-        if matches(order, potion) and potion.get(wanted, 0) < least:
+        if matches(order, potion) == right and potion.get(wanted, 0) < least:
             best, least = chosen[0], potion.get(wanted, 0)
     return best
 
 
-def played_right(orders, flasks, shelf):
-    """Whether brewing right, as the built-in player does, serves every order."""
+def played_as_aimed(orders, flasks, shelf, right):
+    """Whether the built-in player, aiming every potion right (or every one wrong), brews each
+    as it aims."""
     left, sizes = list(shelf), sorted(flasks)
     for order in orders:
         size = sizes.pop(0)
         brewed = []
         while len(brewed) < size:
-            pick = planned_next(order, brewed, left, size - len(brewed))
+            pick = planned_next(order, brewed, left, size - len(brewed), right)
             if pick is None:
                 return False
             brewed.append(left.pop(pick))
@@ -177,10 +180,10 @@ def day(row):
     rng = random.Random(name)
     for _ in range(TRIES):
         orders, shelf = draw_day(rng, row)
-        if played_right(orders, flasks, shelf):
+        if played_as_aimed(orders, flasks, shelf, True) and played_as_aimed(orders, flasks, shelf, False):
             break
     else:
-        raise ValueError(name + ": no shelf found that brewing right can serve")
+        raise ValueError(name + ": no shelf found that brewing right serves and brewing wrong misses")
     served_by = [customers.ordering(ORDERED_BY[ORDERS[order]["wants"]["asset"]], order) for order in orders]
     goal, stars = coin_goals(orders)
     bottles = [(size, LIQUIDS[i % len(LIQUIDS)]) for i, size in enumerate(flasks)]

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/content/ContentStore.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiInput.h"
+#include "game/autoplay/ShopView.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
 #include "game/brewing/IngredientEffect.h"
@@ -238,6 +241,48 @@ TEST_P(ShippedScreens, EveryButtonAndTextIsOnScreenAndEveryButtonIsBigEnoughToTo
 
 INSTANTIATE_TEST_SUITE_P(PortraitShapes, ShippedScreens,
                          ::testing::Values(Shape{540, 1260}, Shape{540, 960}, Shape{720, 960}));
+
+// A day played on a screen of a shape.
+using DayOnShape = std::tuple<int, Shape>;
+
+class ShippedShelfInReach : public ShippedShop, public ::testing::WithParamInterface<DayOnShape> {};
+
+// While a flask is being filled, every herb on the shelf shows where a finger can press it:
+// its middle on the screen, a little in from the edges, and under no part of the interface
+// that takes presses (the label, the order, the buttons).
+TEST_P(ShippedShelfInReach, EveryHerbCanBePressedWhileTheFlaskFills) {
+  const auto [day, shape] = GetParam();
+  Engine::Screen::SetSize(shape.width, shape.height);
+  OpenLevel(day);
+  TakeOrder();
+  ASSERT_TRUE(StepUntilPhase(GameState::PickFlask));
+  PickFlask("Flask0");
+  StepFor(1.5, frameStep);
+  const auto w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+  const float margin = 0.02f * w;
+  const Engine::UiInput& input = *world.FindService<Engine::UiInput>();
+  for (const Ingredient* herb : CurrentLevel().GetComponentsInChildren<Ingredient>()) {
+    const Engine::Vector3 screen =
+        camera->WorldToScreenPoint(ShopView::AimPoint(herb->GetSceneObject()));
+    const std::string where = herb->Name() + " at (" + std::to_string(screen.x) + ", " +
+                              std::to_string(screen.y) + ")";
+    EXPECT_TRUE(screen.z > 0 && screen.x >= margin && screen.x <= w - margin &&
+                screen.y >= margin && screen.y <= h - margin)
+        << where << " is off the screen";
+    if (const Engine::Graphic* over = input.Raycast({screen.x, screen.y}))
+      ADD_FAILURE() << where << " is under " << over->GetSceneObject().Name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDayOnEveryShape, ShippedShelfInReach,
+    ::testing::Combine(::testing::Range(1, 21),
+                       ::testing::Values(Shape{540, 1260}, Shape{540, 960}, Shape{720, 960})),
+    [](const ::testing::TestParamInfo<DayOnShape>& info) {
+      const Shape& shape = std::get<1>(info.param);
+      return "day" + std::to_string(std::get<0>(info.param)) + "_" + std::to_string(shape.width) +
+             "x" + std::to_string(shape.height);
+    });
 
 }  // namespace
 
