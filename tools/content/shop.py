@@ -215,6 +215,12 @@ def herb_looks(kind):
     return HERB_SHAPES[magics[0]](herb_material(magics[0]), accent)
 
 
+def herb_yaw(kind):
+    """A kind's turn on the shelf, the same on every day; a feather shows its broad side to the
+    shop's cameras, which look in along the shelf's depth (edge on it would be a sliver)."""
+    return 0 if next(iter(HERBS[kind])) == "Lightness" else 37 * len(kind) % 90
+
+
 INGREDIENT_RADIUS = 0.14
 ROWS = [(1.32 + INGREDIENT_RADIUS, 1.55), (1.5 + INGREDIENT_RADIUS, 1.84)]  # (height, depth) of each shelf
 PER_ROW = 6
@@ -233,7 +239,7 @@ def ingredient(level, name, kind, pos):
         comp("ContactSound", fullVolumeSpeed=3.5, maxVolume=0.7),
         comp("TouchSelectable", onSelected=[call(me, "Ingredient.OnSelectedHandler")],
              onReleased=[call(me, "Ingredient.OnDeselectedHandler")]),
-    ], [obj("Looks", children=herb_looks(kind), rot=(0, 37 * len(kind) % 90, 0))] +
+    ], [obj("Looks", children=herb_looks(kind), rot=(0, herb_yaw(kind), 0))] +
         [obj(magic + "Effect", [comp("IngredientEffect", magic=asset(magic), strength=strength)])
          for magic, strength in HERBS[kind].items()], pos=pos, layer=INGREDIENT_LAYER)
 
