@@ -100,15 +100,17 @@ void PlayLog::CustomerReacted(int number, const Customer& customer) {
          << "\n";
 }
 
-void PlayLog::LevelEnded(int number, int served) {
-  Line() << "level " << number << " ends: " << served << " customers served\n";
+void PlayLog::DayEnded(int number, const std::string& name, bool won, int32_t coins,
+                       int32_t goal, int32_t stars) {
+  Line() << "day " << number << " " << name << ": " << (won ? "won" : "lost") << ", " << coins
+         << "/" << goal << " coins, " << stars << " stars\n";
 }
 
 void PlayLog::Stuck(GameState phase, const std::string& why) {
   Line() << "stuck in phase " << PhaseName(phase) << ": " << why << "\n";
 }
 
-void PlayLog::Summary(int levels, int served, int64_t frames) {
-  out_ << "summary: " << levels << " levels, " << served << " customers served, " << frames
-       << " frames\n";
+void PlayLog::Summary(int days, int won, int stars, int served, int64_t frames) {
+  out_ << "summary: " << days << " days, " << won << " won, " << stars << " stars, " << served
+       << " customers served, " << frames << " frames\n";
 }

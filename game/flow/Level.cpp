@@ -375,7 +375,7 @@ GameState Level::EndPhase() const {
 // to a burst's worth: a larger reward flies as that many and the counter settles on it whole.
 void Level::PayForPotion() {
   const OrderData* order = currentCustomer->GetOrder();
-  const int32_t earned = order ? order->CoinsFor(potionData.GetActiveEffect().Get()) : 0;
+  const int32_t earned = order ? order->CoinsFor(potionData) : 0;
   if (earned <= 0) return;
   // Summed wide and kept to what a count holds, so that no total wraps round.
   coins = static_cast<int32_t>(

@@ -209,3 +209,12 @@ def burning_goblin(level, index):
     fire["children"] = [embers]
     return customer(level, name, "Goblin", goblin_figure([fire]), "FireOrder",
                     comp("NastyFireReaction", fireFx=at(me + "/Body/Figure/Fire")))
+
+
+def ordering(make, order):
+    """The customer `make` builds, ordering `order` instead of its own."""
+    def build(level, index):
+        made = make(level, index)
+        next(c for c in made["components"] if c["type"] == "Customer")["order"] = asset(order)
+        return made
+    return build

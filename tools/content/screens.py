@@ -111,15 +111,23 @@ def order_copy(screen_name, rect_, type_names=False):
     ], extra=[comp("OrderCopy", words=at(me + "/Words"), icon=at(me + "/Icon"), typeNames=type_names)])
 
 
+def avoided_symbol():
+    """A type an order of symbols avoids: its icon, struck through, right after the wanted one."""
+    return [image("Avoided", rect(pos=(195, 35), size=(120, 120)), picture="FrogIcon", active=False,
+                  children=[image("Strike", rect(size=(120, 120)), picture="No")])]
+
+
 def order_overlay():
     ask = "OrderOverlay/Text/Ask"
     return screen("OrderOverlay", {"symbols": at("OrderOverlay/Symbols"), "text": at("OrderOverlay/Text")}, [
-        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols", wanted=at("OrderOverlay/Symbols/Wanted"))],
+        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols", wanted=at("OrderOverlay/Symbols/Wanted"),
+                                                    avoided=at("OrderOverlay/Symbols/Avoided"))],
             order_bubble([
-            image("Flask", rect(pos=(-250, 35), size=(200, 200)), picture="FlaskSymbol"),
-            text("Of", rect(pos=(-85, 35), size=(120, 120)), "+", 110),
-            image("Wanted", rect(pos=(80, 35), size=(180, 180)), picture="FrogIcon"),
-            image("Question", rect(pos=(290, 35), size=(160, 160)), picture="Question"),
+            image("Flask", rect(pos=(-310, 35), size=(200, 200)), picture="FlaskSymbol"),
+            text("Of", rect(pos=(-150, 35), size=(120, 120)), "+", 110),
+            image("Wanted", rect(pos=(20, 35), size=(180, 180)), picture="FrogIcon"),
+            image("Question", rect(pos=(355, 35), size=(150, 150)), picture="Question"),
+            *avoided_symbol(),
         ])),
         obj("Text", [top(-355, (980, 340)),
                      comp("OrderOverlayText", askText=at(ask), typewriter=at(ask),

@@ -11,12 +11,7 @@
 
 namespace {
 
-size_t CountOf(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
+using Testing::CountOf;
 
 struct LevelCase {
   int level;  // the saved level the shop opens on
@@ -52,7 +47,8 @@ TEST_P(AutoPlayerLevelTest, PlaysTheLevelFromStartToGameOverServingEveryCustomer
   EXPECT_EQ(CountOf(printed, "reacts: KnightPoisonReaction\n"), static_cast<size_t>(c.customers))
       << printed;
   EXPECT_NE(printed.find(": level 1: " + std::string(c.name)), std::string::npos) << printed;
-  EXPECT_NE(printed.find("level 1 ends: " + std::to_string(c.customers) + " customers served\n"),
+  // Without a name or a goal the day goes by its template's name and is never won.
+  EXPECT_NE(printed.find(": day " + std::to_string(c.level) + " " + c.name + ": lost, 0/0 coins, 0 stars\n"),
             std::string::npos)
       << printed;
 }
@@ -73,7 +69,7 @@ TEST_F(AutoPlayerTest, RetriesAtGameOverAndPlaysTheLevelAgain) {
   EXPECT_EQ(player.LevelsEnded(), 2);
   EXPECT_EQ(player.CustomersServed(), 2);
   EXPECT_NE(printed.find(": level 2: OneCustomer"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("level 2 ends: 1 customers served\n"), std::string::npos) << printed;
+  EXPECT_EQ(CountOf(printed, ": day 2 OneCustomer: lost, 0/0 coins, 0 stars\n"), 2u) << printed;
 }
 
 // The test shop's level 4 pays 10 coins for each of its three potions of Y and asks for 30.

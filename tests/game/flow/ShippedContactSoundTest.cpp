@@ -68,7 +68,7 @@ class ShippedContactSound : public Testing::ShippedShop {
 
 // A piece that falls on another knocks it too: the plume lands on the helmet and rolls off.
 TEST_F(ShippedContactSound, EachPieceOfTheFrogKnightsArmourThudsOnceOnTheFloorAndNotAsItLies) {
-  OpenLevel(2);  // the frog knight comes first
+  OpenLevel(3);  // the frog knight comes first
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   std::vector<HeardContacts*> pieces;
   for (const char* piece : {"Helmet", "Shield", "Sword", "Plume"})
