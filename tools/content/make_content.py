@@ -106,7 +106,8 @@ def main():
          "gameplay": {"pickFlaskInput": template("PickFlask"), "mixingInput": template("Mixing")},
          "label": {"fillSpeed": 1.2}},
         {"type": "LevelGenerator", "name": "Levels", "levels": [template(name) for name in days.DAYS]},
-        {"type": "UiElementsCollection", "name": "ShopScreens", "panels": [template(name) for name in screens.SCREENS] + [template("DayMapPanel")]},
+        {"type": "UiElementsCollection", "name": "ShopScreens",
+         "panels": [template(name) for name in screens.SCREENS] + [template("DayMapPanel")]},
     ])
     write("templates/input/PickFlask.json", obj("PickFlask", [
         comp("PickFlaskInput"), comp("TouchSelector", layerMask=[shop.FLASK_LAYER])]))
