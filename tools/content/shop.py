@@ -48,7 +48,10 @@ def room():
     # The floor holds up what falls from the customers, but a herb that leaves the counter
     # (off its edge, or on through the cauldron) falls on out of the shop and is gone.
     apart = comp("IgnoredLayerCollision", layer1=INGREDIENT_LAYER, layer2=FLOOR_LAYER)
-    return obj("Shop", [apart], children=[
+    # A knight's falling pieces start where the flask at his mouth drops: touching, they would
+    # burst apart and fling a piece across the shop.
+    unflung = comp("IgnoredLayerCollision", layer1=DEBRIS_LAYER, layer2=FLASK_LAYER)
+    return obj("Shop", [apart, unflung], children=[
         block("Floor", "Floorboards", (0, -0.1, 5), (9, 0.2, 16), collider=True, layer=FLOOR_LAYER),
         block("BackWall", "Plaster", (0, 3, 12.15), (9, 6, 0.3)),
         block("LeftWall", "Plaster", (-4.65, 3, 5), (0.3, 6, 16)),
