@@ -48,10 +48,7 @@ def room():
     # The floor holds up what falls from the customers, but a herb that leaves the counter
     # (off its edge, or on through the cauldron) falls on out of the shop and is gone.
     apart = comp("IgnoredLayerCollision", layer1=INGREDIENT_LAYER, layer2=FLOOR_LAYER)
-    # A knight's falling pieces start where the flask at his mouth drops: touching, they would
-    # burst apart and fling a piece across the shop.
-    unflung = comp("IgnoredLayerCollision", layer1=DEBRIS_LAYER, layer2=FLASK_LAYER)
-    return obj("Shop", [apart, unflung], children=[
+    return obj("Shop", [apart], children=[
         block("Floor", "Floorboards", (0, -0.1, 5), (9, 0.2, 16), collider=True, layer=FLOOR_LAYER),
         block("BackWall", "Plaster", (0, 3, 12.15), (9, 6, 0.3)),
         block("LeftWall", "Plaster", (-4.65, 3, 5), (0.3, 6, 16)),
@@ -83,6 +80,10 @@ def room():
             obj("TopFront", [comp("BoxCollider", size=[1.2, 0.1, 0.7])], pos=(-0.85, 1.15, 1.65)),
             obj("TopBack", [comp("BoxCollider", size=[1.2, 0.1, 0.3])], pos=(-0.85, 1.15, 3.35)),
             block("Plinth", "DarkWood", (0, 0.06, 2.4), (5.3, 0.12, 2.1)),
+            # The counter's customer side stops what rolls along the floor (a knight's fallen
+            # helmet) from passing under it to the player's side and up to the camera. It is
+            # of the floor's layer, so a herb falling through the cauldron still goes on.
+            obj("BackStop", [comp("BoxCollider", size=[5.2, 1.1, 0.1])], pos=(0, 0.55, 3.45), layer=FLOOR_LAYER),
             *[block("Seam" + str(i), "CounterWood", (0, 1.201, 1.52 + 0.44 * i), (5.5, 0.004, 0.03)) for i in range(5)],
             block("LowShelf", "ShelfWood", (-0.85, 1.26, 1.55), (2.0, 0.12, 0.3), collider=True),
             block("HighShelf", "ShelfWood", (-0.85, 1.44, 1.84), (2.0, 0.12, 0.28), collider=True),

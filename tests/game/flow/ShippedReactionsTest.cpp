@@ -216,8 +216,9 @@ class ClearView : public Engine::Behaviour {
   void Update() override {
     if (!level || !camera) return;
     if (const Flask* flask = level->CurrentFlask()) Check(flask->GetSceneObject());
-    for (const Engine::RigidBody* body : level->GetComponentsInChildren<Engine::RigidBody>())
+    for (const Engine::RigidBody* body : level->GetComponentsInChildren<Engine::RigidBody>()) {
       if (!body->IsKinematic()) Check(body->GetSceneObject());
+    }
     if (const Customer* customer = level->CurrentCustomer()) {
       for (const char* verdict : {"Pleased", "Disappointed"})
         if (customer->GetTransform().Find(verdict)->GetSceneObject().ActiveSelf())
