@@ -217,9 +217,9 @@ def verdict(name, face, clip, words=None):
         parts.append(obj("Words", [rect(pos=(0, 115), size=(460, 120)),
                                    comp("Image", sprite=asset("Bubble"), color="#FFFDF5", raycastTarget=False)], [
             obj("Text", [rect(pos=(0, 8), size=(430, 90)),
-                         comp("TextField", text=words, fontSize=34, color="#2A1A10", raycastTarget=False)])]))
+                         comp("TextField", text=words, fontSize=40, color="#2A1A10", raycastTarget=False)])]))
     return obj(name, [comp("Canvas", renderMode="WorldSpace", unitsPerPixel=VERDICT_UNITS), rect(size=(460, 360)),
-                      sound(clip, playOnEnable=True)], parts, pos=(0, 2.45, 0), rot=(0, 180, 0), active=False)
+                      sound(clip, playOnEnable=True)], parts, pos=(0, 2.65, 0), rot=(0, 180, 0), active=False)
 
 
 def customer(level, name, kind, figure, order, built_in, extra=()):
