@@ -139,8 +139,9 @@ TEST_P(EachMagicType, EveryShippedCustomerReactsToItInView) {
     bool ended = false;
     ReactionRunner& runner = Create("Runner").AddComponent<ReactionRunner>();
     runner.StartRoutine(runner.Run(&customer, &Magic(answer.magic), ended));
-    ASSERT_NE(customer.LastReaction(), nullptr) << who;
-    EXPECT_EQ(Tavik::Base::ClassName(typeid(*customer.LastReaction())), answer.reaction) << who;
+    const CustomerReaction* ran = customer.LastReaction();
+    ASSERT_NE(ran, nullptr) << who;
+    EXPECT_EQ(Tavik::Base::ClassName(typeid(*ran)), answer.reaction) << who;
     EXPECT_EQ(customer.LastPotion(), &Magic(answer.magic)) << who;
     std::string why;
     while (!ended && Engine::Time::Now() < 60) {
