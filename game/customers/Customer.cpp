@@ -38,7 +38,6 @@ Engine::Routine Customer::ReactCo(Engine::Ref<MagicType> potion) {
   lastReaction = reaction;
   lastPotion = potion;
   if (reaction) co_await StartRoutine(reaction->ReactCo());
-  HideVerdict();
 }
 
 void Customer::ShowVerdict(bool pleasedWithIt) {

@@ -30,7 +30,7 @@ class Customer : public Engine::Behaviour {
   // Plays the reaction to a potion whose strongest effect is `potion` (empty: a potion without
   // effect) as a routine of this customer, and ends when it has ended: the reaction on this
   // customer's own object made for that type, else the first made for no type (descendants
-  // are not searched); without either it ends at once. The verdict shown goes when it ends.
+  // are not searched); without either it ends at once.
   Engine::Routine ReactCo(Engine::Ref<MagicType> potion = {});
   // The reaction ReactCo would play for that potion, or nullptr.
   CustomerReaction* ReactionTo(const MagicType* potion) const;
@@ -42,12 +42,12 @@ class Customer : public Engine::Behaviour {
   // Shows the customer pleased with the potion, or disappointed in it; a customer made
   // without that object shows nothing.
   void ShowVerdict(bool pleasedWithIt);
+  // Takes the verdict away again (the level does once the reaction is over).
+  void HideVerdict();
 
   static void Reflect(Engine::ClassBuilder<Customer>& c);
 
  private:
-  void HideVerdict();
-
   Engine::Ref<Engine::AnimationController> animator;
   Engine::Ref<OrderData> order;
   Engine::Ref<Engine::Transform> flaskInHandHat;

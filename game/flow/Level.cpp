@@ -331,6 +331,7 @@ Engine::Routine Level::FillAndPresentFlaskCo() {
   co_await Engine::WaitForSeconds(kDrinkBeforeReaction);
 
   co_await StartRoutine(currentCustomer->ReactCo(potionData.GetActiveEffect()));
+  currentCustomer->HideVerdict();
   GetNextCustomer();
 }
 
