@@ -93,11 +93,12 @@ void PlayLog::Mixed(const PotionData& potion) {
   line << "\n";
 }
 
+// The potion is named by its strongest effect's asset name, which no translation changes.
 void PlayLog::CustomerReacted(int number, const Customer& customer) {
-  const auto* reaction = customer.GetComponent<CustomerReaction>();
-  Line() << "customer " << number
-         << " reacts: " << (reaction ? Tavik::Base::ClassName(typeid(*reaction)) : "nothing")
-         << "\n";
+  const CustomerReaction* reaction = customer.LastReaction();
+  const MagicType* potion = customer.LastPotion();
+  Line() << "customer " << number << " reacts to " << (potion ? potion->Name() : "none") << ": "
+         << (reaction ? Tavik::Base::ClassName(typeid(*reaction)) : "nothing") << "\n";
 }
 
 void PlayLog::DayEnded(int number, const std::string& name, bool won, int32_t coins,

@@ -32,6 +32,7 @@ MATERIALS = {
     "Iron": ("#34343C", "lit", False),
     "Brew": ("#58E06C", "unlit", False),
     "Shine": ("#FFF6A0A0", "unlit", True),
+    "Halo": ("#FFF2905A", "unlit", True),
     "Glass": ("#CFE9FF59", "lit", True),
     "Cork": ("#B0804E", "lit", False),
     "Steel": ("#A9B2BC", "lit", False),
@@ -81,6 +82,8 @@ UI_PICTURES = {
     "No": (pictures.NO, 64),
     "Slot": (pictures.SLOT, 64),
     "Star": (pictures.STAR, 64),
+    "Smile": (pictures.SMILE, 96),
+    "Frown": (pictures.FROWN, 96),
 }
 
 # Each order wants one magic type and pays ORDER_COINS for it; a typed order says the type in

@@ -80,6 +80,10 @@ def room():
             obj("TopFront", [comp("BoxCollider", size=[1.2, 0.1, 0.7])], pos=(-0.85, 1.15, 1.65)),
             obj("TopBack", [comp("BoxCollider", size=[1.2, 0.1, 0.3])], pos=(-0.85, 1.15, 3.35)),
             block("Plinth", "DarkWood", (0, 0.06, 2.4), (5.3, 0.12, 2.1)),
+            # The counter's customer side stops what rolls along the floor (a knight's fallen
+            # helmet) from passing under it to the player's side and up to the camera. It is
+            # of the floor's layer, so a herb falling through the cauldron still goes on.
+            obj("BackStop", [comp("BoxCollider", size=[5.2, 1.1, 0.1])], pos=(0, 0.55, 3.45), layer=FLOOR_LAYER),
             *[block("Seam" + str(i), "CounterWood", (0, 1.201, 1.52 + 0.44 * i), (5.5, 0.004, 0.03)) for i in range(5)],
             block("LowShelf", "ShelfWood", (-0.85, 1.26, 1.55), (2.3, 0.12, 0.3), collider=True),
             block("HighShelf", "ShelfWood", (-0.85, 1.44, 1.84), (2.3, 0.12, 0.28), collider=True),

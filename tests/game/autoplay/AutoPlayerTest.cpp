@@ -44,7 +44,10 @@ TEST_P(AutoPlayerLevelTest, PlaysTheLevelFromStartToGameOverServingEveryCustomer
   // Every flask of the test shop takes two ingredients, and none misses the cauldron.
   EXPECT_EQ(CountOf(printed, "ingredient in: "), 2u * c.customers) << printed;
   EXPECT_EQ(CountOf(printed, "ingredient missed"), 0u) << printed;
-  EXPECT_EQ(CountOf(printed, "reacts: KnightPoisonReaction\n"), static_cast<size_t>(c.customers))
+  // The test shop's knights carry one reaction, for any potion: each line names the potion's type.
+  EXPECT_EQ(CountOf(printed, " reacts to X: KnightPoisonReaction\n") +
+                CountOf(printed, " reacts to Y: KnightPoisonReaction\n"),
+            static_cast<size_t>(c.customers))
       << printed;
   EXPECT_NE(printed.find(": level 1: " + std::string(c.name)), std::string::npos) << printed;
   // Without a name or a goal the day goes by its template's name and is never won.

@@ -15,7 +15,7 @@ namespace {
 struct ShippedCase {
   int level;  // the saved level the shop opens on (the player counts its own levels from 1)
   const char* name;
-  const char* reactions;  // the reactions printed, in the order the customers come
+  const char* reactions;  // the reactions printed, in the order the customers come: "TYPE: CLASS"
   uint64_t seed;
 };
 
@@ -28,10 +28,10 @@ using Testing::CountOf;
 class ShippedAutoPlayTest : public Testing::Autoplaying<Testing::ShippedShop>,
                             public ::testing::WithParamInterface<ShippedCase> {
  protected:
-  // The reactions the run printed, one name a line.
+  // The reactions the run printed, one "TYPE: CLASS" a line.
   static std::string Reactions(const std::string& printed) {
     std::string found;
-    const std::string marker = " reacts: ";
+    const std::string marker = " reacts to ";
     for (size_t at = printed.find(marker); at != std::string::npos;
          at = printed.find(marker, at + 1)) {
       const size_t start = at + marker.size();
@@ -65,11 +65,12 @@ TEST_P(ShippedAutoPlayTest, PlaysEachShippedLevelFromStartToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, ShippedAutoPlayTest,
-    ::testing::Values(ShippedCase{1, "Apprentice", "NastyFireReaction\n", 1},
-                      ShippedCase{1, "Apprentice", "NastyFireReaction\n", 9},
-                      ShippedCase{3, "PondWeather", "KnightPolyReaction\nKnightPoisonReaction\n", 4},
+    ::testing::Values(ShippedCase{1, "Apprentice", "Fire: NastyFireReaction\n", 1},
+                      ShippedCase{1, "Apprentice", "Fire: NastyFireReaction\n", 9},
+                      ShippedCase{3, "PondWeather", "Frog: KnightPolyReaction\nFire: NastyFireReaction\n", 4},
                       ShippedCase{4, "FullMoon",
-                                  "KnightPoisonReaction\nKnightPoisonReaction\nNastyFireReaction\n",
+                                  "Poison: KnightPoisonReaction\nFire: NastyFireReaction\n"
+                                  "Fire: NastyFireReaction\n",
                                   7}));
 
 // Brewing what each order wants, the player wins every shipped day one after the other, each

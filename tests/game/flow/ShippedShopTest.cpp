@@ -26,6 +26,7 @@
 #include "game/brewing/Ingredient.h"
 #include "game/brewing/IngredientEffect.h"
 #include "game/customers/Customer.h"
+#include "game/customers/KnightDebris.h"
 #include "game/customers/KnightPoisonReaction.h"
 #include "game/customers/KnightPolyReaction.h"
 #include "game/customers/NastyFireReaction.h"
@@ -188,17 +189,20 @@ TEST_P(ShippedLevel, PlaysFromStartToItsEndThroughThePointer) {
   } else {
     EXPECT_TRUE(Button<GameOverPanel>("Retry").ActiveInHierarchy());
   }
-  // Every customer is left showing its reaction: a poison cloud, a frog, fire.
+  // Every customer is left showing the reaction it ran for the potion it got: a poison cloud,
+  // a frog, fire; the herbs in shelf order brew each order's type, or else poison or fire.
   for (const Customer* customer : CurrentLevel().GetComponentsInChildren<Customer>(true)) {
     const std::string name = customer->GetSceneObject().Name();
-    if (customer->GetComponent<KnightPoisonReaction>()) {
+    const CustomerReaction* ran = customer->LastReaction();
+    ASSERT_NE(ran, nullptr) << name;
+    if (dynamic_cast<const KnightPoisonReaction*>(ran)) {
       EXPECT_TRUE(Part(name + "/Body/Figure/Cloud").ActiveInHierarchy()) << name;
-    } else if (customer->GetComponent<KnightPolyReaction>()) {
+    } else if (dynamic_cast<const KnightPolyReaction*>(ran)) {
       EXPECT_TRUE(Part(name + "/Frog").ActiveInHierarchy()) << name;
-      EXPECT_FALSE(Part(name + "/Debris/Helmet").GetComponent<Engine::RigidBody>()->IsKinematic())
-          << name;
+      for (const KnightDebris* piece : customer->GetComponentsInChildren<KnightDebris>())
+        EXPECT_FALSE(piece->GetComponent<Engine::RigidBody>()->IsKinematic()) << name;
     } else {
-      ASSERT_NE(customer->GetComponent<NastyFireReaction>(), nullptr) << name;
+      ASSERT_NE(dynamic_cast<const NastyFireReaction*>(ran), nullptr) << name;
       EXPECT_TRUE(Part(name + "/Body/Figure/Fire").ActiveInHierarchy()) << name;
     }
   }
