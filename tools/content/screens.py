@@ -153,8 +153,9 @@ def mix_potion_overlay():
     return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix"),
                                        "dragHint": at("MixPotionOverlay/Hint"),
                                        "orderCopy": at("MixPotionOverlay/Order")}, [
-        # A badge in the top corner: the order's bubble is shown again below it.
-        order_copy("MixPotionOverlay", rect((0, 1), pos=(300, -85), size=(520, 140)), type_names=True),
+        # A badge at the right under the order's bubble, which is shown again: the day's meter
+        # holds the top corner.
+        order_copy("MixPotionOverlay", rect((1, 1), pos=(-280, -600), size=(440, 120)), type_names=True),
         banner("Hint", bottom(90, (960, 110)), "Drag ingredients into the cauldron"),
         button("MixPotionOverlay/Mix", bottom(300, (620, 180)), ORANGE, "Mix!",
                [call("MixPotionOverlay", "MixPotionOverlay.MixButtonClickedHandler")]),
