@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -13,6 +14,12 @@ bool StartsCharacter(char byte) {
 }
 
 }  // namespace
+
+void TextField::SetText(std::string value) {
+  if (value == text) return;
+  text = std::move(value);
+  GetTransform().CountChange();
+}
 
 int TextField::CharacterCount() const {
   int count = 0;

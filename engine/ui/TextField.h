@@ -20,7 +20,8 @@ class TextField final : public Graphic {
   TextField() : Graphic(false) {}
 
   const std::string& Text() const { return text; }
-  void SetText(std::string value) { text = std::move(value); }
+  // A new text is counted as a change of the layout (Transform::CountChangesIn).
+  void SetText(std::string value);
   float FontSize() const { return fontSize; }
   void SetFontSize(float size) { fontSize = size; }
   TextAlignment Alignment() const { return alignment; }
