@@ -52,6 +52,33 @@ void PhysicsWorld::Impl::RemakeShape(ColliderEntry& entry, const WorldPose& pose
   entry.volume = shape.Volume();
 }
 
+bool PhysicsWorld::Impl::ResizeInPlace(ColliderEntry& entry) {
+  btCollisionObject* object = entry.object.get();
+  const Collider& collider = *entry.collider;
+  const bool wasTrigger = object && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (!object || wasTrigger != collider.IsTrigger() || FindBody(collider) != entry.body ||
+      entry.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+    return false;
+  }
+  const WorldPose pose = WorldPose::Of(collider.GetTransform());
+  const ColliderShape shape = collider.ShapeFor(pose.scale);
+  if (shape.kind != ColliderShape::Kind::Box) return false;
+  auto& box = static_cast<btBoxShape&>(*entry.shape);
+  // The box keeps its margin inside: the dimensions without it, then the margin for the new
+  // size, as a new box gets them.
+  const btVector3 half = BoxHalfExtents(shape.halfExtents);
+  const btScalar margin = box.getMargin();
+  box.setImplicitShapeDimensions(half - btVector3(margin, margin, margin));
+  SetBoxMargin(box, half, collider.IsTrigger() ? kExactBoxMargin : kSolidBoxMargin);
+  entry.center = shape.center;
+  entry.volume = shape.Volume();
+  // Pairs Bullet made with the old box are dropped, as they would be with a new object.
+  world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+      object->getBroadphaseHandle(), &dispatcher);
+  MoveObject(entry, pose);
+  return true;
+}
+
 // Gives a collider a shape and its place: a child of its body's compound (the body must be
 // open), or an object of its own in the Bullet world.
 void PhysicsWorld::Impl::Place(ColliderEntry& entry) {
@@ -280,6 +307,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
   ColliderEntry* entry = collider.entry_;
   if (!entry) return;
   Impl& s = *impl_;
+  if (s.ResizeInPlace(*entry)) return;
   // Its body, if it has one, is opened whether it was or becomes a solid part of it.
   BodyEntry* body = entry->body;
   if (body) s.Open(*body);
