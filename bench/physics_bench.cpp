@@ -10,15 +10,13 @@
 // SphereCast: a ball of radius 0.1 swept 5 units down onto the heap before it falls (the
 // same poses in both worlds), once through
 // Engine::Physics and once with Bullet's own closest-hit sweep. "allocs" counts heap
-// allocations (operator new and Bullet's allocator) per query.
+// allocations (every allocator's, see AllocationCounter.h) per query.
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -31,18 +29,6 @@
 #include "testkit/AllocationCounter.h"
 
 namespace {
-
-void* CountedAlloc(size_t size) {
-  ++Bench::allocationCount;
-  return std::malloc(size);
-}
-void CountedFree(void* memory) {
-  std::free(memory);
-}
-
-// Before main, so that every Bullet allocation goes through the counter.
-[[maybe_unused]] const bool kCountingBullet =
-    (btAlignedAllocSetCustom(CountedAlloc, CountedFree), true);
 
 constexpr int kBodies = 50;
 constexpr int kStepsPerRun = 100;

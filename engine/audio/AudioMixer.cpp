@@ -33,9 +33,9 @@ float SampleAt(const AudioVoice& voice, int64_t frame, int32_t channel) {
   return static_cast<float>(voice.samples[frame * voice.channels + source]) * kSampleScale;
 }
 
-// std::lround's result (halves away from zero) without its call, for |value| < 2^31.
+// std::lround's result (halves away from zero) without its call, for a value within
+// ±32767.
 int16_t RoundToSample(float value) {
-  if (!(std::fabs(value) < 32768.0f)) return 0;  // not a number: nothing to hear
   const auto whole = static_cast<int32_t>(value);
   const float rest = value - static_cast<float>(whole);
   return static_cast<int16_t>(whole + (rest >= 0.5f) - (rest <= -0.5f));
@@ -174,20 +174,31 @@ void AudioMixer::MixChunk(std::span<int16_t> out, int frames) {
     if (voice.playing && !MixVoice(voice, frames, voice.music ? music_ : effects_))
       End(voice, slot);
   }
-  // The sum is made in the music's buffer, then limited there.
+  SumInMusic(frames);
+  const std::span<float> mixed = std::span<float>(music_).first(samples);
+  limiter_.Process(mixed);
+  for (size_t i = 0; i < samples; ++i) {
+    // The sound switch acts on what is heard now, not after the look-ahead. In this order a
+    // sum that is not a number comes out as full scale rather than as undefined.
+    const float value = std::max(-1.0f, std::min(1.0f, mixed[i] * master_));
+    out[i] = RoundToSample(value * 32767.0f);
+  }
+}
+
+void AudioMixer::SumInMusic(int frames) {
+  const auto samples = static_cast<size_t>(frames * kOutputChannels);
+  // A resting ducker leaves the music at its level: one loop over the samples.
+  if (ducker_.Idle()) {
+    for (size_t i = 0; i < samples; ++i)
+      music_[i] = music_[i] * musicLevel_ + effects_[i] * effectsLevel_;
+    return;
+  }
   for (size_t frame = 0; frame < static_cast<size_t>(frames); ++frame) {
     const float music = musicLevel_ * ducker_.Next();
     for (size_t c = 0; c < kOutputChannels; ++c) {
       const size_t i = frame * kOutputChannels + c;
       music_[i] = music_[i] * music + effects_[i] * effectsLevel_;
     }
-  }
-  const std::span<float> mixed = std::span<float>(music_).first(samples);
-  limiter_.Process(mixed);
-  for (size_t i = 0; i < samples; ++i) {
-    // The sound switch acts on what is heard now, not after the look-ahead.
-    const float value = std::clamp(mixed[i] * master_, -1.0f, 1.0f);
-    out[i] = RoundToSample(value * 32767.0f);
   }
 }
 
@@ -207,9 +218,16 @@ bool AudioMixer::MixVoice(AudioVoice& voice, int frames, std::span<float> into) 
 }
 
 void AudioMixer::MixRun(AudioVoice& voice, int count, float* into) {
+  if (voice.channels == 1)
+    MixRunOf<true>(voice, count, into);
+  else
+    MixRunOf<false>(voice, count, into);
+}
+
+template <bool kMono>
+void AudioMixer::MixRunOf(AudioVoice& voice, int count, float* into) {
   const int16_t* samples = voice.samples;
   const int64_t stride = voice.channels;
-  const int64_t right = stride == 1 ? 0 : 1;  // a mono clip is heard on both sides
   const float level = voice.volume * voice.gain;
   const uint64_t step = voice.step;
   uint64_t position = voice.position;
@@ -218,10 +236,15 @@ void AudioMixer::MixRun(AudioVoice& voice, int count, float* into) {
     const float t = static_cast<float>(position & 0xFFFFFFFFu) / static_cast<float>(kFixedOne);
     const float a0 = static_cast<float>(at[0]) * kSampleScale;
     const float b0 = static_cast<float>(at[stride]) * kSampleScale;
-    const float a1 = static_cast<float>(at[right]) * kSampleScale;
-    const float b1 = static_cast<float>(at[stride + right]) * kSampleScale;
-    into[i * kOutputChannels] += (a0 + (b0 - a0) * t) * level;
-    into[i * kOutputChannels + 1] += (a1 + (b1 - a1) * t) * level;
+    const float left = (a0 + (b0 - a0) * t) * level;
+    float right = left;  // a mono clip is heard the same on both sides
+    if constexpr (!kMono) {
+      const float a1 = static_cast<float>(at[1]) * kSampleScale;
+      const float b1 = static_cast<float>(at[stride + 1]) * kSampleScale;
+      right = (a1 + (b1 - a1) * t) * level;
+    }
+    into[i * kOutputChannels] += left;
+    into[i * kOutputChannels + 1] += right;
     position += step;
   }
   voice.position = position;

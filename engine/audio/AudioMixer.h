@@ -57,11 +57,15 @@ class AudioMixer {
   bool MixVoice(AudioVoice& voice, int frames, std::span<float> into);
   // Adds `count` frames of a voice that neither fades nor reaches its clip's last frame.
   static void MixRun(AudioVoice& voice, int count, float* into);
+  template <bool kMono>
+  static void MixRunOf(AudioVoice& voice, int count, float* into);
   // Mixes (into, when given) or only steps one frame of a voice; false once it has ended.
   static bool StepFrame(AudioVoice& voice, float* into);
   // Steps a voice `frames` frames without mixing; false once it has ended.
   static bool AdvanceVoice(AudioVoice& voice, int64_t frames);
   void MixChunk(std::span<int16_t> out, int frames);
+  // The chunk's music at its (ducked) level and effects at theirs, summed in music_.
+  void SumInMusic(int frames);
 
   SpscQueue<AudioCommand, 1024> commands_;
   std::array<AudioVoice, kMaxVoices> voices_{};
