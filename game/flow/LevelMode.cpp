@@ -17,6 +17,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelGenerator.h"
 #include "game/flow/Screens.h"
+#include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
@@ -88,12 +89,26 @@ void LevelMode::OnDestroy() {
   Bus::Unsubscribe<&LevelMode::FlaskPickedHandler>(*this);
 }
 
+// Every screen a day may show is made before it starts, so that no frame of the day makes one.
+void LevelMode::PrepareScreens() {
+  Tavik::Base::UiManager& ui = Screens();
+  ui.Prepare<PickFlaskOverlay>();
+  ui.Prepare<MixPotionOverlay>();
+  ui.Prepare<CustomerOverlay>();
+  ui.Prepare<OrderOverlay>();
+  ui.Prepare<CurrencyCounterOverlay>();
+  ui.Prepare<GameOverPanel>();
+  ui.Prepare<GameDonePanel>();
+  if (handHintDue) ui.Prepare<HandOverlay>();
+}
+
 void LevelMode::SetupLevel() {
   SetPhase(GameState::Start);
   Screens().ShowPanel<IngamePanel>();
   const SaveGameManager& save = Required(SaveGameManager::Instance(), *this, "no SaveGameManager");
   Level& fab = Required(levelGenerator, *this, "no levelGenerator set").GetLevelFab(save.Level());
   handHintDue = save.Level() == 1;
+  PrepareScreens();
   level = &Engine::Instantiate(fab, &GetTransform(), Engine::Vector3{0, 0, 0},
                                Engine::IdentityRotation());
 }
