@@ -22,11 +22,8 @@ constexpr int kRunningTweens = 10000;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kForAges = 1e6f;  // seconds: longer than any benchmark runs
 
-// Frames of a world stepped while `state` runs; the counters say what one frame cost.
-void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
-  const uint64_t before = Bench::allocationCount;
-  for (auto _ : state)
-    world.Step(kFrame);
+// What one frame of `tweens` tweens cost, from the allocation count before the frames.
+void CountFrames(benchmark::State& state, uint64_t before, int64_t tweens) {
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(Bench::allocationCount - before) /
                          static_cast<double>(state.iterations()));
@@ -35,6 +32,14 @@ void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
         static_cast<double>(tweens),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }
+}
+
+// Frames of a world stepped while `state` runs; the counters say what one frame cost.
+void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
+  const uint64_t before = Bench::allocationCount;
+  for (auto _ : state)
+    world.Step(kFrame);
+  CountFrames(state, before, tweens);
 }
 
 // 10,000 float tweens on getter/setter pairs, all running: the cost of one tween's step.
@@ -80,12 +85,7 @@ void PlainEasingLoop(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(Bench::allocationCount - before) /
-                         static_cast<double>(state.iterations()));
-  state.counters["per_tween"] = benchmark::Counter(
-      static_cast<double>(kRunningTweens),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  CountFrames(state, before, kRunningTweens);
   benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(PlainEasingLoop);
@@ -114,12 +114,7 @@ void TweenyFloatTweens(benchmark::State& state) {
       tween.step(kFrameMs);
     benchmark::ClobberMemory();
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(Bench::allocationCount - before) /
-                         static_cast<double>(state.iterations()));
-  state.counters["per_tween"] = benchmark::Counter(
-      static_cast<double>(kRunningTweens),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  CountFrames(state, before, kRunningTweens);
   benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(TweenyFloatTweens);
