@@ -2,6 +2,7 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/culture/Strings.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -16,14 +17,18 @@ bool StartsCharacter(char byte) {
 }  // namespace
 
 void TextField::SetText(std::string value) {
+  if (value == text && !count_) return;
   text = std::move(value);
   count_.reset();
   shownValid_ = false;
+  GetTransform().CountChange();
 }
 
 void TextField::SetCount(long long n) {
+  if (count_ == n) return;
   count_ = n;
   shownValid_ = false;
+  GetTransform().CountChange();
 }
 
 const std::string& TextField::Shown() const {

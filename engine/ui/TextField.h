@@ -24,6 +24,7 @@ class TextField final : public Graphic {
   TextField() : Graphic(false) {}
 
   const std::string& Text() const { return text; }
+  // A new text or count is counted as a change of the layout (Transform::CountChangesIn).
   void SetText(std::string value);
   // Shows the text as a format of the number `n` ("{0} coins"), in the plural form the
   // language gives it.
