@@ -5,6 +5,7 @@
 #include <utility>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
@@ -259,11 +261,23 @@ INSTANTIATE_TEST_SUITE_P(PortraitShapes, ShippedScreens,
 // A day played on a screen of a shape.
 using DayOnShape = std::tuple<int, Shape>;
 
-class ShippedShelfInReach : public ShippedShop, public ::testing::WithParamInterface<DayOnShape> {};
+class ShippedShelfInReach : public ShippedShop, public ::testing::WithParamInterface<DayOnShape> {
+ protected:
+  // Where a screen canvas's element is drawn, in pixels from the bottom left.
+  static Engine::Rect ScreenPixels(const Engine::Transform* element) {
+    if (!element) throw std::logic_error("no such element");
+    const auto& rect = *element->GetSceneObject().GetComponent<Engine::RectTransform>();
+    const Engine::Canvas& canvas = *rect.GetCanvas();
+    const Engine::Rect shown = rect.ShownRect(rect.CanvasRect(), canvas);
+    const Engine::Vector2 low = canvas.CanvasToScreenPoint({shown.x, shown.y});
+    const Engine::Vector2 high = canvas.CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
+    return Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+  }
+};
 
 // While a flask is being filled, every herb on the shelf shows where a finger can press it:
-// its middle on the screen, a little in from the edges, and under no part of the interface
-// that takes presses (the label, the order, the buttons).
+// its middle on the screen, a little in from the edges, under no part of the interface that
+// takes presses (the label, the order, the buttons) and not hidden by the hint's banner.
 TEST_P(ShippedShelfInReach, EveryHerbCanBePressedWhileTheFlaskFills) {
   const auto [day, shape] = GetParam();
   Engine::Screen::SetSize(shape.width, shape.height);
@@ -275,6 +289,7 @@ TEST_P(ShippedShelfInReach, EveryHerbCanBePressedWhileTheFlaskFills) {
   const auto w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
   const float margin = 0.02f * w;
   const Engine::UiInput& input = *world.FindService<Engine::UiInput>();
+  const Engine::Rect hint = ScreenPixels(ui->GetTransform().Find("MixPotionOverlay/Hint"));
   for (const Ingredient* herb : CurrentLevel().GetComponentsInChildren<Ingredient>()) {
     const Engine::Vector3 screen =
         camera->WorldToScreenPoint(ShopView::AimPoint(herb->GetSceneObject()));
@@ -285,6 +300,7 @@ TEST_P(ShippedShelfInReach, EveryHerbCanBePressedWhileTheFlaskFills) {
         << where << " is off the screen";
     if (const Engine::Graphic* over = input.Raycast({screen.x, screen.y}))
       ADD_FAILURE() << where << " is under " << over->GetSceneObject().Name();
+    EXPECT_FALSE(hint.Contains({screen.x, screen.y})) << where << " is under the hint";
   }
 }
 
