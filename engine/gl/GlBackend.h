@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ShadowProjection.h"
 #include "engine/gl/FontAtlas.h"
 #include "engine/gl/GlApi.h"
 #include "engine/gl/GlBackendOptions.h"
@@ -13,6 +14,7 @@
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlScreenComposer.h"
+#include "engine/gl/GlShadowMap.h"
 #include "engine/gl/GlState.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlUiPass.h"
@@ -23,8 +25,9 @@ namespace Engine {
 class Canvas;
 struct DrawItem;
 
-// Draws frames with OpenGL 3.3 core / ES 3.0 into its own framebuffer of the screen's size:
-// the opaque meshes sorted to change as little state as they can, the transparent ones and
+// Draws frames with OpenGL 3.3 core / ES 3.0 into its own framebuffer of the screen's size,
+// multisampled where the context offers it: first the shadow casters into the main light's
+// shadow map, then the opaque meshes sorted to change as little state as they can, the transparent ones and
 // the world-space canvases after them from the farthest to the nearest, particles facing the
 // camera, debug lines with and then without the depth test, and last the screen canvases in
 // drawing order. Everything it
@@ -69,7 +72,12 @@ class GlBackend : public RenderBackend {
   };
 
   void BeginFrame(const DrawList& frame);
+  void BeginPicture(const DrawList& frame);
+  void SetLighting(const GlProgram& program);
   void CollectDraws(const DrawList& frame);
+  void DrawShadows();
+  void DrawShadowCasters();
+  static bool CastsShadow(const WorldDraw& draw);
   void CollectWorldCanvases(const DrawList& frame);
   void DrawWorld();
   void DrawMesh(const WorldDraw& draw);
@@ -83,6 +91,9 @@ class GlBackend : public RenderBackend {
   GlBackendOptions options_;
   GlState state_;
   GlFramebuffer framebuffer_;
+  std::unique_ptr<GlShadowMap> shadowMap_;  // none when shadows are off
+  ShadowProjection shadowProjection_;
+  Matrix4x4 shadowMatrix_{1.0f};  // world to the shadow map's texture coordinates and depth
   GlMeshCache meshes_;
   GlTextureCache textures_;
   GlScreenComposer composer_;
@@ -98,6 +109,8 @@ class GlBackend : public RenderBackend {
   Matrix4x4 viewProjection_{1.0f};
   Vector3 cameraRight_{1.0f, 0.0f, 0.0f};
   Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
+  Vector3 cameraPosition_{0.0f};
+  int shadowDraws_ = 0;
   std::vector<WorldDraw> draws_;
   std::vector<float> lineVertices_;
   RenderStats stats_;

@@ -39,6 +39,17 @@ def block(name, material, pos, size, collider=False, layer=None):
 
 # The room: the same in every level, so it lives in the main scene.
 
+def casting_no_shadow(tree):
+    """The room's shell stands between the main light and the shop only because the light is
+    a far sun: its walls, ceiling and floor cast no shadow, so that the light falls in."""
+    for component in tree.get("components", []):
+        if component["type"] == "MeshRenderer":
+            component["castShadows"] = False
+    for child in tree.get("children", []):
+        casting_no_shadow(child)
+    return tree
+
+
 def room():
     window = lambda name, x: obj(name, children=[
         block("Frame", "DarkWood", (0, 0, 0.02), (1.3, 1.4, 0.06)),
@@ -48,7 +59,7 @@ def room():
     # The floor holds up what falls from the customers, but a herb that leaves the counter
     # (off its edge, or on through the cauldron) falls on out of the shop and is gone.
     apart = comp("IgnoredLayerCollision", layer1=INGREDIENT_LAYER, layer2=FLOOR_LAYER)
-    return obj("Shop", [apart], children=[
+    return obj("Shop", [apart], children=[*map(casting_no_shadow, [
         block("Floor", "Floorboards", (0, -0.1, 5), (9, 0.2, 16), collider=True, layer=FLOOR_LAYER),
         block("BackWall", "Plaster", (0, 3, 12.15), (9, 6, 0.3)),
         block("LeftWall", "Plaster", (-4.65, 3, 5), (0.3, 6, 16)),
@@ -69,7 +80,7 @@ def room():
         window("LeftWindow", -2.7),
         window("RightWindow", 2.7),
         block("Path", "Stone", (0, 0.015, 7.6), (1.5, 0.03, 7.6)),
-        *[block("Flagstone" + str(i), "Wainscot", (0, 0.02, 4.6 + 1.1 * i), (1.5, 0.03, 0.06)) for i in range(7)],
+        *[block("Flagstone" + str(i), "Wainscot", (0, 0.02, 4.6 + 1.1 * i), (1.5, 0.03, 0.06)) for i in range(7)]]),
         obj("Counter", children=[
             block("Body", "CounterWood", (0, 0.55, 2.4), (5.2, 1.1, 2.0)),
             block("Top", "CounterTop", (0, 1.15, 2.4), (5.5, 0.1, 2.2)),
@@ -116,7 +127,7 @@ def cauldron(level):
         part("Pot", "Sphere", "Iron", (0, RIM - 0.3, 0), (1.1, 0.7, 1.1)),
         part("Rim", "Cylinder", "Iron", (0, RIM, 0), (1.02, 0.1, 1.02)),
         part("Surface", "Cylinder", "Brew", (0, RIM + 0.055, 0), (0.84, 0.02, 0.84)),
-        part("Shine", "Cylinder", "Shine", (0, RIM + 0.09, 0), (1.2, 0.01, 1.2)),
+        casting_no_shadow(part("Shine", "Cylinder", "Shine", (0, RIM + 0.09, 0), (1.2, 0.01, 1.2))),
         obj("Bubbles", [bubbles, sound("BubblesSound", loop=True, playOnEnable=True, volume=0.25)],
             pos=(0, RIM + 0.07, 0)),
         obj("Splash", [splash], pos=(0, RIM + 0.07, 0), active=False),
