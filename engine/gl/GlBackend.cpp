@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -30,7 +31,9 @@ ShaderProgram ProgramFor(const Material& material) {
   const std::string& shader = material.Shader();
   if (shader == "unlit") return ShaderProgram::Unlit;
   if (shader == "liquid") return ShaderProgram::Liquid;
-  return ShaderProgram::Lit;
+  return material.FloatOr("_Gloss", 0.0f) > 0.0f || material.FloatOr("_Rim", 0.0f) > 0.0f
+             ? ShaderProgram::Shiny
+             : ShaderProgram::Lit;
 }
 
 // A soft round spot for particles: opaque in the middle, fading out at the rim.
@@ -142,13 +145,15 @@ void GlBackend::Draw(const DrawList& frame) {
     DrawParticles(frame);
     DrawLines(frame);
   }
+  // Screen canvases go on the resolved picture: their edges are in their own pictures and
+  // glyphs, and every sample of them would cost as much again.
+  framebuffer_.Resolve();
   state_.SetDepthTest(false);
   state_.SetCull(false);
   state_.SetBlend(true);
   if (frame.world)
     ui_.DrawScreenCanvases(*frame.world, Program(ShaderProgram::Sprite), framebuffer_.Width(),
                            framebuffer_.Height());
-  framebuffer_.Resolve();
   stats_ = state_.Stats();
   stats_.shadowDrawCalls = shadowDraws_;
   stats_.uiElementReads = ui_.ElementReads();
@@ -169,22 +174,20 @@ void GlBackend::BeginFrame(const DrawList& frame) {
 }
 
 void GlBackend::BeginPicture(const DrawList& frame) {
-  framebuffer_.Bind(Screen::Width(), Screen::Height());
+  lighted_.fill(false);
+  // Only meshes have edges worth the samples.
+  framebuffer_.Bind(Screen::Width(), Screen::Height(), frame.camera && !frame.items.empty());
   state_.SetDepthWrite(true);
   const Color& bg = options_.background;
   gl_.ClearColor(bg.r, bg.g, bg.b, bg.a);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Alpha is kept opaque, so screenshots never come out see-through.
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  if (!frame.camera) return;
-  for (ShaderProgram kind : {ShaderProgram::Lit, ShaderProgram::Unlit, ShaderProgram::Liquid})
-    SetLighting(Program(kind));
 }
 
-// The frame's camera, light and shadow map, for a program that draws meshes.
+// The frame's camera, light and shadow map, for the program in use that draws meshes.
 void GlBackend::SetLighting(const GlProgram& program) {
   const GlProgram::Uniforms& u = program.Locations();
-  state_.UseProgram(program.Id());
   const Vector3 toLight = glm::normalize(options_.toLight);
   gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
   gl_.UniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &shadowMatrix_[0][0]);
@@ -315,6 +318,8 @@ void GlBackend::DrawMesh(const WorldDraw& draw) {
   const GlProgram& program = Program(draw.program);
   const GlProgram::Uniforms& u = program.Locations();
   state_.UseProgram(program.Id());
+  // Set on a program's first mesh of the frame only: a frame pays for the programs it uses.
+  if (!std::exchange(lighted_[static_cast<size_t>(draw.program)], true)) SetLighting(program);
   state_.BindTexture(draw.texture);
   const GlMeshCache::Entry& mesh = meshes_.Get(*item.mesh);
   state_.BindVertexArray(mesh.vertexArray);
@@ -324,8 +329,10 @@ void GlBackend::DrawMesh(const WorldDraw& draw) {
   const Color& color = material.GetColor();
   gl_.Uniform4f(u.color, color.r, color.g, color.b, color.a);
   if (liquid) gl_.Uniform1f(u.fillLevel, FillLevel(*item.mesh, material, item.localToWorld));
-  gl_.Uniform1f(u.gloss, std::clamp(material.FloatOr("_Gloss", 0.0f), 0.0f, 1.0f));
-  gl_.Uniform1f(u.rim, std::max(material.FloatOr("_Rim", 0.0f), 0.0f));
+  if (u.gloss >= 0) {
+    gl_.Uniform1f(u.gloss, std::clamp(material.FloatOr("_Gloss", 0.0f), 0.0f, 1.0f));
+    gl_.Uniform1f(u.rim, std::max(material.FloatOr("_Rim", 0.0f), 0.0f));
+  }
   gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   state_.CountDraw();
 }

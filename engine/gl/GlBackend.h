@@ -98,6 +98,7 @@ class GlBackend : public RenderBackend {
   GlTextureCache textures_;
   GlScreenComposer composer_;
   std::array<std::unique_ptr<GlProgram>, static_cast<size_t>(ShaderProgram::Count)> programs_;
+  std::array<bool, static_cast<size_t>(ShaderProgram::Count)> lighted_{};  // this frame
   FontAtlas font_;
   SpriteBatch sprites_;
   GlUiPass ui_;

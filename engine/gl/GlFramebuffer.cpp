@@ -15,16 +15,16 @@ GlFramebuffer::GlFramebuffer(const GlApi& gl, int samples) : gl_(gl) {
   gl_.GenFramebuffers(1, &resolved_);
   gl_.GenRenderbuffers(1, &resolvedColor_);
   gl_.GenRenderbuffers(1, &depth_);
-  drawn_ = resolved_;
+  multisampled_ = resolved_;
   if (samples_ > 1) {
-    gl_.GenFramebuffers(1, &drawn_);
+    gl_.GenFramebuffers(1, &multisampled_);
     gl_.GenRenderbuffers(1, &color_);
   }
 }
 
 GlFramebuffer::~GlFramebuffer() {
-  if (drawn_ != resolved_) {
-    gl_.DeleteFramebuffers(1, &drawn_);
+  if (multisampled_ != resolved_) {
+    gl_.DeleteFramebuffers(1, &multisampled_);
     gl_.DeleteRenderbuffers(1, &color_);
   }
   gl_.DeleteFramebuffers(1, &resolved_);
@@ -32,20 +32,21 @@ GlFramebuffer::~GlFramebuffer() {
   gl_.DeleteRenderbuffers(1, &depth_);
 }
 
-void GlFramebuffer::Bind(int width, int height) {
+void GlFramebuffer::Bind(int width, int height, bool multisampled) {
   if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
     Allocate();
   }
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawn_);
+  drawingSamples_ = multisampled && multisampled_ != resolved_;
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawingSamples_ ? multisampled_ : resolved_);
   gl_.Viewport(0, 0, width_, height_);
 }
 
 void GlFramebuffer::Allocate() {
   if (samples_ > 1) {
     Attach(resolved_, resolvedColor_, 0, 1);
-    Attach(drawn_, color_, depth_, samples_);
+    Attach(multisampled_, color_, depth_, samples_);
   } else {
     Attach(resolved_, resolvedColor_, depth_, 1);
   }
@@ -71,12 +72,13 @@ void GlFramebuffer::Attach(GLuint framebuffer, GLuint color, GLuint depth, int s
 }
 
 void GlFramebuffer::Resolve() {
-  if (drawn_ == resolved_) return;
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawn_);
+  if (!drawingSamples_) return;
+  drawingSamples_ = false;
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
   gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
   gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawn_);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, resolved_);
 }
 
 void GlFramebuffer::BlitInto(GLuint target, int x, int y, int width, int height) const {

@@ -10,9 +10,9 @@ namespace Engine {
 // A framebuffer to draw into (RGBA8 colour, 24-bit depth): the one every frame is drawn into,
 // and the one it is shown in with the backdrop before that is blitted to a window, so that
 // what a window shows, a screenshot and a run without a display are the same pixels.
-// With more than one sample it draws multisampled (smooth edges) and keeps a plain copy that
-// Resolve fills: that copy is what is read, blitted and composed, since a multisampled
-// buffer can be neither read back nor scaled.
+// With more than one sample it can draw multisampled (smooth edges) into a buffer of its own
+// and keeps a plain one that Resolve fills: the plain one is what is read, blitted and
+// composed, since a multisampled buffer can be neither read back nor scaled.
 class GlFramebuffer {
  public:
   // `samples` is capped at what the driver offers; 1 draws without multisampling.
@@ -21,10 +21,12 @@ class GlFramebuffer {
   GlFramebuffer(const GlFramebuffer&) = delete;
   GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
-  // Binds it for drawing at this size, reallocating only when the size changed;
-  // std::runtime_error when the driver cannot make it.
-  void Bind(int width, int height);
-  // Averages the samples drawn into the plain copy (nothing to do with one sample).
+  // Binds it for drawing at this size, multisampled when asked and it has the samples,
+  // reallocating only when the size changed; std::runtime_error when the driver cannot make
+  // it. The plain buffer has a depth buffer only without samples.
+  void Bind(int width, int height, bool multisampled = true);
+  // After multisampled drawing: averages the samples into the plain buffer and binds that
+  // to draw on (nothing to do otherwise).
   void Resolve();
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -46,7 +48,8 @@ class GlFramebuffer {
 
   const GlApi& gl_;
   int samples_ = 1;
-  GLuint drawn_ = 0;  // what Bind binds: multisampled, or the resolved one itself
+  GLuint multisampled_ = 0;  // the resolved one itself without samples
+  bool drawingSamples_ = false;
   GLuint color_ = 0;
   GLuint depth_ = 0;
   GLuint resolved_ = 0;

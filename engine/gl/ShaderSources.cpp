@@ -32,9 +32,10 @@ void main() {
 )";
 
 // LIT shades in linear light (colours are written as they look on screen and turned back
-// at the end): a sky/ground ambient by which way the surface faces, the main light where
-// the shadow map does not hide it, a highlight for glossy materials and a soft rim where the
-// surface turns away from the camera. LIQUID cuts the mesh at a world height (the fill
+// at the end): a sky/ground ambient by which way the surface faces and the main light where
+// the shadow map does not hide it. SHINY adds a highlight for glossy materials and a soft rim
+// where the surface turns away from the camera: a program of its own, since a software
+// rasteriser pays for a branch even where no material takes it. LIQUID cuts the mesh at a world height (the fill
 // level) and shows the inside seen through the cut as the liquid's flat surface.
 constexpr std::string_view kMeshFragment = R"(
 in vec3 vWorldPosition;
@@ -54,19 +55,18 @@ uniform float uGloss;
 uniform float uRim;
 uniform float uFillLevel;
 out vec4 fragColor;
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
-vec3 ToScreen(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
-// How much of the main light reaches the point: four filtered comparisons around it, each
-// blending four texels, for an edge that fades over a few texels. Outside the map: all.
+// Gamma 2 rather than 2.2: as near as the eye can tell, and far cheaper in software.
+vec3 ToLinear(vec3 c) { return c * c; }
+vec3 ToScreen(vec3 c) { return sqrt(c); }
+// How much of the main light reaches the point: two filtered comparisons half a texel to
+// either side, each blending four texels, for an edge that fades over two or three texels.
+// Outside the map: all of it.
 float LightReaching() {
   vec3 at = vShadowCoord;
   if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-  float d = uShadowTexel * 0.75;
-  float sum = texture(uShadowMap, vec3(at.xy + vec2(-d, -d), at.z));
-  sum += texture(uShadowMap, vec3(at.xy + vec2(d, -d), at.z));
-  sum += texture(uShadowMap, vec3(at.xy + vec2(-d, d), at.z));
-  sum += texture(uShadowMap, vec3(at.xy + vec2(d, d), at.z));
-  return sum * 0.25;
+  vec2 d = vec2(uShadowTexel * 0.5, -uShadowTexel * 0.5);
+  return 0.5 * (texture(uShadowMap, vec3(at.xy + d.xx, at.z)) +
+                texture(uShadowMap, vec3(at.xy - d.xy, at.z)));
 }
 void main() {
   vec4 base = uColor * texture(uMainTex, vUv);
@@ -79,14 +79,18 @@ void main() {
 #endif
 #ifdef LIT
   vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-  float lit = LightReaching() * max(dot(n, uToLight), 0.0);
+  float facing = dot(n, uToLight);
+  // Turned away from the light, a surface is in its own shade: no map to read.
+  float lit = facing > 0.0 ? facing * LightReaching() : 0.0;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 light = ToLinear(base.rgb) * (ambient + uLightColor * lit);
+#ifdef SHINY
+  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
   float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 12.0 + 48.0 * uGloss);
   light += uLightColor * (highlight * uGloss * lit);
   float edge = 1.0 - max(dot(n, toEye), 0.0);
   light += uSkyAmbient * (uRim * edge * edge * edge);
+#endif
   base.rgb = ToScreen(light);
 #endif
   fragColor = base;
@@ -180,8 +184,10 @@ std::string_view ShaderSources::Defines(ShaderProgram program) {
   switch (program) {
     case ShaderProgram::Lit:
       return "#define LIT\n";
+    case ShaderProgram::Shiny:
+      return "#define LIT\n#define SHINY\n";
     case ShaderProgram::Liquid:
-      return "#define LIT\n#define LIQUID\n";
+      return "#define LIT\n#define SHINY\n#define LIQUID\n";
     default:
       return "";
   }
@@ -209,7 +215,7 @@ std::string ShaderSources::Source(ShaderProgram program, ShaderStage stage, Shad
 }
 
 std::string_view ShaderSources::Name(ShaderProgram program) {
-  constexpr std::string_view kNames[] = {"lit", "unlit", "liquid", "line", "sprite", "shadow"};
+  constexpr std::string_view kNames[] = {"lit", "shiny", "unlit", "liquid", "line", "sprite", "shadow"};
   return kNames[static_cast<int>(program)];
 }
 

@@ -34,11 +34,19 @@ void ShadowProjection::Begin(const Vector3& toLight, const Matrix4x4& cameraView
 }
 
 void ShadowProjection::Add(const Bounds& local, const Matrix4x4& localToWorld, bool casts) {
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 world(localToWorld * Vector4(Corner(local.Min(), local.Max(), corner), 1.0f));
-    AddLightSpace(world, sceneMin_, sceneMax_);
-    if (casts) AddLightSpace(world, castersMin_, castersMax_);
-  }
+  Vector3 min(kFar), max(-kFar);
+  for (int corner = 0; corner < 8; ++corner)
+    AddLightSpace(Vector3(localToWorld * Vector4(Corner(local.Min(), local.Max(), corner), 1.0f)),
+                  min, max);
+  sceneMin_ = glm::min(sceneMin_, min);
+  sceneMax_ = glm::max(sceneMax_, max);
+  if (!casts) return;
+  // Only the part across the light that the camera may see can shade what it sees.
+  min = glm::max(min, seenMin_);
+  max = glm::min(max, seenMax_);
+  if (min.x > max.x || min.y > max.y) return;
+  castersMin_ = glm::min(castersMin_, min);
+  castersMax_ = glm::max(castersMax_, max);
 }
 
 void ShadowProjection::AddLightSpace(const Vector3& point, Vector3& min, Vector3& max) const {
@@ -49,21 +57,14 @@ void ShadowProjection::AddLightSpace(const Vector3& point, Vector3& min, Vector3
 
 bool ShadowProjection::Finish(int mapSize) {
   if (castersMin_.x > castersMax_.x) return false;
-  // Across the light: the casters where the camera sees them (all of them when the two do
-  // not meet, which only a camera looking away from every caster gives).
-  Vector3 min = glm::max(castersMin_, seenMin_);
-  Vector3 max = glm::min(castersMax_, seenMax_);
-  if (min.x >= max.x || min.y >= max.y) {
-    min = castersMin_;
-    max = castersMax_;
-  }
   // A square of whole texels with its corner on the texel grid: one texel more than the
   // box needs, since the corner moves down by up to one.
-  const float side = std::max({max.x - min.x, max.y - min.y, 1e-3f});
+  const Vector3 extent = castersMax_ - castersMin_;
+  const float side = std::max({extent.x, extent.y, 1e-3f});
   const float texels = static_cast<float>(std::max(mapSize, 2));
   texel_ = side / (texels - 1.0f);
-  const float left = std::floor(min.x / texel_) * texel_;
-  const float bottom = std::floor(min.y / texel_) * texel_;
+  const float left = std::floor(castersMin_.x / texel_) * texel_;
+  const float bottom = std::floor(castersMin_.y / texel_) * texel_;
   const float span = texel_ * texels;
   // The light looks along -z: the nearest depth is the largest z, with a margin so that no
   // caster's top is cut.

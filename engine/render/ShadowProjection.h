@@ -18,7 +18,7 @@ class ShadowProjection {
   // Adds a drawn mesh: its own bounds as placed in the world by `localToWorld`.
   void Add(const Bounds& local, const Matrix4x4& localToWorld, bool casts);
   // The light's view-projection over what was added (clip space, z from -1 at the side
-  // towards the light to 1); whether any caster was.
+  // towards the light to 1); whether any caster the camera may see was.
   bool Finish(int mapSize);
   const Matrix4x4& ViewProjection() const { return viewProjection_; }
   // How wide one texel of the map is in the world.
