@@ -252,6 +252,9 @@ void GlBackend::DrawShadows() {
                             CastsShadow(draw));
   }
   if (!shadowProjection_.Finish(shadowMap_->Size())) return;
+  // Depth writes on before the clear, which they mask too: the last frame may have ended
+  // with them off, and its depths would stay.
+  state_.SetDepthWrite(true);
   shadowMap_->Begin();
   DrawShadowCasters();
   shadowMatrix_ = ClipToTexture() * shadowProjection_.ViewProjection();
@@ -262,7 +265,6 @@ void GlBackend::DrawShadows() {
 
 void GlBackend::DrawShadowCasters() {
   state_.SetDepthTest(true);
-  state_.SetDepthWrite(true);
   state_.SetBlend(false);
   // Both sides: the shop's quads and open shapes cast too.
   state_.SetCull(false);

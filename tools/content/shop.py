@@ -41,7 +41,8 @@ def block(name, material, pos, size, collider=False, layer=None):
 
 def casting_no_shadow(tree):
     """The room's shell stands between the main light and the shop only because the light is
-    a far sun: its walls, ceiling and floor cast no shadow, so that the light falls in."""
+    a far sun: its walls, ceiling and floor cast no shadow, so that the light falls in. (So
+    too trim and glows, whose shadows would only be noise.)"""
     for component in tree.get("components", []):
         if component["type"] == "MeshRenderer":
             component["castShadows"] = False
@@ -84,8 +85,10 @@ def room():
         obj("Counter", children=[
             block("Body", "CounterWood", (0, 0.55, 2.4), (5.2, 1.1, 2.0)),
             block("Top", "CounterTop", (0, 1.15, 2.4), (5.5, 0.1, 2.2)),
-            # Rounded front and back edges along the top, each half out of it.
-            *[part("Edge" + side, "SmoothCylinder", "CounterTop", (0, 1.15, z), (0.1, 5.5, 0.1), rot=(0, 0, 90))
+            # Rounded front and back edges along the top, each half out of it: trim, which casts
+            # no shadow down the counter's face.
+            *[casting_no_shadow(part("Edge" + side, "SmoothCylinder", "CounterTop", (0, 1.15, z), (0.1, 5.5, 0.1),
+                                     rot=(0, 0, 90)))
               for side, z in (("Front", 1.3), ("Back", 3.5))],
             # What falls on the top lands on it, but what falls into the cauldron goes on
             # through the hole it sits in, out of sight inside the counter.

@@ -73,6 +73,18 @@ TEST_F(GlShadowTest, AShadowEdgeFadesOverAFewPixelsRatherThanStepping) {
   EXPECT_GE(between, 2);
 }
 
+TEST_F(GlShadowTest, AShadowGoesWithItsCasterAndLeavesNothingWhereItWas) {
+  // Glass in the frame leaves depth writes off at its end, as a frame with a canvas does.
+  Material& glass = MaterialAsset(
+      "Glass", R"("shader": "lit", "color": [1, 1, 1, 0.5], "transparent": true)");
+  Shape("Sphere", glass, {-1.5f, 1.0f, 6});
+  Draw(2);
+  const Color lit = PixelAt(BesideCube());
+  cube->GetSceneObject().GetTransform().SetPosition({0, 3, 30});
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(UnderCube()), lit, 0.03f));
+}
+
 TEST_F(GlShadowTest, AStillSceneCastsTheSamePixelsEveryFrame) {
   Draw();
   const std::vector<uint8_t> first = Pixels();
