@@ -20,8 +20,9 @@ struct GlBackendOptions {
   ShaderFlavour flavour = ShaderFlavour::Desktop;
   std::string fontFile = POTION_FONT_FILE;
   Color background{0.11f, 0.12f, 0.15f, 1.0f};
-  // Towards the light: from above, to the left and in front of a camera looking along +z.
-  Vector3 toLight{-0.35f, 0.8f, -0.48f};
+  // Towards the light: from above, to the left and a little in front of a camera looking
+  // along +z, so that shadows fall beside what casts them as well as behind.
+  Vector3 toLight{-0.55f, 0.8f, -0.25f};
   Color lightColor{0.9f, 0.86f, 0.78f, 1.0f};
   // What faces up takes the sky's light, what faces down the floor's warmer bounce.
   Color skyAmbient{0.2f, 0.21f, 0.26f, 1.0f};
