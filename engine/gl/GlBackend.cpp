@@ -252,15 +252,34 @@ void GlBackend::DrawShadows() {
                             CastsShadow(draw));
   }
   if (!shadowProjection_.Finish(shadowMap_->Size())) return;
-  // Depth writes on before the clear, which they mask too: the last frame may have ended
-  // with them off, and its depths would stay.
-  state_.SetDepthWrite(true);
-  shadowMap_->Begin();
-  DrawShadowCasters();
+  if (!ShadowMapIsCurrent()) {
+    // Depth writes on before the clear, which they mask too: the last frame may have ended
+    // with them off, and its depths would stay.
+    state_.SetDepthWrite(true);
+    shadowMap_->Begin();
+    DrawShadowCasters();
+  }
   shadowMatrix_ = ClipToTexture() * shadowProjection_.ViewProjection();
   gl_.ActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
   gl_.BindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
   gl_.ActiveTexture(GL_TEXTURE0);
+}
+
+// A still scene keeps the map it has: the same meshes at the same places under the same view
+// of the light draw the same depths.
+bool GlBackend::ShadowMapIsCurrent() {
+  casters_.clear();
+  for (const WorldDraw& draw : draws_) {
+    if (draw.item && CastsShadow(draw))
+      casters_.push_back(ShadowCaster{draw.item->mesh->Handle(), draw.item->mesh->Revision(),
+                                      draw.item->localToWorld});
+  }
+  const bool current = shadowMapDrawn_ && casters_ == drawnCasters_ &&
+                       shadowProjection_.ViewProjection() == drawnLightView_;
+  std::swap(casters_, drawnCasters_);
+  drawnLightView_ = shadowProjection_.ViewProjection();
+  shadowMapDrawn_ = true;
+  return current;
 }
 
 void GlBackend::DrawShadowCasters() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ObjectHandle.h"
+
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShadowProjection.h"
 #include "engine/gl/FontAtlas.h"
@@ -71,11 +73,20 @@ class GlBackend : public RenderBackend {
     bool transparent;
   };
 
+  // What the shadow map was drawn from: a caster's mesh as it was, and where it stood.
+  struct ShadowCaster {
+    ObjectHandle mesh;
+    int32_t revision;
+    Matrix4x4 localToWorld;
+    bool operator==(const ShadowCaster&) const = default;
+  };
+
   void BeginFrame(const DrawList& frame);
   void BeginPicture(const DrawList& frame);
   void SetLighting(const GlProgram& program);
   void CollectDraws(const DrawList& frame);
   void DrawShadows();
+  bool ShadowMapIsCurrent();
   void DrawShadowCasters();
   static bool CastsShadow(const WorldDraw& draw);
   void CollectWorldCanvases(const DrawList& frame);
@@ -94,6 +105,10 @@ class GlBackend : public RenderBackend {
   std::unique_ptr<GlShadowMap> shadowMap_;  // none when shadows are off
   ShadowProjection shadowProjection_;
   Matrix4x4 shadowMatrix_{1.0f};  // world to the shadow map's texture coordinates and depth
+  // The casters and the light's view the map holds, and those of this frame.
+  std::vector<ShadowCaster> drawnCasters_, casters_;
+  Matrix4x4 drawnLightView_{0.0f};
+  bool shadowMapDrawn_ = false;
   GlMeshCache meshes_;
   GlTextureCache textures_;
   GlScreenComposer composer_;

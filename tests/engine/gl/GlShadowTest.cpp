@@ -85,11 +85,13 @@ TEST_F(GlShadowTest, AShadowGoesWithItsCasterAndLeavesNothingWhereItWas) {
   EXPECT_TRUE(Near(PixelAt(UnderCube()), lit, 0.03f));
 }
 
-TEST_F(GlShadowTest, AStillSceneCastsTheSamePixelsEveryFrame) {
+TEST_F(GlShadowTest, AStillSceneCastsTheSamePixelsEveryFrameFromTheMapItDrewOnce) {
   Draw();
+  EXPECT_EQ(window->Backend().LastStats().shadowDrawCalls, 2);  // the slab and the cube
   const std::vector<uint8_t> first = Pixels();
   Draw(3);
   EXPECT_EQ(Pixels(), first);
+  EXPECT_EQ(window->Backend().LastStats().shadowDrawCalls, 0);
 }
 
 }  // namespace
