@@ -8,6 +8,7 @@
 #include "base/core/TavikGlobal.h"
 #include "base/math/BaseMathTypes.h"
 #include "base/physics/ContactSound.h"
+#include "base/physics/ContactSquash.h"
 #include "base/ui/UiManagerTypes.h"
 #include "base/values/BoolValue.h"
 #include "base/values/BoolValueListener.h"
@@ -40,6 +41,7 @@ void RegisterBaseTypes() {
   RegisterClass<GameMode>();
   RegisterClass<GameModeController>();
   RegisterClass<ContactSound>();
+  RegisterClass<ContactSquash>();
 
   RegisterClass<PositionAndRotation>();
   RegisterClass<BoolValue>();

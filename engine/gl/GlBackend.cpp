@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -11,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/gl/GlUpload.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiInput.h"
@@ -20,13 +22,18 @@ namespace Engine {
 namespace {
 
 constexpr int kDiscSize = 32;
+// How far off a surface its shadow lookup starts, in texels of the map: enough that a
+// surface sloping away from the light does not shade itself in stripes.
+constexpr float kShadowOffsetTexels = 1.5f;
 constexpr GLsizei kLineFloats = 7;  // position 3, colour 4
 
 ShaderProgram ProgramFor(const Material& material) {
   const std::string& shader = material.Shader();
   if (shader == "unlit") return ShaderProgram::Unlit;
   if (shader == "liquid") return ShaderProgram::Liquid;
-  return ShaderProgram::Lit;
+  return material.FloatOr("_Gloss", 0.0f) > 0.0f || material.FloatOr("_Rim", 0.0f) > 0.0f
+             ? ShaderProgram::Shiny
+             : ShaderProgram::Lit;
 }
 
 // A soft round spot for particles: opaque in the middle, fading out at the rim.
@@ -63,6 +70,20 @@ float FillLevel(const Mesh& mesh, const Material& material, const Matrix4x4& loc
   return fullness > 0.0f ? low + (high - low) * fullness : low - 1.0f;
 }
 
+// Sends every point beyond the shadow map's far corner, where the lit shader takes the
+// whole light: for frames without shadows.
+Matrix4x4 NoShadow() {
+  Matrix4x4 matrix(0.0f);
+  matrix[3] = Vector4(2.0f, 2.0f, 2.0f, 1.0f);
+  return matrix;
+}
+
+// From clip space (-1..1) to the shadow map's texture coordinates and stored depth (0..1).
+Matrix4x4 ClipToTexture() {
+  Matrix4x4 matrix = glm::translate(Matrix4x4(1.0f), Vector3(0.5f));
+  return glm::scale(matrix, Vector3(0.5f));
+}
+
 void Read(GlFramebuffer& framebuffer, std::vector<uint8_t>& rgba, int& width, int& height) {
   framebuffer.ReadPixels(rgba);
   width = framebuffer.Width();
@@ -75,7 +96,7 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
     : gl_(gl),
       options_(std::move(options)),
       state_(gl),
-      framebuffer_(gl),
+      framebuffer_(gl, options_.samples),
       meshes_(gl, state_),
       textures_(gl, state_),
       composer_(gl, textures_),
@@ -85,6 +106,8 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
   for (int i = 0; i < static_cast<int>(ShaderProgram::Count); ++i)
     programs_[i] =
         std::make_unique<GlProgram>(gl_, static_cast<ShaderProgram>(i), options_.flavour);
+  if (options_.shadowMapSize > 0)
+    shadowMap_ = std::make_unique<GlShadowMap>(gl_, options_.shadowMapSize);
   if (!font_.Problem().empty()) Log::Error("GlBackend: " + font_.Problem());
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = textures_.Make(1, 1, white);
@@ -114,10 +137,17 @@ void GlBackend::Draw(const DrawList& frame) {
   BeginFrame(frame);
   if (frame.camera) {
     CollectDraws(frame);
+    DrawShadows();
+  }
+  BeginPicture(frame);
+  if (frame.camera) {
     DrawWorld();
     DrawParticles(frame);
     DrawLines(frame);
   }
+  // Screen canvases go on the resolved picture: their edges are in their own pictures and
+  // glyphs, and every sample of them would cost as much again.
+  framebuffer_.Resolve();
   state_.SetDepthTest(false);
   state_.SetCull(false);
   state_.SetBlend(true);
@@ -125,37 +155,51 @@ void GlBackend::Draw(const DrawList& frame) {
     ui_.DrawScreenCanvases(*frame.world, Program(ShaderProgram::Sprite), framebuffer_.Width(),
                            framebuffer_.Height());
   stats_ = state_.Stats();
+  stats_.shadowDrawCalls = shadowDraws_;
   stats_.uiElementReads = ui_.ElementReads();
 }
 
 void GlBackend::BeginFrame(const DrawList& frame) {
   state_.BeginFrame();
   ui_.BeginFrame();
-  framebuffer_.Bind(Screen::Width(), Screen::Height());
+  shadowDraws_ = 0;
+  shadowMatrix_ = NoShadow();
+  viewProjection_ = frame.projection * frame.view;
+  cameraRight_ = Vector3(frame.view[0][0], frame.view[1][0], frame.view[2][0]);
+  cameraUp_ = Vector3(frame.view[0][1], frame.view[1][1], frame.view[2][1]);
+  cameraPosition_ = Vector3(glm::inverse(frame.view)[3]);
+  // Front faces wind clockwise seen from outside (see MeshData).
+  gl_.FrontFace(GL_CW);
+  gl_.DepthFunc(GL_LEQUAL);
+}
+
+void GlBackend::BeginPicture(const DrawList& frame) {
+  lighted_.fill(false);
+  // Only meshes have edges worth the samples.
+  framebuffer_.Bind(Screen::Width(), Screen::Height(), frame.camera && !frame.items.empty());
   state_.SetDepthWrite(true);
   const Color& bg = options_.background;
   gl_.ClearColor(bg.r, bg.g, bg.b, bg.a);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Alpha is kept opaque, so screenshots never come out see-through.
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  gl_.DepthFunc(GL_LEQUAL);
-  // Front faces wind clockwise seen from outside (see MeshData).
-  gl_.FrontFace(GL_CW);
-  viewProjection_ = frame.projection * frame.view;
-  cameraRight_ = Vector3(frame.view[0][0], frame.view[1][0], frame.view[2][0]);
-  cameraUp_ = Vector3(frame.view[0][1], frame.view[1][1], frame.view[2][1]);
-  if (!frame.camera) return;
+}
+
+// The frame's camera, light and shadow map, for the program in use that draws meshes.
+void GlBackend::SetLighting(const GlProgram& program) {
+  const GlProgram::Uniforms& u = program.Locations();
   const Vector3 toLight = glm::normalize(options_.toLight);
-  for (ShaderProgram kind : {ShaderProgram::Lit, ShaderProgram::Unlit, ShaderProgram::Liquid}) {
-    const GlProgram& program = Program(kind);
-    const GlProgram::Uniforms& u = program.Locations();
-    state_.UseProgram(program.Id());
-    gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
-    gl_.Uniform3f(u.toLight, toLight.x, toLight.y, toLight.z);
-    gl_.Uniform3f(u.lightColor, options_.lightColor.r, options_.lightColor.g,
-                  options_.lightColor.b);
-    gl_.Uniform3f(u.ambient, options_.ambient.r, options_.ambient.g, options_.ambient.b);
-  }
+  gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
+  gl_.UniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &shadowMatrix_[0][0]);
+  const float texels = static_cast<float>(std::max(options_.shadowMapSize, 1));
+  gl_.Uniform1f(u.shadowTexel, 1.0f / texels);
+  gl_.Uniform1f(u.shadowOffset, shadowProjection_.TexelSize() * kShadowOffsetTexels);
+  gl_.Uniform3f(u.toLight, toLight.x, toLight.y, toLight.z);
+  gl_.Uniform3f(u.cameraPosition, cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
+  const auto colour = [this](GLint place, const Color& c) { gl_.Uniform3f(place, c.r, c.g, c.b); };
+  colour(u.lightColor, options_.lightColor);
+  colour(u.skyAmbient, options_.skyAmbient);
+  colour(u.groundAmbient, options_.groundAmbient);
 }
 
 void GlBackend::CollectDraws(const DrawList& frame) {
@@ -197,6 +241,74 @@ void GlBackend::CollectWorldCanvases(const DrawList& frame) {
   }
 }
 
+// The light's view is fitted to every mesh drawn; what casts is every mesh whose renderer
+// does not opt out (glass too: a flask on the counter stands on its shadow).
+void GlBackend::DrawShadows() {
+  if (!shadowMap_) return;
+  shadowProjection_.Begin(options_.toLight, viewProjection_);
+  for (const WorldDraw& draw : draws_) {
+    if (draw.item)
+      shadowProjection_.Add(draw.item->mesh->GetBounds(), draw.item->localToWorld,
+                            CastsShadow(draw));
+  }
+  if (!shadowProjection_.Finish(shadowMap_->Size())) return;
+  if (!ShadowMapIsCurrent()) {
+    // Depth writes on before the clear, which they mask too: the last frame may have ended
+    // with them off, and its depths would stay.
+    state_.SetDepthWrite(true);
+    shadowMap_->Begin();
+    DrawShadowCasters();
+  }
+  shadowMatrix_ = ClipToTexture() * shadowProjection_.ViewProjection();
+  gl_.ActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
+  gl_.BindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
+  gl_.ActiveTexture(GL_TEXTURE0);
+}
+
+// A still scene keeps the map it has: the same meshes at the same places under the same view
+// of the light draw the same depths.
+bool GlBackend::ShadowMapIsCurrent() {
+  casters_.clear();
+  for (const WorldDraw& draw : draws_) {
+    if (draw.item && CastsShadow(draw))
+      casters_.push_back(ShadowCaster{draw.item->mesh->Handle(), draw.item->mesh->Revision(),
+                                      draw.item->localToWorld});
+  }
+  const bool current = shadowMapDrawn_ && casters_ == drawnCasters_ &&
+                       shadowProjection_.ViewProjection() == drawnLightView_;
+  std::swap(casters_, drawnCasters_);
+  drawnLightView_ = shadowProjection_.ViewProjection();
+  shadowMapDrawn_ = true;
+  return current;
+}
+
+void GlBackend::DrawShadowCasters() {
+  state_.SetDepthTest(true);
+  state_.SetBlend(false);
+  // Both sides: the shop's quads and open shapes cast too.
+  state_.SetCull(false);
+  // Depths pushed back a little further where a surface slopes away from the light.
+  gl_.Enable(GL_POLYGON_OFFSET_FILL);
+  gl_.PolygonOffset(1.5f, 2.0f);
+  const GlProgram& program = Program(ShaderProgram::Shadow);
+  state_.UseProgram(program.Id());
+  const Matrix4x4& light = shadowProjection_.ViewProjection();
+  gl_.UniformMatrix4fv(program.Locations().viewProjection, 1, GL_FALSE, &light[0][0]);
+  for (const WorldDraw& draw : draws_) {
+    if (!draw.item || !CastsShadow(draw)) continue;
+    state_.BindVertexArray(meshes_.Get(*draw.item->mesh).vertexArray);
+    gl_.UniformMatrix4fv(program.Locations().model, 1, GL_FALSE, &draw.item->localToWorld[0][0]);
+    gl_.DrawElements(GL_TRIANGLES, meshes_.Get(*draw.item->mesh).indexCount, GL_UNSIGNED_INT,
+                     nullptr);
+    ++shadowDraws_;
+  }
+  gl_.Disable(GL_POLYGON_OFFSET_FILL);
+}
+
+bool GlBackend::CastsShadow(const WorldDraw& draw) {
+  return draw.item->renderer && draw.item->renderer->CastsShadows();
+}
+
 void GlBackend::DrawWorld() {
   state_.SetDepthTest(true);
   for (const WorldDraw& draw : draws_) {
@@ -227,6 +339,8 @@ void GlBackend::DrawMesh(const WorldDraw& draw) {
   const GlProgram& program = Program(draw.program);
   const GlProgram::Uniforms& u = program.Locations();
   state_.UseProgram(program.Id());
+  // Set on a program's first mesh of the frame only: a frame pays for the programs it uses.
+  if (!std::exchange(lighted_[static_cast<size_t>(draw.program)], true)) SetLighting(program);
   state_.BindTexture(draw.texture);
   const GlMeshCache::Entry& mesh = meshes_.Get(*item.mesh);
   state_.BindVertexArray(mesh.vertexArray);
@@ -236,6 +350,10 @@ void GlBackend::DrawMesh(const WorldDraw& draw) {
   const Color& color = material.GetColor();
   gl_.Uniform4f(u.color, color.r, color.g, color.b, color.a);
   if (liquid) gl_.Uniform1f(u.fillLevel, FillLevel(*item.mesh, material, item.localToWorld));
+  if (u.gloss >= 0) {
+    gl_.Uniform1f(u.gloss, std::clamp(material.FloatOr("_Gloss", 0.0f), 0.0f, 1.0f));
+    gl_.Uniform1f(u.rim, std::max(material.FloatOr("_Rim", 0.0f), 0.0f));
+  }
   gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   state_.CountDraw();
 }

@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ObjectHandle.h"
+
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ShadowProjection.h"
 #include "engine/gl/FontAtlas.h"
 #include "engine/gl/GlApi.h"
 #include "engine/gl/GlBackendOptions.h"
@@ -13,6 +16,7 @@
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlScreenComposer.h"
+#include "engine/gl/GlShadowMap.h"
 #include "engine/gl/GlState.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlUiPass.h"
@@ -23,8 +27,9 @@ namespace Engine {
 class Canvas;
 struct DrawItem;
 
-// Draws frames with OpenGL 3.3 core / ES 3.0 into its own framebuffer of the screen's size:
-// the opaque meshes sorted to change as little state as they can, the transparent ones and
+// Draws frames with OpenGL 3.3 core / ES 3.0 into its own framebuffer of the screen's size,
+// multisampled where the context offers it: first the shadow casters into the main light's
+// shadow map, then the opaque meshes sorted to change as little state as they can, the transparent ones and
 // the world-space canvases after them from the farthest to the nearest, particles facing the
 // camera, debug lines with and then without the depth test, and last the screen canvases in
 // drawing order. Everything it
@@ -68,8 +73,22 @@ class GlBackend : public RenderBackend {
     bool transparent;
   };
 
+  // What the shadow map was drawn from: a caster's mesh as it was, and where it stood.
+  struct ShadowCaster {
+    ObjectHandle mesh;
+    int32_t revision;
+    Matrix4x4 localToWorld;
+    bool operator==(const ShadowCaster&) const = default;
+  };
+
   void BeginFrame(const DrawList& frame);
+  void BeginPicture(const DrawList& frame);
+  void SetLighting(const GlProgram& program);
   void CollectDraws(const DrawList& frame);
+  void DrawShadows();
+  bool ShadowMapIsCurrent();
+  void DrawShadowCasters();
+  static bool CastsShadow(const WorldDraw& draw);
   void CollectWorldCanvases(const DrawList& frame);
   void DrawWorld();
   void DrawMesh(const WorldDraw& draw);
@@ -83,10 +102,18 @@ class GlBackend : public RenderBackend {
   GlBackendOptions options_;
   GlState state_;
   GlFramebuffer framebuffer_;
+  std::unique_ptr<GlShadowMap> shadowMap_;  // none when shadows are off
+  ShadowProjection shadowProjection_;
+  Matrix4x4 shadowMatrix_{1.0f};  // world to the shadow map's texture coordinates and depth
+  // The casters and the light's view the map holds, and those of this frame.
+  std::vector<ShadowCaster> drawnCasters_, casters_;
+  Matrix4x4 drawnLightView_{0.0f};
+  bool shadowMapDrawn_ = false;
   GlMeshCache meshes_;
   GlTextureCache textures_;
   GlScreenComposer composer_;
   std::array<std::unique_ptr<GlProgram>, static_cast<size_t>(ShaderProgram::Count)> programs_;
+  std::array<bool, static_cast<size_t>(ShaderProgram::Count)> lighted_{};  // this frame
   FontAtlas font_;
   SpriteBatch sprites_;
   GlUiPass ui_;
@@ -98,6 +125,8 @@ class GlBackend : public RenderBackend {
   Matrix4x4 viewProjection_{1.0f};
   Vector3 cameraRight_{1.0f, 0.0f, 0.0f};
   Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
+  Vector3 cameraPosition_{0.0f};
+  int shadowDraws_ = 0;
   std::vector<WorldDraw> draws_;
   std::vector<float> lineVertices_;
   RenderStats stats_;

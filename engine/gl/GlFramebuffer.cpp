@@ -6,43 +6,84 @@
 
 namespace Engine {
 
-GlFramebuffer::GlFramebuffer(const GlApi& gl) : gl_(gl) {
-  gl_.GenFramebuffers(1, &framebuffer_);
-  gl_.GenRenderbuffers(1, &color_);
+GlFramebuffer::GlFramebuffer(const GlApi& gl, int samples) : gl_(gl) {
+  if (samples > 1) {
+    GLint most = 1;
+    gl_.GetIntegerv(GL_MAX_SAMPLES, &most);
+    samples_ = std::clamp(samples, 1, std::max(1, static_cast<int>(most)));
+  }
+  gl_.GenFramebuffers(1, &resolved_);
+  gl_.GenRenderbuffers(1, &resolvedColor_);
   gl_.GenRenderbuffers(1, &depth_);
+  multisampled_ = resolved_;
+  if (samples_ > 1) {
+    gl_.GenFramebuffers(1, &multisampled_);
+    gl_.GenRenderbuffers(1, &color_);
+  }
 }
 
 GlFramebuffer::~GlFramebuffer() {
-  gl_.DeleteFramebuffers(1, &framebuffer_);
-  gl_.DeleteRenderbuffers(1, &color_);
+  if (multisampled_ != resolved_) {
+    gl_.DeleteFramebuffers(1, &multisampled_);
+    gl_.DeleteRenderbuffers(1, &color_);
+  }
+  gl_.DeleteFramebuffers(1, &resolved_);
+  gl_.DeleteRenderbuffers(1, &resolvedColor_);
   gl_.DeleteRenderbuffers(1, &depth_);
 }
 
-void GlFramebuffer::Bind(int width, int height) {
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void GlFramebuffer::Bind(int width, int height, bool multisampled) {
   if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
     Allocate();
   }
+  drawingSamples_ = multisampled && multisampled_ != resolved_;
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawingSamples_ ? multisampled_ : resolved_);
   gl_.Viewport(0, 0, width_, height_);
 }
 
 void GlFramebuffer::Allocate() {
-  gl_.BindRenderbuffer(GL_RENDERBUFFER, color_);
-  gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-  gl_.BindRenderbuffer(GL_RENDERBUFFER, depth_);
-  gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-  gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-  gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (samples_ > 1) {
+    Attach(resolved_, resolvedColor_, 0, 1);
+    Attach(multisampled_, color_, depth_, samples_);
+  } else {
+    Attach(resolved_, resolvedColor_, depth_, 1);
+  }
+}
+
+// Storage of the current size for the colour (and depth, unless 0) buffers, attached.
+void GlFramebuffer::Attach(GLuint framebuffer, GLuint color, GLuint depth, int samples) {
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  const auto store = [&](GLuint buffer, GLenum format, GLenum attachment) {
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, buffer);
+    if (samples > 1)
+      gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width_, height_);
+    else
+      gl_.RenderbufferStorage(GL_RENDERBUFFER, format, width_, height_);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  store(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  if (depth) store(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     throw std::runtime_error("OpenGL: cannot make a " + std::to_string(width_) + "x" +
-                             std::to_string(height_) + " framebuffer");
+                             std::to_string(height_) + " framebuffer of " +
+                             std::to_string(samples) + " samples");
+}
+
+void GlFramebuffer::Resolve() {
+  if (!drawingSamples_) return;
+  drawingSamples_ = false;
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+  gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, resolved_);
 }
 
 void GlFramebuffer::BlitInto(GLuint target, int x, int y, int width, int height) const {
   gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
   gl_.BlitFramebuffer(0, 0, width_, height_, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -51,7 +92,7 @@ void GlFramebuffer::BlitInto(GLuint target, int x, int y, int width, int height)
 void GlFramebuffer::ReadPixels(std::vector<uint8_t>& rgba) {
   const size_t row = static_cast<size_t>(width_) * 4;
   rgba.resize(row * static_cast<size_t>(height_));
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
   gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   // GL's rows run from the bottom.

@@ -10,20 +10,30 @@ namespace Engine {
 // A framebuffer to draw into (RGBA8 colour, 24-bit depth): the one every frame is drawn into,
 // and the one it is shown in with the backdrop before that is blitted to a window, so that
 // what a window shows, a screenshot and a run without a display are the same pixels.
+// With more than one sample it can draw multisampled (smooth edges) into a buffer of its own
+// and keeps a plain one that Resolve fills: the plain one is what is read, blitted and
+// composed, since a multisampled buffer can be neither read back nor scaled.
 class GlFramebuffer {
  public:
-  explicit GlFramebuffer(const GlApi& gl);
+  // `samples` is capped at what the driver offers; 1 draws without multisampling.
+  GlFramebuffer(const GlApi& gl, int samples = 1);
   ~GlFramebuffer();
   GlFramebuffer(const GlFramebuffer&) = delete;
   GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
-  // Binds it for drawing at this size, reallocating only when the size changed;
-  // std::runtime_error when the driver cannot make it.
-  void Bind(int width, int height);
+  // Binds it for drawing at this size, multisampled when asked and it has the samples,
+  // reallocating only when the size changed; std::runtime_error when the driver cannot make
+  // it. The plain buffer has a depth buffer only without samples.
+  void Bind(int width, int height, bool multisampled = true);
+  // After multisampled drawing: averages the samples into the plain buffer and binds that
+  // to draw on (nothing to do otherwise).
+  void Resolve();
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Samples() const { return samples_; }
 
-  GLuint Id() const { return framebuffer_; }
+  // The framebuffer that holds the finished picture.
+  GLuint Id() const { return resolved_; }
 
   // Copies all of it into another framebuffer (0: the window's) at the given rectangle (pixels
   // from the bottom left), scaling with linear filtering; the rest of the target is left as
@@ -34,11 +44,16 @@ class GlFramebuffer {
 
  private:
   void Allocate();
+  void Attach(GLuint framebuffer, GLuint color, GLuint depth, int samples);
 
   const GlApi& gl_;
-  GLuint framebuffer_ = 0;
+  int samples_ = 1;
+  GLuint multisampled_ = 0;  // the resolved one itself without samples
+  bool drawingSamples_ = false;
   GLuint color_ = 0;
   GLuint depth_ = 0;
+  GLuint resolved_ = 0;
+  GLuint resolvedColor_ = 0;
   int width_ = 0;
   int height_ = 0;
 };

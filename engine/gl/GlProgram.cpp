@@ -78,14 +78,22 @@ void GlProgram::FindUniforms() {
   uniforms_.color = at("uColor");
   uniforms_.toLight = at("uToLight");
   uniforms_.lightColor = at("uLightColor");
-  uniforms_.ambient = at("uAmbient");
+  uniforms_.skyAmbient = at("uSkyAmbient");
+  uniforms_.groundAmbient = at("uGroundAmbient");
+  uniforms_.cameraPosition = at("uCameraPosition");
+  uniforms_.shadowMatrix = at("uShadowMatrix");
+  uniforms_.shadowOffset = at("uShadowOffset");
+  uniforms_.shadowTexel = at("uShadowTexel");
+  uniforms_.gloss = at("uGloss");
+  uniforms_.rim = at("uRim");
   uniforms_.fillLevel = at("uFillLevel");
-  // Every sampler reads texture unit 0.
+  // Every sampler reads texture unit 0 but the shadow map's.
   gl_.UseProgram(id_);
   for (const char* sampler : {"uMainTex", "uTexture"}) {
     const GLint place = at(sampler);
     if (place >= 0) gl_.Uniform1i(place, 0);
   }
+  if (const GLint place = at("uShadowMap"); place >= 0) gl_.Uniform1i(place, kShadowUnit);
   gl_.UseProgram(0);
 }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 
 // One linked shader program with the places of every uniform the backend sets (-1 for those
-// it lacks, which GL then ignores), looked up once at link time. Samplers read unit 0.
+// it lacks, which GL then ignores), looked up once at link time. Samplers read unit 0, the shadow map unit 1.
 class GlProgram {
  public:
   struct Uniforms {
@@ -18,7 +18,14 @@ class GlProgram {
     GLint color = -1;
     GLint toLight = -1;
     GLint lightColor = -1;
-    GLint ambient = -1;
+    GLint skyAmbient = -1;
+    GLint groundAmbient = -1;
+    GLint cameraPosition = -1;
+    GLint shadowMatrix = -1;
+    GLint shadowOffset = -1;
+    GLint shadowTexel = -1;
+    GLint gloss = -1;
+    GLint rim = -1;
     GLint fillLevel = -1;
   };
 
@@ -28,6 +35,9 @@ class GlProgram {
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
+
+  // The texture unit the shadow map is bound to.
+  static constexpr int kShadowUnit = 1;
 
   GLuint Id() const { return id_; }
   const Uniforms& Locations() const { return uniforms_; }

@@ -4,7 +4,9 @@ namespace Engine {
 
 namespace {
 
-// Meshes: per-vertex normals, one directional light plus ambient.
+// Meshes: per-vertex normals. Lit ones also carry where they lie in the main light's
+// shadow map, looked up a little off the surface along its normal so that a surface does
+// not shade itself.
 constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,31 +14,60 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform float uShadowOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vShadowCoord;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
+  vec3 lifted = world.xyz + normalize(vNormal) * uShadowOffset;
+  vShadowCoord = (uShadowMatrix * vec4(lifted, 1.0)).xyz;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// LIT adds the light; LIQUID cuts the mesh at a world height (the fill level) and shows
-// the inside seen through the cut as the liquid's flat surface.
+// LIT shades in linear light (colours are written as they look on screen and turned back
+// at the end): a sky/ground ambient by which way the surface faces and the main light where
+// the shadow map does not hide it. SHINY adds a highlight for glossy materials and a soft rim
+// where the surface turns away from the camera: a program of its own, since a software
+// rasteriser pays for a branch even where no material takes it. LIQUID cuts the mesh at a world height (the fill
+// level) and shows the inside seen through the cut as the liquid's flat surface.
 constexpr std::string_view kMeshFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vShadowCoord;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform float uShadowTexel;
+uniform float uGloss;
+uniform float uRim;
 uniform float uFillLevel;
 out vec4 fragColor;
+// Gamma 2 rather than 2.2: as near as the eye can tell, and far cheaper in software.
+vec3 ToLinear(vec3 c) { return c * c; }
+vec3 ToScreen(vec3 c) { return sqrt(c); }
+// How much of the main light reaches the point: two filtered comparisons half a texel to
+// either side, each blending four texels, for an edge that fades over two or three texels.
+// Outside the map: all of it.
+float LightReaching() {
+  vec3 at = vShadowCoord;
+  if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
+  vec2 d = vec2(uShadowTexel * 0.5, -uShadowTexel * 0.5);
+  return 0.5 * (texture(uShadowMap, vec3(at.xy + d.xx, at.z)) +
+                texture(uShadowMap, vec3(at.xy - d.xy, at.z)));
+}
 void main() {
   vec4 base = uColor * texture(uMainTex, vUv);
 #ifdef LIQUID
@@ -47,10 +78,37 @@ void main() {
   }
 #endif
 #ifdef LIT
-  float facing = max(dot(normalize(vNormal), uToLight), 0.0);
-  base.rgb *= uAmbient + uLightColor * facing;
+  vec3 n = normalize(vNormal);
+  float facing = dot(n, uToLight);
+  // Turned away from the light, a surface is in its own shade: no map to read.
+  float lit = facing > 0.0 ? facing * LightReaching() : 0.0;
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vec3 light = ToLinear(base.rgb) * (ambient + uLightColor * lit);
+#ifdef SHINY
+  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+  float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 12.0 + 48.0 * uGloss);
+  light += uLightColor * (highlight * uGloss * lit);
+  float edge = 1.0 - max(dot(n, toEye), 0.0);
+  light += uSkyAmbient * (uRim * edge * edge * edge);
+#endif
+  base.rgb = ToScreen(light);
 #endif
   fragColor = base;
+}
+)";
+
+// The main light's depth: only where the surface is matters.
+constexpr std::string_view kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() {
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr std::string_view kShadowFragment = R"(
+void main() {
 }
 )";
 
@@ -126,8 +184,10 @@ std::string_view ShaderSources::Defines(ShaderProgram program) {
   switch (program) {
     case ShaderProgram::Lit:
       return "#define LIT\n";
+    case ShaderProgram::Shiny:
+      return "#define LIT\n#define SHINY\n";
     case ShaderProgram::Liquid:
-      return "#define LIT\n#define LIQUID\n";
+      return "#define LIT\n#define SHINY\n#define LIQUID\n";
     default:
       return "";
   }
@@ -140,6 +200,8 @@ std::string_view ShaderSources::Body(ShaderProgram program, ShaderStage stage) {
       return vertex ? kLineVertex : kLineFragment;
     case ShaderProgram::Sprite:
       return vertex ? kSpriteVertex : kSpriteFragment;
+    case ShaderProgram::Shadow:
+      return vertex ? kShadowVertex : kShadowFragment;
     default:
       return vertex ? kMeshVertex : kMeshFragment;
   }
@@ -153,7 +215,7 @@ std::string ShaderSources::Source(ShaderProgram program, ShaderStage stage, Shad
 }
 
 std::string_view ShaderSources::Name(ShaderProgram program) {
-  constexpr std::string_view kNames[] = {"lit", "unlit", "liquid", "line", "sprite"};
+  constexpr std::string_view kNames[] = {"lit", "shiny", "unlit", "liquid", "line", "sprite", "shadow"};
   return kNames[static_cast<int>(program)];
 }
 

@@ -8,7 +8,8 @@ namespace Engine {
 // The backend's shader programs. Each is one body for both GLSL flavours: the desktop
 // `#version 330 core` and `#version 300 es` (WebGL2, phones), which only differ in the
 // prefix, so what is linted in one flavour is what runs in the other.
-enum class ShaderProgram { Lit, Unlit, Liquid, Line, Sprite, Count };
+// Shiny is Lit with a highlight and a rim, for materials that ask for them.
+enum class ShaderProgram { Lit, Shiny, Unlit, Liquid, Line, Sprite, Shadow, Count };
 
 enum class ShaderFlavour { Desktop, Es };
 

@@ -26,9 +26,10 @@ SdlWindow::Options WindowOptions(const GameWindow::Options& options) {
   return window;
 }
 
-GlBackendOptions BackendOptions() {
+GlBackendOptions BackendOptions(const GameWindow::Options& window) {
   GlBackendOptions options;
   options.flavour = SdlWindow::Flavour();
+  options.samples = window.samples;
   return options;
 }
 
@@ -37,7 +38,7 @@ GlBackendOptions BackendOptions() {
 GameWindow::GameWindow(World& world, const Options& options)
     : world_(world),
       window_(WindowOptions(options)),
-      backend_(std::make_unique<GlBackend>(window_.Gl(), BackendOptions())),
+      backend_(std::make_unique<GlBackend>(window_.Gl(), BackendOptions(options))),
       pacer_(options.framesPerSecond),
       takesPointer_(options.takesPointer && options.feedsGame),
       feedsGame_(options.feedsGame) {

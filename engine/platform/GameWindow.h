@@ -37,6 +37,9 @@ class GameWindow {
     // Whether anything reaches the game from the window: off for a replay, which the window
     // only shows (its own pausing, size and keys stay out; closing it still quits).
     bool feedsGame = true;
+    // Samples drawn of each pixel, for smooth edges (as many as the driver offers, at most);
+    // 1 draws without.
+    int samples = 4;
   };
 
   GameWindow(World& world, const Options& options);

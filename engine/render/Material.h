@@ -16,9 +16,10 @@ class ClassBuilder;
 class Texture2D;
 
 // How something is drawn: the name of a shader, a colour, and numbers and textures by name.
-// The shaders: "lit" (one directional light and ambient, per-vertex normals), "unlit", and
-// "liquid" (lit, filled from the bottom of the mesh up to the fraction "_Fullness" of its
-// height); other names draw as "lit". "_MainTex" is the texture multiplied in. Content: {"type":
+// The shaders: "lit" (the main light with its shadows and a sky/ground ambient, per-vertex
+// normals; "_Gloss" from 0 to 1 adds a highlight, "_Rim" a soft light along the outline),
+// "unlit", and "liquid" (lit, filled from the bottom of the mesh up to the fraction
+// "_Fullness" of its height); other names draw as "lit". "_MainTex" is the texture multiplied in. Content: {"type":
 // "Material", "name": "Potion", "shader": "liquid", "color": "#3080FF", "transparent": false,
 // "floats": [{"name": "_Fullness", "value": 1}], "textures": [{"name": "_MainTex", "texture":
 // {"asset": "Label"}}]}. Setting a property the material already has allocates nothing.
@@ -42,6 +43,11 @@ class Material : public Asset {
   bool HasFloat(const std::string& name) const { return FindFloat(name) != nullptr; }
   // std::out_of_range when the material has no such number.
   float GetFloat(const std::string& name) const;
+  // The number, or `fallback` when the material has none of that name.
+  float FloatOr(const std::string& name, float fallback) const {
+    const MaterialFloat* found = FindFloat(name);
+    return found ? found->value : fallback;
+  }
   // Adds the number when the material does not have it yet.
   void SetFloat(const std::string& name, float value);
 

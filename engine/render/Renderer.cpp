@@ -51,7 +51,8 @@ void Renderer::DrawingChanged() {
 
 void Renderer::Reflect(ClassBuilder<Renderer>& c) {
   c.Field("sortingLayerName", &Renderer::sortingLayerName_)
-      .Field("sharedMaterial", &Renderer::sharedMaterial_);
+      .Field("sharedMaterial", &Renderer::sharedMaterial_)
+      .Field("castShadows", &Renderer::castShadows_);
 }
 
 }  // namespace Engine

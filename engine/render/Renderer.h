@@ -25,6 +25,10 @@ class RenderService;
 // A renderer draws with a material shared with every renderer made from the same content;
 // GetMaterial() gives this renderer its own copy on first use, so that changing it changes
 // no other renderer. Copies of a renderer share the material asset, not the copy.
+//
+// A renderer casts a shadow from the main light unless its content says "castShadows": false
+// (for what stands in the light's way only in the scene's make-up, such as a ceiling, or a
+// glow that is not a thing).
 class Renderer : public Behaviour {
  public:
   using Super = Behaviour;
@@ -43,6 +47,8 @@ class Renderer : public Behaviour {
   Material& GetMaterial();
   // What the renderer draws with: its own copy once made, the shared material otherwise.
   Material* MaterialForDrawing() const;
+  bool CastsShadows() const { return castShadows_; }
+  void SetCastShadows(bool on) { castShadows_ = on; }
   // The mesh a backend draws for this renderer; nullptr for kinds without one.
   virtual const Mesh* DrawnMesh() const { return nullptr; }
 
@@ -60,6 +66,7 @@ class Renderer : public Behaviour {
   int32_t drawIndex_ = -1;            // place in the service's list while listed
   std::string sortingLayerName_ = "Default";
   Ref<Material> sharedMaterial_;
+  bool castShadows_ = true;
   std::unique_ptr<Material> ownMaterial_;
 };
 

@@ -13,6 +13,10 @@ MESHES = {
     "Capsule": {"shape": "Capsule", "radius": 0.5, "height": 2},
     "Cone": {"shape": "Cone", "radius": 0.5, "height": 1},
     "Quad": {"shape": "Quad", "size": [1, 1, 1]},
+    # For the large round things seen close (the cauldron, the flasks, the counter's edge):
+    # enough segments that their outlines show no facets.
+    "SmoothSphere": {"shape": "Sphere", "radius": 0.5, "segments": 64, "rings": 32},
+    "SmoothCylinder": {"shape": "Cylinder", "radius": 0.5, "height": 1, "segments": 64},
 }
 
 # name: (colour, shader, transparent)
@@ -51,6 +55,18 @@ MATERIALS = {
     "FrogSkin": ("#4FBF3A", "lit", False),
     "FrogBelly": ("#C9E68A", "lit", False),
 }
+
+# Materials that catch the light: "_Gloss" a highlight (glass, liquids, metal), "_Rim" a soft
+# light along the outline, which lifts the customers off the room behind them.
+SHEEN = {
+    "Glass": {"_Gloss": 0.9, "_Rim": 0.5},
+    "Brass": {"_Gloss": 0.6},
+    "Iron": {"_Gloss": 0.45},
+    **{name: {"_Gloss": 0.5, "_Rim": 0.7} for name in ("Steel", "DarkSteel", "Gold")},
+    **{name: {"_Rim": 0.7} for name in ("Plume", "TabardBlue", "TabardGreen", "Leather", "Robe", "RobeTrim",
+                                        "GoblinSkin", "FrogSkin", "FrogBelly")},
+}
+LIQUID_GLOSS = 0.7
 
 FLASK_SIZES = (2, 3, 4)
 
@@ -177,6 +193,8 @@ def materials():
         entry = {"type": "Material", "name": name, "shader": shader, "color": colour}
         if transparent:
             entry["transparent"] = True
+        if name in SHEEN:
+            entry["floats"] = [{"name": key, "value": value} for key, value in SHEEN[name].items()]
         made.append(entry)
     # Paper for the world label's picture, and for each size of flask until it is filled.
     for name, picture in [("Paper", "BlankLabel")] + [("Paper" + str(n), "EmptyLabel" + str(n)) for n in FLASK_SIZES]:
@@ -184,7 +202,7 @@ def materials():
                      "textures": [{"name": "_MainTex", "texture": asset(picture + "Texture")}]})
     for name, colour in LIQUIDS.items():
         made.append({"type": "Material", "name": name, "shader": "liquid", "color": colour,
-                     "floats": [{"name": "_Fullness", "value": 1}]})
+                     "floats": [{"name": "_Fullness", "value": 1}, {"name": "_Gloss", "value": LIQUID_GLOSS}]})
     return made
 
 

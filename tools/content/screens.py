@@ -305,9 +305,10 @@ def coin_burst():
     """Coins that spray from where a customer drank and fly to the counter, one a coin; the
     counter ticks the burst's sound as they arrive."""
     return obj("CoinBurst", [
-        comp("ParticleSystem", duration=0.6, looping=False, startLifetime=2.5, startSpeed=0.6, startSize=0.025,
+        # Thrown up and out, falling a little as they turn to the counter: each coin arcs.
+        comp("ParticleSystem", duration=0.6, looping=False, startLifetime=2.5, startSpeed=1.3, startSize=0.025,
              startColor=GOLD, maxParticles=10, rateOverTime=20, shape={"type": "Cone", "radius": 0, "angle": 60},
-             randomSeed=5, attractorSpeed=1.2, attractorStrength=8,
+             randomSeed=5, gravityModifier=0.15, attractorSpeed=1.2, attractorStrength=6,
              collision={"enabled": True, "collidesWith": 1 << UI_LAYER}),
         comp("CurrencyExplosion", value=1, homing=True),
         sound("CoinTickSound", volume=0.6),

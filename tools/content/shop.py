@@ -39,6 +39,18 @@ def block(name, material, pos, size, collider=False, layer=None):
 
 # The room: the same in every level, so it lives in the main scene.
 
+def casting_no_shadow(tree):
+    """The room's shell stands between the main light and the shop only because the light is
+    a far sun: its walls, ceiling and floor cast no shadow, so that the light falls in. (So
+    too trim and glows, whose shadows would only be noise.)"""
+    for component in tree.get("components", []):
+        if component["type"] == "MeshRenderer":
+            component["castShadows"] = False
+    for child in tree.get("children", []):
+        casting_no_shadow(child)
+    return tree
+
+
 def room():
     window = lambda name, x: obj(name, children=[
         block("Frame", "DarkWood", (0, 0, 0.02), (1.3, 1.4, 0.06)),
@@ -48,7 +60,7 @@ def room():
     # The floor holds up what falls from the customers, but a herb that leaves the counter
     # (off its edge, or on through the cauldron) falls on out of the shop and is gone.
     apart = comp("IgnoredLayerCollision", layer1=INGREDIENT_LAYER, layer2=FLOOR_LAYER)
-    return obj("Shop", [apart], children=[
+    return obj("Shop", [apart], children=[*map(casting_no_shadow, [
         block("Floor", "Floorboards", (0, -0.1, 5), (9, 0.2, 16), collider=True, layer=FLOOR_LAYER),
         block("BackWall", "Plaster", (0, 3, 12.15), (9, 6, 0.3)),
         block("LeftWall", "Plaster", (-4.65, 3, 5), (0.3, 6, 16)),
@@ -69,10 +81,15 @@ def room():
         window("LeftWindow", -2.7),
         window("RightWindow", 2.7),
         block("Path", "Stone", (0, 0.015, 7.6), (1.5, 0.03, 7.6)),
-        *[block("Flagstone" + str(i), "Wainscot", (0, 0.02, 4.6 + 1.1 * i), (1.5, 0.03, 0.06)) for i in range(7)],
+        *[block("Flagstone" + str(i), "Wainscot", (0, 0.02, 4.6 + 1.1 * i), (1.5, 0.03, 0.06)) for i in range(7)]]),
         obj("Counter", children=[
             block("Body", "CounterWood", (0, 0.55, 2.4), (5.2, 1.1, 2.0)),
             block("Top", "CounterTop", (0, 1.15, 2.4), (5.5, 0.1, 2.2)),
+            # Rounded front and back edges along the top, each half out of it: trim, which casts
+            # no shadow down the counter's face.
+            *[casting_no_shadow(part("Edge" + side, "SmoothCylinder", "CounterTop", (0, 1.15, z), (0.1, 5.5, 0.1),
+                                     rot=(0, 0, 90)))
+              for side, z in (("Front", 1.3), ("Back", 3.5))],
             # What falls on the top lands on it, but what falls into the cauldron goes on
             # through the hole it sits in, out of sight inside the counter.
             obj("TopLeft", [comp("BoxCollider", size=[1.3, 0.1, 2.2])], pos=(-2.1, 1.15, 2.4)),
@@ -117,10 +134,10 @@ def cauldron(level):
                                 call(me, "SoundPlayer.PlayOneShot", args=[])]),
         sound("SplashSound"),
     ], [
-        part("Pot", "Sphere", "Iron", (0, RIM - 0.3, 0), (1.1, 0.7, 1.1)),
-        part("Rim", "Cylinder", "Iron", (0, RIM, 0), (1.02, 0.1, 1.02)),
-        part("Surface", "Cylinder", "Brew", (0, RIM + 0.055, 0), (0.84, 0.02, 0.84)),
-        part("Shine", "Cylinder", "Shine", (0, RIM + 0.09, 0), (1.2, 0.01, 1.2)),
+        part("Pot", "SmoothSphere", "Iron", (0, RIM - 0.3, 0), (1.1, 0.7, 1.1)),
+        part("Rim", "SmoothCylinder", "Iron", (0, RIM, 0), (1.02, 0.1, 1.02)),
+        part("Surface", "SmoothCylinder", "Brew", (0, RIM + 0.055, 0), (0.84, 0.02, 0.84)),
+        casting_no_shadow(part("Shine", "SmoothCylinder", "Shine", (0, RIM + 0.09, 0), (1.2, 0.01, 1.2))),
         obj("Bubbles", [bubbles, sound("BubblesSound", loop=True, playOnEnable=True, volume=0.25)],
             pos=(0, RIM + 0.07, 0)),
         obj("Splash", [splash], pos=(0, RIM + 0.07, 0), active=False),
@@ -148,11 +165,11 @@ def flask(level, name, size, pos, liquid):
         sound("GlassClinkSound"),
     ], [
         # The flask shows its liquid as it fills: the pour is heard then.
-        obj("Liquid", [comp("MeshRenderer", mesh=asset("Sphere"), sharedMaterial=asset(liquid)),
+        obj("Liquid", [comp("MeshRenderer", mesh=asset("SmoothSphere"), sharedMaterial=asset(liquid)),
                        sound("PourSound", playOnEnable=True)],
             pos=(0, r * tall, 0), scale=(1.8 * r, 1.8 * r * tall, 1.8 * r), active=False),
-        part("Glass", "Sphere", "Glass", (0, r * tall, 0), (2 * r, 2 * r * tall, 2 * r)),
-        part("Neck", "Cylinder", "Glass", (0, body_top + neck / 2 - 0.02, 0), (0.09 + 0.1 * r, neck, 0.09 + 0.1 * r)),
+        part("Glass", "SmoothSphere", "Glass", (0, r * tall, 0), (2 * r, 2 * r * tall, 2 * r)),
+        part("Neck", "SmoothCylinder", "Glass", (0, body_top + neck / 2 - 0.02, 0), (0.09 + 0.1 * r, neck, 0.09 + 0.1 * r)),
         part("Cork", "Cylinder", "Cork", (0, body_top + neck, 0), (0.08 + 0.1 * r, 0.07, 0.08 + 0.1 * r)),
         obj("Label", [comp("SkinnedMeshRenderer", sharedMesh=asset("Quad"), sharedMaterial=asset("Paper" + str(size))),
                       comp("FlaskLabel", labelMesh=at(me + "/Label"))],
@@ -241,6 +258,8 @@ def ingredient(level, name, kind, pos):
         comp("Ingredient"),
         sound("HerbTickSound"),
         comp("ContactSound", fullVolumeSpeed=3.5, maxVolume=0.7),
+        # and gives a little as it lands, springing back.
+        comp("ContactSquash", looks=at(me + "/Looks"), amount=0.3, fullSquashSpeed=3, seconds=0.35),
         comp("TouchSelectable", onSelected=[call(me, "Ingredient.OnSelectedHandler")],
              onReleased=[call(me, "Ingredient.OnDeselectedHandler")]),
     ], [obj("Looks", children=herb_looks(kind), rot=(0, herb_yaw(kind), 0))] +
@@ -318,7 +337,8 @@ def holder(level):
 def entrance(level, walk_seconds):
     return obj("Entrance", [
         comp("TweenPath", enabled=False, waypoints=[[0, 0, 8], list(CUSTOMER_SPOT)], duration=walk_seconds,
-             ease="Linear", onComplete=[call(level, "Level.NextCustomerInShopHandler")]),
+             # Setting off and stopping as someone walking does, in the same time.
+             ease="InOutSine", onComplete=[call(level, "Level.NextCustomerInShopHandler")]),
     ], pos=DOOR, rot=(0, 180, 0))
 
 

@@ -13,8 +13,9 @@ namespace Testing {
 
 namespace {
 
-Engine::GameWindow::Options Offscreen() {
+Engine::GameWindow::Options Offscreen(int samples = Engine::GameWindow::Options().samples) {
   Engine::GameWindow::Options options;
+  options.samples = samples;
   options.width = GlFixture::kWidth;
   options.height = GlFixture::kHeight;
   options.shown = false;
@@ -34,6 +35,11 @@ GlFixture::GlFixture() {
   Engine::RegisterUiTypes();
   window = std::make_unique<Engine::GameWindow>(world, Offscreen());
   camera = &Create("Camera").AddComponent<Engine::Camera>();
+}
+
+void GlFixture::Reopen(int samples) {
+  window.reset();
+  window = std::make_unique<Engine::GameWindow>(world, Offscreen(samples));
 }
 
 GlFixture::~GlFixture() {

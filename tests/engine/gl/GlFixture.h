@@ -33,6 +33,8 @@ class GlFixture : public TestWorld {
   Engine::MeshRenderer& Shape(const std::string& shape, Engine::Material& material,
                               const Engine::Vector3& position);
 
+  // Draws from now on into a new window of `samples` per pixel (the fixture's has four).
+  void Reopen(int samples);
   // Steps the frames and reads the last one back.
   void Draw(int frames = 1);
   Engine::Color Pixel(int x, int y) const;
