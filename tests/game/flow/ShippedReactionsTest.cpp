@@ -276,7 +276,27 @@ class ClearView : public Engine::Behaviour {
   }
 };
 
-class EachShippedDay : public ShippedReactions, public ::testing::WithParamInterface<int> {};
+// A shape the game is drawn in: a portrait window or phone fills it edge to edge, from 9:21
+// to 3:4; a landscape window shows the game at 3:4.
+struct Frame {
+  const char* name;
+  int width;
+  int height;
+};
+
+const Frame kFrames[] = {
+    {"9x21", 540, 1260}, {"9x19_5", 540, 1170}, {"9x16", 540, 960}, {"3x4", 720, 960}};
+
+using DayAndFrame = std::tuple<int, Frame>;
+
+class EachShippedDay : public ShippedReactions, public ::testing::WithParamInterface<DayAndFrame> {
+ protected:
+  EachShippedDay() {
+    const Frame& frame = std::get<1>(GetParam());
+    Engine::Screen::SetSize(frame.width, frame.height);
+    frameStep = 1.0f / 60;  // a window's frames: no pose of a quick move goes unseen
+  }
+};
 
 // Served from the first customer to the last, nothing presented, handed over or dropped comes
 // near enough to the camera to blur over the picture; the shelf-order herbs please those whose
@@ -284,7 +304,7 @@ class EachShippedDay : public ShippedReactions, public ::testing::WithParamInter
 TEST_P(EachShippedDay, NoPresentedOrFallingObjectBlindsTheCamera) {
   Engine::RegisterClass<ClearView>();
   ClearView& view = Create("ClearView").AddComponent<ClearView>();
-  OpenLevel(GetParam());
+  OpenLevel(std::get<0>(GetParam()));
   view.level = &CurrentLevel();
   view.camera = camera;
   ServeEveryone();
@@ -304,7 +324,12 @@ TEST_P(EachShippedDay, NoPresentedOrFallingObjectBlindsTheCamera) {
   EXPECT_EQ(pleased * 10, CurrentLevel().Coins());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EachShippedDay, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Shipped, EachShippedDay,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::ValuesIn(kFrames)),
+                         [](const ::testing::TestParamInfo<DayAndFrame>& info) {
+                           return "day" + std::to_string(std::get<0>(info.param)) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 // Notes, after the frame's routines and tweens, what is still going on in the frame the day's
 // end panel is first on show: the last customer's verdict, which the level takes away once the
