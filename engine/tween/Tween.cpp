@@ -72,8 +72,7 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
 
 Tween& Tween::SetTarget(const Object& target) {
   TweenNode& node = Node("Tween::SetTarget()");
-  node.hasTarget = true;
-  node.target = target.Handle();
+  node.owner = target.Handle();
   return *this;
 }
 

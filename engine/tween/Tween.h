@@ -47,6 +47,7 @@ class Tween {
   Tween& SetUpdate(bool ignoreTimeScale);
   // The tween dies silently (no callbacks) once `target` is destroyed. Transform and float
   // tweens have their target already; this adds one, e.g. the owner of a sequence's callbacks.
+  // A tween has room for one added target: a second call replaces the first's.
   Tween& SetTarget(const Object& target);
   // Called once when the tween finishes (also by Kill(true)), not when it is killed.
   Tween& OnComplete(std::function<void()> callback);

@@ -58,6 +58,7 @@ struct TweenNode {
   Ticks duration = 0;   // from its start to its end
   Ticks elapsed = 0;    // a top-level tween's clock: time since it was made (see FloatStep)
   ObjectHandle target;  // dies silently with it when hasTarget
+  ObjectHandle owner;   // a second target added by SetTarget; empty when none was
   Vector3 from{0, 0, 0}, to{0, 0, 0};
   std::function<void(float)> setter;
   std::unique_ptr<Extra> extra;  // made with the slot; a heap object, so it never moves

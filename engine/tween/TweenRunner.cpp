@@ -88,6 +88,7 @@ uint32_t TweenRunner::NewNode(Kind kind, float duration, const char* operation, 
   node.duration = ToTicks(duration);
   node.elapsed = 0;
   node.target = {};
+  node.owner = {};
   node.from = node.to = Vector3(0, 0, 0);
   // Made with the slot and kept for its later tweens, so reusing a slot allocates nothing.
   if (!node.extra) node.extra = std::make_unique<TweenNode::Extra>();
@@ -382,7 +383,9 @@ void TweenRunner::RunFromNode(size_t index, Root root, const TimeState& time) {
   Guarded(root, [&] { Advance(root.slot, node.elapsed, root); });
   // `node` is still readable: slots are not released while tweens run, and one that ended
   // meanwhile is Done.
-  if (node.kind == Kind::Float && node.phase == Phase::Running && !node.paused)
+  // One with an added target stays on its node, whose step checks both targets.
+  if (node.kind == Kind::Float && node.phase == Phase::Running && !node.paused &&
+      node.owner.IsEmpty())
     Promote(index, node);
 }
 
@@ -454,7 +457,8 @@ bool TweenRunner::IsAlive(const Root& root) const {
 }
 
 bool TweenRunner::TargetAlive(const TweenNode& node) {
-  return !node.hasTarget || ObjectTable::Lookup(node.target) != nullptr;
+  return (!node.hasTarget || ObjectTable::Lookup(node.target) != nullptr) &&
+         (node.owner.IsEmpty() || ObjectTable::Lookup(node.owner) != nullptr);
 }
 
 // `node` stays valid across the getters, setters and callbacks called from here: slots

@@ -205,7 +205,10 @@ def frog():
 
 
 # The verdict hangs over the customer's head on a small world-space canvas, turned to face the
-# player (the customer itself faces them, so its own front is the canvas's back).
+# player (the customer itself faces them, so its own front is the canvas's back) and a little
+# further, square to the counter's cameras, which look on from the left: words seen askew
+# shrink along the line. The words are large enough to read on a small phone, in a bubble
+# narrow enough that the English line breaks in two even halves.
 VERDICT_UNITS = 0.004  # metres a canvas unit
 WRONG_POTION_WORDS = "That's not what I asked for!"
 
@@ -214,12 +217,12 @@ def verdict(name, face, clip, words=None):
     parts = [obj("Face", [rect(pos=(0, 0), size=(110, 110)),
                           comp("Image", sprite=asset(face), raycastTarget=False)])]
     if words:
-        parts.append(obj("Words", [rect(pos=(0, 115), size=(460, 120)),
+        parts.append(obj("Words", [rect(pos=(0, 150), size=(430, 180)),
                                    comp("Image", sprite=asset("Bubble"), color="#FFFDF5", raycastTarget=False)], [
-            obj("Text", [rect(pos=(0, 8), size=(430, 90)),
-                         comp("TextField", text=words, fontSize=40, color="#2A1A10", raycastTarget=False)])]))
-    return obj(name, [comp("Canvas", renderMode="WorldSpace", unitsPerPixel=VERDICT_UNITS), rect(size=(460, 360)),
-                      sound(clip, playOnEnable=True)], parts, pos=(0, 2.65, 0), rot=(0, 180, 0), active=False)
+            obj("Text", [rect(pos=(0, 10), size=(380, 140)),
+                         comp("TextField", text=words, fontSize=56, color="#2A1A10", raycastTarget=False)])]))
+    return obj(name, [comp("Canvas", renderMode="WorldSpace", unitsPerPixel=VERDICT_UNITS), rect(size=(460, 420)),
+                      sound(clip, playOnEnable=True)], parts, pos=(0, 2.65, 0), rot=(0, 195, 0), active=False)
 
 
 def customer(level, name, kind, figure, order, built_in, extra=()):

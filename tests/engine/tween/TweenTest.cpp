@@ -330,6 +330,58 @@ TEST_F(TweenTest, TweenDiesSilentlyWithItsTarget) {
   EXPECT_TRUE(logs.Entries().empty());
 }
 
+// A target added to a transform or float tween is a second one: the tween still moves or sets
+// what it was made for, and dies silently with either of the two.
+TEST_F(TweenTest, AnAddedTargetJoinsTheTweensOwnTarget) {
+  struct AddedCase {
+    const char* name;
+    bool transform;     // a move of `moved`, else a float tween made on `moved`
+    bool destroyOwner;  // destroy the added target, else the tween's own one
+  };
+  const std::vector<AddedCase> cases = {
+      {"transform tween, its own target destroyed", true, false},
+      {"transform tween, the added target destroyed", true, true},
+      {"float tween, its own target destroyed", false, false},
+      {"float tween, the added target destroyed", false, true},
+  };
+  for (const AddedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    notes.clear();
+    SceneObject& moved = Create("Moved");
+    SceneObject& owner = Create("Owner");
+    Transform& ownerPose = owner.GetTransform();  // a transform, so a wrong move shows plainly
+    Gauge gauge;
+    const Tween tween =
+        (c.transform ? runner.MoveLocal(moved.GetTransform(), {6, 0, 0}, 1.0f)
+                     : runner.To(
+                           moved, [&gauge] { return gauge.value; },
+                           [&gauge](float v) { gauge.value = v; }, 6.0f, 1.0f))
+            .SetEase(Ease::Linear)
+            .SetTarget(ownerPose)
+            .OnComplete(Note("complete"));
+    Step(31);  // half way
+    const float reached = c.transform ? moved.GetTransform().LocalPosition().x : gauge.value;
+    EXPECT_NEAR(reached, 3.0f, 0.15f);
+    EXPECT_EQ(ownerPose.LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_TRUE(tween.IsActive());
+
+    Object::Destroy(c.destroyOwner ? owner : moved);
+    Step(60);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(runner.LiveCount(), 0u);
+    if (c.destroyOwner) {
+      EXPECT_NEAR(c.transform ? moved.GetTransform().LocalPosition().x : gauge.value, reached,
+                  0.2f);
+      Object::Destroy(moved);
+    } else {
+      Object::Destroy(owner);
+    }
+    Step();
+  }
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
 // Notes that it went on from waiting for `tween`, then does `next`.
 Routine NoteWhenOver(Tween tween, std::function<void()> note, std::function<void()> next = {}) {
   co_await tween.WaitForCompletion();

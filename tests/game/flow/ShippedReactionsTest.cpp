@@ -22,6 +22,9 @@
 #include "game/brewing/PotionData.h"
 #include "game/customers/CustomerReaction.h"
 #include "game/flow/LevelGenerator.h"
+#include "game/ui/CurrencyCounter.h"
+#include "game/ui/CurrencyCounterOverlay.h"
+#include "game/ui/GameDonePanel.h"
 #include "tests/game/flow/ShippedShop.h"
 
 // The shipped customers' answers to every potion: the reaction made for its magic type, seen
@@ -273,7 +276,27 @@ class ClearView : public Engine::Behaviour {
   }
 };
 
-class EachShippedDay : public ShippedReactions, public ::testing::WithParamInterface<int> {};
+// A shape the game is drawn in: a portrait window or phone fills it edge to edge, from 9:21
+// to 3:4; a landscape window shows the game at 3:4.
+struct Frame {
+  const char* name;
+  int width;
+  int height;
+};
+
+const Frame kFrames[] = {
+    {"9x21", 540, 1260}, {"9x19_5", 540, 1170}, {"9x16", 540, 960}, {"3x4", 720, 960}};
+
+using DayAndFrame = std::tuple<int, Frame>;
+
+class EachShippedDay : public ShippedReactions, public ::testing::WithParamInterface<DayAndFrame> {
+ protected:
+  EachShippedDay() {
+    const Frame& frame = std::get<1>(GetParam());
+    Engine::Screen::SetSize(frame.width, frame.height);
+    frameStep = 1.0f / 60;  // a window's frames: no pose of a quick move goes unseen
+  }
+};
 
 // Served from the first customer to the last, nothing presented, handed over or dropped comes
 // near enough to the camera to blur over the picture; the shelf-order herbs please those whose
@@ -281,7 +304,7 @@ class EachShippedDay : public ShippedReactions, public ::testing::WithParamInter
 TEST_P(EachShippedDay, NoPresentedOrFallingObjectBlindsTheCamera) {
   Engine::RegisterClass<ClearView>();
   ClearView& view = Create("ClearView").AddComponent<ClearView>();
-  OpenLevel(GetParam());
+  OpenLevel(std::get<0>(GetParam()));
   view.level = &CurrentLevel();
   view.camera = camera;
   ServeEveryone();
@@ -301,6 +324,59 @@ TEST_P(EachShippedDay, NoPresentedOrFallingObjectBlindsTheCamera) {
   EXPECT_EQ(pleased * 10, CurrentLevel().Coins());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EachShippedDay, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Shipped, EachShippedDay,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::ValuesIn(kFrames)),
+                         [](const ::testing::TestParamInfo<DayAndFrame>& info) {
+                           return "day" + std::to_string(std::get<0>(info.param)) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+// Notes, after the frame's routines and tweens, what is still going on in the frame the day's
+// end panel is first on show: the last customer's verdict, which the level takes away once the
+// reaction is over, and the coin counter, which counts until its last burst has landed.
+class EndWatch : public Engine::Behaviour {
+ public:
+  using Super = Engine::Behaviour;
+  const Level* level = nullptr;
+  bool panelSeen = false;
+  bool reactionStarted = false, verdictUp = false, coinsCounting = false;
+
+ protected:
+  void AfterUpdate() override {
+    if (!level || panelSeen) return;
+    Tavik::Base::UiManager& ui = *Tavik::Base::UiManager::Instance();
+    const Tavik::Base::BasePanel* panel = ui.GetCurrentPanel();
+    if (!dynamic_cast<const GameDonePanel*>(panel) && !dynamic_cast<const GameOverPanel*>(panel))
+      return;
+    panelSeen = true;
+    if (const Customer* last = level->CurrentCustomer()) {
+      reactionStarted = last->LastReaction() != nullptr;
+      for (const char* verdict : {"Pleased", "Disappointed"})
+        verdictUp |= last->GetTransform().Find(verdict)->GetSceneObject().ActiveSelf();
+    }
+    const auto* overlay = ui.GetOverlay<CurrencyCounterOverlay>();
+    const auto* counter = overlay ? overlay->GetComponentInChildren<CurrencyCounter>() : nullptr;
+    coinsCounting = counter && counter->IsCounting();
+  }
+};
+
+class EachDayEnd : public ShippedReactions, public ::testing::WithParamInterface<int> {};
+
+// The day's end panel comes once the last customer's reaction is over and every coin paid has
+// landed on the counter: it cuts nothing short. Served with the herbs in shelf order, the first
+// day is won and the next two are lost, so both panels are seen.
+TEST_P(EachDayEnd, TheEndPanelWaitsForTheLastReactionAndItsCoins) {
+  Engine::RegisterClass<EndWatch>();
+  EndWatch& watch = Create("EndWatch").AddComponent<EndWatch>();
+  OpenLevel(GetParam());
+  watch.level = &CurrentLevel();
+  ServeEveryone();
+  ASSERT_TRUE(StepUntil([&] { return watch.panelSeen; }, 30, frameStep));
+  EXPECT_TRUE(watch.reactionStarted);
+  EXPECT_FALSE(watch.verdictUp) << "the last reaction was still playing";
+  EXPECT_FALSE(watch.coinsCounting) << "coins were still flying to the counter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EachDayEnd, ::testing::Values(1, 2, 3));
 
 }  // namespace
