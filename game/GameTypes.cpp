@@ -41,6 +41,7 @@
 #include "game/ui/CurrencyExplosion.h"
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/DayCardPanel.h"
+#include "game/ui/DayWords.h"
 #include "game/ui/DayMapPanel.h"
 #include "game/ui/DayMeter.h"
 #include "game/ui/DayTile.h"
@@ -115,6 +116,7 @@ void RegisterGameTypes() {
   Engine::RegisterClass<OrderCopy>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
+  Engine::RegisterClass<DayWords>();
   Engine::RegisterClass<DayCardPanel>();
   Engine::RegisterClass<DayTile>();
   Engine::RegisterClass<DayMapPanel>();

@@ -16,22 +16,41 @@ bool StartsCharacter(char byte) {
 }  // namespace
 
 void TextField::SetText(std::string value) {
-  text = std::move(value);
-  count_.reset();
-  shownValid_ = false;
+  SetFormat(std::move(value), {});
 }
 
 void TextField::SetCount(long long n) {
-  count_ = n;
+  SetFormat(std::move(text), {std::to_string(n)}, n);
+}
+
+void TextField::SetFormat(std::string format, std::vector<std::string> arguments,
+                          std::optional<long long> pluralOf) {
+  text = std::move(format);
+  arguments_ = std::move(arguments);
+  count_ = pluralOf;
+  made_ = false;
   shownValid_ = false;
+}
+
+void TextField::SetMadeText(std::string value) {
+  SetText(std::move(value));
+  made_ = true;
 }
 
 const std::string& TextField::Shown() const {
   if (shownValid_ && shownGeneration_ == Strings::Generation()) return shown_;
-  if (count_)
-    shown_ = Strings::Count(text, *count_);
-  else
+  if (made_) {
+    shown_ = text;
+  } else if (arguments_.empty() && !count_) {
     shown_ = Strings::Text(text);
+  } else {
+    std::vector<std::string_view> shownArguments;
+    shownArguments.reserve(arguments_.size());
+    for (const std::string& argument : arguments_)
+      shownArguments.push_back(Strings::Text(argument));
+    shown_ = count_ ? Strings::Plural(text, *count_, shownArguments)
+                    : Strings::Fill(Strings::Text(text), shownArguments);
+  }
   shownValid_ = true;
   shownGeneration_ = Strings::Generation();
   return shown_;

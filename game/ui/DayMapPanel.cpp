@@ -2,12 +2,12 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "game/core/Required.h"
-#include "game/ui/CoinWords.h"
 
 void DayMapPanel::Reflect(Engine::ClassBuilder<DayMapPanel>& c) {
   c.Field("tiles", &DayMapPanel::tiles)
       .Field("nextDayButton", &DayMapPanel::nextDayButton)
-      .Field("nextDayLabel", &DayMapPanel::nextDayLabel);
+      .Field("nextDayLabel", &DayMapPanel::nextDayLabel)
+      .Field("dayWords", &DayMapPanel::dayWords);
 }
 
 void DayMapPanel::Wake() {
@@ -34,8 +34,8 @@ void DayMapPanel::HideDaysAfter(int32_t lastDay) {
 
 void DayMapPanel::ShowNextDay(int32_t day, const std::string& name) {
   nextDay = day;
-  Required(nextDayLabel, *this, "no nextDayLabel")
-      .SetText("Play " + CoinWords::DayTitle(day, name));
+  Required(dayWords, *this, "no dayWords")
+      .ShowPlay(Required(nextDayLabel, *this, "no nextDayLabel"), day, name);
 }
 
 const DayTile* DayMapPanel::Tile(int32_t day) const {

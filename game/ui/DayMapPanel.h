@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/ui/DayWords.h"
 #include "game/ui/DayTile.h"
 
 // The map of days: a tile for each day of the list in order, with its stars, and a button for
@@ -43,6 +44,7 @@ class DayMapPanel final : public Tavik::Base::BasePanel {
   std::vector<Engine::Ref<DayTile>> tiles;  // day 1 first
   Engine::Ref<Engine::Button> nextDayButton;
   Engine::Ref<Engine::TextField> nextDayLabel;
+  Engine::Ref<DayWords> dayWords;
   Engine::Event<> chosenEvent;
   int32_t nextDay = 1;
   int32_t chosen = 0;

@@ -12,7 +12,6 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelGenerator.h"
 #include "game/save/SaveGameManager.h"
-#include "game/ui/CoinWords.h"
 #include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/DayCardPanel.h"
 #include "game/ui/DayMapPanel.h"
@@ -53,7 +52,7 @@ class ShippedCampaignTest : public Testing::Autoplaying<Testing::ShippedShop> {
   std::string TextOf(const std::string& path) const {
     const Engine::Transform* found = Ui().GetTransform().Find(path);
     if (!found) throw std::logic_error("no text at " + path);
-    return found->GetSceneObject().GetComponent<Engine::TextField>()->Text();
+    return found->GetSceneObject().GetComponent<Engine::TextField>()->Shown();
   }
   void TapTile(int32_t day) {
     Tap(Current<DayMapPanel>()->Tile(day)->GetButton()->GetSceneObject());
@@ -63,6 +62,10 @@ class ShippedCampaignTest : public Testing::Autoplaying<Testing::ShippedShop> {
     Tap(Button<T>(button));
   }
 };
+
+std::string AgainstGoal(int32_t coins, int32_t coinGoal) {
+  return std::to_string(coins) + " / " + std::to_string(coinGoal) + (coinGoal == 1 ? " coin" : " coins");
+}
 
 TEST_F(ShippedCampaignTest, AWonDayMovesTheLevelOnAndKeepsItsStarsOnDiskCountedUpOnThePanel) {
   Open(1);
@@ -76,11 +79,11 @@ TEST_F(ShippedCampaignTest, AWonDayMovesTheLevelOnAndKeepsItsStarsOnDiskCountedU
   EXPECT_EQ(Stored().at("SaveData100").at("level"), 2);
   EXPECT_EQ(Stored().at("DaysRecord100").at("stars"), nlohmann::json::array({stars}));
   EXPECT_EQ(TextOf("CurrencyCounterOverlay/Meter/Coins"),
-            CoinWords::AgainstGoal(won.Coins(), won.CoinGoal()));
+            AgainstGoal(won.Coins(), won.CoinGoal()));
   EXPECT_EQ(TextOf("CurrencyCounterOverlay/Meter/Customers"), "0 customers left");
 
   GameDonePanel& panel = *Current<GameDonePanel>();
-  EXPECT_EQ(TextOf("GameDonePanel/Safe/Coins"), CoinWords::AgainstGoal(won.Coins(), won.CoinGoal()));
+  EXPECT_EQ(TextOf("GameDonePanel/Safe/Coins"), AgainstGoal(won.Coins(), won.CoinGoal()));
   EXPECT_LT(panel.StarsShown(), stars) << "the stars count up, not all at once";
   StepFor(GameDonePanel::kStarEvery * DaysRecord100::kMostStars + 0.1, frameStep);
   EXPECT_EQ(panel.StarsShown(), stars);
@@ -128,7 +131,7 @@ TEST_F(ShippedCampaignTest, ALostDayShowsItsCoinsAgainstTheGoalAndNoStar) {
   Open(1);
   ASSERT_EQ(WinTheDay(Brewing::Miss()), GameState::GameOver);
   const Level& lost = CurrentLevel();
-  EXPECT_EQ(TextOf("GameOverPanel/Safe/Coins"), CoinWords::AgainstGoal(lost.Coins(), lost.CoinGoal()));
+  EXPECT_EQ(TextOf("GameOverPanel/Safe/Coins"), AgainstGoal(lost.Coins(), lost.CoinGoal()));
   for (const Engine::Image* image : Current<GameOverPanel>()->GetComponentsInChildren<Engine::Image>(true))
     EXPECT_NE(image->Sprite() ? image->Sprite()->Name() : "", "Star") << image->GetSceneObject().Name();
   Application::NotifyPaused(true);
