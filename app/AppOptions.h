@@ -17,7 +17,7 @@ struct AppOptions {
   int levels = -1;        // level ends the built-in player plays; -1: 1 headless, no limit in
                           // a window
   uint64_t seed = 1;
-  Brewing brewing;         // how the built-in player brews (--brew)
+  Brewing brewing = Brewing::Right();  // how the built-in player brews (--brew)
   bool seedGiven = false;  // a replay keeps the recorded seed unless one is given
   std::string contentDir;  // empty: the content folder of the source tree
   std::string dataDir;     // empty: the platform's persistent data path

@@ -16,6 +16,8 @@
 #include "game/brewing/MagicType.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerReaction.h"
+#include "game/customers/FloatAwayReaction.h"
+#include "game/customers/GlowReaction.h"
 #include "game/customers/KnightDebris.h"
 #include "game/customers/KnightPoisonReaction.h"
 #include "game/customers/KnightPolyReaction.h"
@@ -89,6 +91,8 @@ void RegisterGameTypes() {
   Engine::RegisterClass<KnightPoisonReaction>();
   Engine::RegisterClass<NastyFireReaction>();
   Engine::RegisterClass<KnightPolyReaction>();
+  Engine::RegisterClass<FloatAwayReaction>();
+  Engine::RegisterClass<GlowReaction>();
   Engine::RegisterClass<Customer>();
   Engine::RegisterClass<PickFlaskInput>();
   Engine::RegisterClass<MixingInput>();

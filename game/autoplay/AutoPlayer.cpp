@@ -15,6 +15,7 @@
 #include "game/customers/OrderData.h"
 #include "game/flow/Level.h"
 #include "game/label/WorldLabel.h"
+#include "game/save/SaveGameManager.h"
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/DayMapPanel.h"
 #include "game/ui/GameDonePanel.h"
@@ -70,7 +71,10 @@ void AutoPlayer::NoticeLevel(Level* level, double now) {
   mixed_ = false;
   customersInLevel_ = servedInLevel_ = 0;
   Progress(now);
-  if (level) log_.LevelStarted(++levelsStarted_, level->Name());
+  if (!level) return;
+  log_.LevelStarted(++levelsStarted_, level->Name());
+  const SaveGameManager* save = SaveGameManager::Existing();
+  dayNumber_ = save ? save->Level() : levelsStarted_;
 }
 
 void AutoPlayer::NoticePhase(GameState phase, double now) {
@@ -101,10 +105,17 @@ void AutoPlayer::ReadOrder() {
   log_.Aims(aimRight_);
 }
 
+// The day's line, from what the level shows: its name (or, unnamed, its template's), its
+// coins against its goal and the stars they earn.
 void AutoPlayer::EndLevel(GameState phase) {
-  log_.LevelEnded(levelsStarted_, servedInLevel_);
+  const bool won = phase == GameState::GameDone;
+  const Level& level = *level_;
+  const int32_t stars = level.Stars().Earned(won, level.Coins());
+  log_.DayEnded(dayNumber_, level.DayName().empty() ? level.Name() : level.DayName(), won,
+                level.Coins(), level.CoinGoal(), stars);
   ++levelsEnded_;
-  if (phase == GameState::GameDone) ++levelsWon_;
+  starsEarned_ += stars;
+  if (won) ++levelsWon_;
   if (levelsWanted_ > 0 && levelsEnded_ >= levelsWanted_) finished_ = true;
 }
 
@@ -200,8 +211,10 @@ void AutoPlayer::StartDrop(Level& level, double now) {
   Progress(now);
 }
 
+// A player who reads the order takes the smallest flask, whether it aims right or wrong: that
+// leaves the most herbs on the shelf for the customers still to come.
 Flask& AutoPlayer::ChooseFlask(const std::vector<Flask*>& flasks) {
-  if (!brewing_.readsOrder || !aimRight_)
+  if (!brewing_.readsOrder)
     return *flasks[random_.Next(0, static_cast<int32_t>(flasks.size()))];
   return **std::min_element(flasks.begin(), flasks.end(),
                             [](const Flask* a, const Flask* b) { return a->Size() < b->Size(); });
@@ -210,12 +223,13 @@ Flask& AutoPlayer::ChooseFlask(const std::vector<Flask*>& flasks) {
 Ingredient& AutoPlayer::ChooseIngredient(const Level& level, std::vector<Ingredient*>& usable) {
   const OrderData* order = customer_ ? customer_->GetOrder() : nullptr;
   const Flask* flask = level.CurrentFlask();
-  if (brewing_.readsOrder && order && order->Wants() && flask) {
+  if (brewing_.readsOrder && order && (order->Wants() || order->Avoids()) && flask) {
     const size_t added = level.IngredientsAdded().size();
     const size_t size = static_cast<size_t>(flask->Size());
     if (Ingredient* planned =
             BrewPlanner::Next(level.Potion(), usable, size - added, *order, aimRight_))
       return *planned;
+
   }
   return *usable[random_.Next(0, static_cast<int32_t>(usable.size()))];
 }
@@ -276,5 +290,5 @@ double AutoPlayer::Between(double low, double high) {
 }
 
 void AutoPlayer::PrintSummary(int64_t frames) {
-  log_.Summary(levelsEnded_, served_, frames);
+  log_.Summary(levelsEnded_, levelsWon_, starsEarned_, served_, frames);
 }

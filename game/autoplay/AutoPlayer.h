@@ -57,7 +57,8 @@ class AutoPlayer {
   int LevelsEnded() const { return levelsEnded_; }
   int LevelsWon() const { return levelsWon_; }
   int CustomersServed() const { return served_; }
-  // Prints the summary line: levels ended, customers served, frames stepped.
+  int StarsEarned() const { return starsEarned_; }
+  // Prints the summary line: days ended, won and their stars, customers served, frames stepped.
   void PrintSummary(int64_t frames);
 
   // Without progress (a new level, phase or ingredient in) for this long, in seconds of
@@ -115,10 +116,12 @@ class AutoPlayer {
   double lastProgress_ = 0;
   bool started_ = false;
   int levelsStarted_ = 0;
+  int dayNumber_ = 0;  // the saved level number the current level was set up for
   int customersInLevel_ = 0;
   int servedInLevel_ = 0;
   int levelsEnded_ = 0;
   int levelsWon_ = 0;
+  int starsEarned_ = 0;
   int served_ = 0;
   bool finished_ = false;
   bool stuck_ = false;

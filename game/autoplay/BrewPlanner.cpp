@@ -19,7 +19,7 @@ Ingredient* BrewPlanner::Next(const PotionData& brewed, const std::vector<Ingred
 void BrewPlanner::Try(const PotionData& brewed, size_t from, size_t toGo, Ingredient* first) {
   if (toGo == 0) {
     const int32_t strength = brewed.GetStrength(wanted_);
-    if (order_.IsMatchedBy(brewed.GetActiveEffect().Get()) != match_ || strength >= bestStrength_)
+    if (order_.IsMatchedBy(brewed) != match_ || strength >= bestStrength_)
       return;
     best_ = first;
     bestStrength_ = strength;

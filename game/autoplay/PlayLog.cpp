@@ -93,22 +93,25 @@ void PlayLog::Mixed(const PotionData& potion) {
   line << "\n";
 }
 
+// The potion is named by its strongest effect's asset name, which no translation changes.
 void PlayLog::CustomerReacted(int number, const Customer& customer) {
-  const auto* reaction = customer.GetComponent<CustomerReaction>();
-  Line() << "customer " << number
-         << " reacts: " << (reaction ? Tavik::Base::ClassName(typeid(*reaction)) : "nothing")
-         << "\n";
+  const CustomerReaction* reaction = customer.LastReaction();
+  const MagicType* potion = customer.LastPotion();
+  Line() << "customer " << number << " reacts to " << (potion ? potion->Name() : "none") << ": "
+         << (reaction ? Tavik::Base::ClassName(typeid(*reaction)) : "nothing") << "\n";
 }
 
-void PlayLog::LevelEnded(int number, int served) {
-  Line() << "level " << number << " ends: " << served << " customers served\n";
+void PlayLog::DayEnded(int number, const std::string& name, bool won, int32_t coins,
+                       int32_t goal, int32_t stars) {
+  Line() << "day " << number << " " << name << ": " << (won ? "won" : "lost") << ", " << coins
+         << "/" << goal << " coins, " << stars << " stars\n";
 }
 
 void PlayLog::Stuck(GameState phase, const std::string& why) {
   Line() << "stuck in phase " << PhaseName(phase) << ": " << why << "\n";
 }
 
-void PlayLog::Summary(int levels, int served, int64_t frames) {
-  out_ << "summary: " << levels << " levels, " << served << " customers served, " << frames
-       << " frames\n";
+void PlayLog::Summary(int days, int won, int stars, int served, int64_t frames) {
+  out_ << "summary: " << days << " days, " << won << " won, " << stars << " stars, " << served
+       << " customers served, " << frames << " frames\n";
 }

@@ -28,9 +28,11 @@ class PlayLog {
   void IngredientMissed(const Ingredient& ingredient);
   void Mixed(const PotionData& potion);
   void CustomerReacted(int number, const Customer& customer);
-  void LevelEnded(int number, int served);
+  // How a day ended: "day N NAME: won|lost, C/G coins, S stars".
+  void DayEnded(int number, const std::string& name, bool won, int32_t coins, int32_t goal,
+                int32_t stars);
   void Stuck(GameState phase, const std::string& why);
-  void Summary(int levels, int served, int64_t frames);
+  void Summary(int days, int won, int stars, int served, int64_t frames);
 
   static std::string PhaseName(GameState phase);
 

@@ -9,6 +9,7 @@ class KnightPoisonReaction : public CustomerReaction {
   static constexpr double kBeforeReaction = 0.2;  // seconds of game time
   static constexpr double kAfterReaction = 1.8;
 
-  // Waits, fires "React" on the reaction's animator, waits again and ends (2.0 s in all).
+  // Waits, fires its trigger ("React") on the reaction's animator, waits again and ends (2.0 s
+  // in all).
   Engine::Routine ReactCo() override;
 };

@@ -12,7 +12,7 @@ class NastyFireReaction : public CustomerReaction {
   static constexpr double kBeforeReaction = 0.3;  // seconds of game time
   static constexpr double kAfterReaction = 1.5;
 
-  // Waits, fires "React" and shows the fire, waits again and ends (1.8 s in all).
+  // Waits, fires its trigger ("React") and shows the fire, waits again and ends (1.8 s in all).
   Engine::Routine ReactCo() override;
 
   static void Reflect(Engine::ClassBuilder<NastyFireReaction>& c);

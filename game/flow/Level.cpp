@@ -353,7 +353,8 @@ Engine::Routine Level::FillAndPresentFlaskCo() {
   ShowMeter();
   co_await Engine::WaitForSeconds(kDrinkBeforeReaction);
 
-  co_await StartRoutine(currentCustomer->ReactCo());
+  co_await StartRoutine(currentCustomer->ReactCo(potionData.GetActiveEffect()));
+  currentCustomer->HideVerdict();
   GetNextCustomer();
 }
 
@@ -371,11 +372,14 @@ GameState Level::EndPhase() const {
   return coinGoal > 0 && coins >= coinGoal ? GameState::GameDone : GameState::GameOver;
 }
 
-// One coin particle for each coin paid (the shipped burst makes each particle worth one), up
-// to a burst's worth: a larger reward flies as that many and the counter settles on it whole.
+// The customer shows whether it got what it ordered. One coin particle for each coin paid (the
+// shipped burst makes each particle worth one), up to a burst's worth: a larger reward flies as
+// that many and the counter settles on it whole.
 void Level::PayForPotion() {
   const OrderData* order = currentCustomer->GetOrder();
-  const int32_t earned = order ? order->CoinsFor(potionData.GetActiveEffect().Get()) : 0;
+  // A customer who ordered nothing in particular is pleased with whatever it gets.
+  currentCustomer->ShowVerdict(!order || order->IsMatchedBy(potionData));
+  const int32_t earned = order ? order->CoinsFor(potionData) : 0;
   if (earned <= 0) return;
   // Summed wide and kept to what a count holds, so that no total wraps round.
   coins = static_cast<int32_t>(

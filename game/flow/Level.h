@@ -132,7 +132,8 @@ class Level : public Engine::Behaviour {
   // Whether the ingredients still in the shop and not yet in a potion can fill the flask.
   bool FlaskCanBeFilled() const;
   void EndForWantOfIngredients();
-  // Pays what the current customer's order gives for the potion, with a burst to the counter.
+  // The current customer shows whether the potion is what it ordered and pays what its order
+  // gives for it, with a burst to the counter.
   void PayForPotion();
   // Whether the level has a coin goal or any of its customers' orders pays coins: it then
   // shows the coin counter, from 0, for the whole level; otherwise the counter is hidden.

@@ -94,7 +94,8 @@ TEST(AppOptionsTest, BrewTellsWhetherThePlayerReadsOrdersAndHowOftenItMisses) {
     EXPECT_EQ(options.brewing.readsOrder, c.readsOrder) << c.text;
     EXPECT_EQ(options.brewing.missChance, c.missChance) << c.text;
   }
-  EXPECT_FALSE(AppOptions().brewing.readsOrder) << "by default it brews as the ingredients come";
+  EXPECT_TRUE(AppOptions().brewing.readsOrder) << "by default it brews what each order wants";
+  EXPECT_EQ(AppOptions().brewing.missChance, 0) << "by default it brews what each order wants";
 }
 
 class AppRunTest : public ::testing::Test {
@@ -117,6 +118,8 @@ class AppRunTest : public ::testing::Test {
     options.contentDir = Testing::SourceFolder(folder);
     options.seed = seed;
     out_.str("");
+    // Each run from a first start: a day won moves the saved level on.
+    std::filesystem::remove(temp_.File("savegame.json"));
     EXPECT_EQ(Run(options), 0) << err_.str();
     return out_.str();
   }
@@ -130,9 +133,9 @@ TEST_F(AppRunTest, TheBuiltInPlayerPlaysALevelHeadlessAndTheSameSeedPlaysItTheSa
   std::vector<std::string> runs;
   for (const uint64_t seed : {1, 2, 3}) {
     runs.push_back(PlayShop(seed));
-    EXPECT_NE(runs.back().find("level 1 ends: 3 customers served\n"), std::string::npos)
+    EXPECT_NE(runs.back().find(": day 1 ThreeCustomers: lost, 0/0 coins, 0 stars\n"), std::string::npos)
         << runs.back();
-    EXPECT_NE(runs.back().find("summary: 1 levels, 3 customers served, "), std::string::npos)
+    EXPECT_NE(runs.back().find("summary: 1 days, 0 won, 0 stars, 3 customers served, "), std::string::npos)
         << runs.back();
     EXPECT_EQ(PlayShop(seed), runs.back()) << "seed " << seed;
   }
@@ -146,11 +149,13 @@ TEST_F(AppRunTest, TheBuiltInPlayerPlaysALevelHeadlessAndTheSameSeedPlaysItTheSa
 TEST_F(AppRunTest, TheBuiltInPlayerPlaysTheShippedGameTheSameWayForTheSameSeed) {
   const std::string first = PlayShop(4, "content");
   EXPECT_NE(first.find("level 1: Apprentice\n"), std::string::npos) << first;
-  EXPECT_NE(first.find("summary: 1 levels, 1 customers served, "), std::string::npos) << first;
+  // With no --brew it brews right, and so wins the first day.
+  EXPECT_NE(first.find(": day 1 The Apprentice: won, 10/10 coins, 3 stars\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("summary: 1 days, 1 won, 3 stars, 1 customers served, "), std::string::npos) << first;
   EXPECT_EQ(PlayShop(4, "content"), first);
   const std::string other = PlayShop(5, "content");
   EXPECT_NE(other, first) << "the seed varies the play";
-  EXPECT_NE(other.find("summary: 1 levels, 1 customers served, "), std::string::npos) << other;
+  EXPECT_NE(other.find("summary: 1 days, 1 won, 3 stars, 1 customers served, "), std::string::npos) << other;
   EXPECT_EQ(logs_.Count(Engine::LogLevel::Warning) + logs_.Count(Engine::LogLevel::Error) +
                 logs_.Count(Engine::LogLevel::Exception),
             0);

@@ -97,7 +97,7 @@ class RecordReplayTest : public ::testing::Test {
 };
 
 TEST_F(RecordReplayTest, AReplayPrintsWhatTheRecordedRunPrintedFromItsProgressAlone) {
-  EXPECT_NE(recorded_.find("summary: 1 levels, 1 customers served"), std::string::npos)
+  EXPECT_NE(recorded_.find("summary: 1 days, 1 won, 3 stars, 1 customers served"), std::string::npos)
       << recorded_;
   EXPECT_NE(recorded_.find("frame 500: digest "), std::string::npos) << recorded_;
   EXPECT_NE(recorded_.find(": aims: right\n"), std::string::npos) << recorded_;

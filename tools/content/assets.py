@@ -32,6 +32,7 @@ MATERIALS = {
     "Iron": ("#34343C", "lit", False),
     "Brew": ("#58E06C", "unlit", False),
     "Shine": ("#FFF6A0A0", "unlit", True),
+    "Halo": ("#FFF2905A", "unlit", True),
     "Glass": ("#CFE9FF59", "lit", True),
     "Cork": ("#B0804E", "lit", False),
     "Steel": ("#A9B2BC", "lit", False),
@@ -49,15 +50,6 @@ MATERIALS = {
     "Pupil": ("#101010", "unlit", False),
     "FrogSkin": ("#4FBF3A", "lit", False),
     "FrogBelly": ("#C9E68A", "lit", False),
-    "Berry": ("#5B2A86", "lit", False),
-    "Leaf": ("#3D8B2F", "lit", False),
-    "MushroomCap": ("#D3322B", "lit", False),
-    "MushroomStem": ("#F1E6CF", "lit", False),
-    "Pepper": ("#E83A1A", "lit", False),
-    "Root": ("#C77A2C", "lit", False),
-    "Moss": ("#6FB83B", "lit", False),
-    "Feather": ("#F4F7FF", "lit", False),
-    "Crystal": ("#FFD84A", "unlit", False),
 }
 
 FLASK_SIZES = (2, 3, 4)
@@ -87,19 +79,45 @@ UI_PICTURES = {
     "Hand": (pictures.HAND, 64),
     "FlaskSymbol": (pictures.FLASK_SYMBOL, 64),
     "Question": (pictures.QUESTION, 64),
+    "No": (pictures.NO, 64),
     "Slot": (pictures.SLOT, 64),
     "Star": (pictures.STAR, 64),
+    "Smile": (pictures.SMILE, 96),
+    "Frown": (pictures.FROWN, 96),
 }
 
 # Each order wants one magic type and pays ORDER_COINS for it; a typed order says the type in
-# words, an order of symbols shows its icon.
+# words, an order of symbols shows its icon. An order that also names a type to avoid (the
+# potion must hold none of it) takes a careful mix and pays AVOID_COINS.
 ORDER_COINS = 10
+AVOID_COINS = 15
+
+
+def wanting(kind, wants, ask=None, avoid=None):
+    order = {"type": kind, "wants": asset(wants), "coins": AVOID_COINS if avoid else ORDER_COINS}
+    if avoid:
+        order["avoid"] = asset(avoid)
+    if ask:
+        order["ask"] = ask
+    return order
+
+
 ORDERS = {
-    "RivalOrder": {"type": "OrderDataText", "wants": asset("Poison"), "coins": ORDER_COINS,
-                   "ask": "My rival is coming to dinner.\nSomething... unpleasant. Poison, please."},
-    "FireOrder": {"type": "OrderDataText", "wants": asset("Fire"), "coins": ORDER_COINS,
-                  "ask": "Fire! Make it HOT.\nAnd be quick about it!"},
-    "FrogOrder": {"type": "OrderDataSymbols", "wants": asset("Frog"), "coins": ORDER_COINS},
+    "RivalOrder": wanting("OrderDataText", "Poison", "My rival is coming to dinner.\nSomething... unpleasant. Poison, please."),
+    "FireOrder": wanting("OrderDataText", "Fire", "Fire! Make it HOT.\nAnd be quick about it!"),
+    "FrogOrder": wanting("OrderDataSymbols", "Frog"),
+    "PoisonRunes": wanting("OrderDataSymbols", "Poison"),
+    "FeatherOrder": wanting("OrderDataText", "Lightness", "My cart is stuck in the mud.\nSomething to make it light, please."),
+    "GlowRunes": wanting("OrderDataSymbols", "Glow"),
+    "LanternOrder": wanting("OrderDataText", "Glow", "The lamps at the inn went out.\nI need something that glows."),
+    "ForgeOrder": wanting("OrderDataText", "Fire", "Fire for my forge, and no Poison!\nI breathe those fumes all day.",
+                          avoid="Poison"),
+    "CleanFrogRunes": wanting("OrderDataSymbols", "Frog", avoid="Poison"),
+    "HayloftOrder": wanting("OrderDataText", "Glow", "A light for the hayloft. It must glow,\nand no Fire in it, mind!",
+                            avoid="Fire"),
+    "FloatOrder": wanting("OrderDataText", "Lightness", "Make me float, but no Frog!\nI won't kiss anyone to turn back.",
+                          avoid="Frog"),
+    "QuietPoisonRunes": wanting("OrderDataSymbols", "Poison", avoid="Fire"),
 }
 
 
@@ -151,6 +169,10 @@ def meshes():
 
 def materials():
     made = []
+    # Each herb shows its magic in that magic's colour; a plain accent where it has no second.
+    for name, (_, _, colour, _) in MAGIC.items():
+        made.append({"type": "Material", "name": name + "Herb", "shader": "lit", "color": colour})
+    made.append({"type": "Material", "name": "HerbStalk", "shader": "lit", "color": "#6B4A2B"})
     for name, (colour, shader, transparent) in MATERIALS.items():
         entry = {"type": "Material", "name": name, "shader": shader, "color": colour}
         if transparent:

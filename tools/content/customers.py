@@ -1,13 +1,14 @@
 """The customers: two knights and a nasty goblin, each built from primitives, with the clips
 "Order", "Catch", "Drink" and "React" on the animator of its "Body".
 
-A customer's front is its local +z; it stands at the counter turned to face the player. A
-reaction ends with the counter free for the next one: the poisoned knight falls aside, the
-frog hops away, the burning goblin runs off.
+A customer's front is its local +z; it stands at the counter turned to face the player. Each
+answers every magic type visibly, in the camera's view, and shows over its head whether the
+potion is what it ordered. A reaction ends with the counter free for the next one: the poisoned
+fall aside, the frog hops onto the counter and aside, the burning hop about.
 """
 
 from shop import DEBRIS_LAYER, part
-from tree import asset, at, clip, comp, obj, sound, track
+from tree import asset, at, clip, comp, obj, rect, sound, track
 
 ARM_DOWN = (0, 0, 0)
 ARM_FORWARD = (-70, 0, 0)
@@ -82,8 +83,33 @@ def figure_clip(name, arm_keys, figure_keys=None, turn_keys=None, extra=(), loop
     return clip(name, tracks, loop=loop)
 
 
+# Each customer answers every magic type with a clip of its own, played by the reaction made for
+# that type; each ends well within its reaction's time, so the next step never cuts it short.
+# (trigger, arm keys, figure keys, turn keys, extra tracks)
+FALL_ASIDE = [(0, (0, 0, 0)), (0.5, (0, 0, 0)), (1.4, (-0.9, 0.2, -0.2))]
+KEEL_OVER = [(0, (0, 0, 0)), (0.25, (0, 0, 6)), (0.5, (0, 0, -6)), (1.4, (0, 0, 88))]
+POISON_CLOUD = track("Figure/Cloud", "Active", [(0, False), (0.2, True)])
+TYPED_CLIPS = [
+    ("Poisoned", [(0, ARM_TO_MOUTH), (0.3, ARM_DOWN)], FALL_ASIDE, KEEL_OVER, [POISON_CLOUD]),
+    # Hopping about on the spot, spinning, while the fire burns.
+    ("Burnt", [(0, ARM_TO_MOUTH), (0.3, (-165, 0, 20)), (0.6, (-120, 0, -20)), (0.9, (-165, 0, 20))],
+     [(0, (0, 0, 0)), (0.25, (0, 0.45, 0)), (0.5, (0, 0, 0)), (0.75, (0, 0.4, 0)), (1.0, (0, 0, 0)),
+      (1.25, (0, 0.3, 0)), (1.5, (0, 0, 0))],
+     [(0, (0, 0, 0)), (0.5, (0, 180, 0)), (1.0, (0, 359, 0)), (1.5, (0, 360, 0))], []),
+    # Made light: arms up, bobbing and swaying while the reaction lifts the whole customer.
+    ("Floating", [(0, ARM_TO_MOUTH), (0.4, (-170, 0, 30)), (1.0, (-150, 0, -10)), (1.6, (-170, 0, 30))],
+     [(0, (0, 0, 0)), (0.6, (0, 0.08, 0)), (1.2, (0, -0.03, 0)), (1.7, (0, 0.05, 0))],
+     [(0, (0, 0, 0)), (0.8, (0, 0, 8)), (1.6, (0, 0, -6))],
+     [track("Figure/Puffs", "Active", [(0, False), (0.1, True)])]),
+    # Glowing: arms spread in wonder, lifted a little on the toes.
+    ("Glowing", [(0, ARM_TO_MOUTH), (0.4, (-20, 0, 60))], [(0, (0, 0, 0)), (0.5, (0, 0.12, 0)), (1.5, (0, 0.1, 0))],
+     [(0, (0, 0, 0)), (0.5, (-6, 0, 0))], []),
+]
+
+
 def character_animation(kind, react_figure, react_turn, react_extra=()):
-    """The clips and state machine of one kind of customer."""
+    """The clips and state machine of one kind of customer: its built-in reaction ("React") and
+    one for each of the other magic types."""
     idle = kind + "Idle"
     made = [
         figure_clip(idle, [(0, ARM_DOWN)], [(0, (0, 0, 0)), (0.6, (0, 0.03, 0)), (1.2, (0, 0, 0))], loop=True),
@@ -96,28 +122,29 @@ def character_animation(kind, react_figure, react_turn, react_extra=()):
                     turn_keys=[(0, (0, 0, 0)), (0.6, (-12, 0, 0))]),
         figure_clip(kind + "React", [(0, ARM_TO_MOUTH), (0.3, ARM_DOWN)], react_figure, react_turn,
                     extra=react_extra),
+        *[figure_clip(kind + trigger, arms, figure, turn, extra) for trigger, arms, figure, turn, extra in TYPED_CLIPS],
     ]
+    triggers = ("Order", "Catch", "Drink", "React") + tuple(typed[0] for typed in TYPED_CLIPS)
     controller = {"type": "AnimatorController", "name": kind + "Character",
-                  "parameters": [{"name": t, "type": "Trigger"} for t in ("Order", "Catch", "Drink", "React")],
+                  "parameters": [{"name": t, "type": "Trigger"} for t in triggers],
                   "states": [{"name": "Idle", "clip": asset(idle)}], "transitions": []}
-    for state, trigger in (("Ordering", "Order"), ("Catching", "Catch"), ("Drinking", "Drink"),
-                           ("Reacting", "React")):
-        controller["states"].append({"name": state, "clip": asset(kind + trigger)})
-        controller["transitions"].append({"fromAnyState": True, "to": state, "trigger": trigger})
-    controller["transitions"].append({"from": "Ordering", "to": "Idle", "exitTime": True})
+    for trigger in triggers:
+        controller["states"].append({"name": "At" + trigger, "clip": asset(kind + trigger)})
+        controller["transitions"].append({"fromAnyState": True, "to": "At" + trigger, "trigger": trigger})
+    controller["transitions"].append({"from": "AtOrder", "to": "Idle", "exitTime": True})
     return made + [controller]
 
 
 def animation():
-    fall_aside = [(0, (0, 0, 0)), (0.5, (0, 0, 0)), (1.4, (-0.9, 0.2, -0.2))]
-    keel_over = [(0, (0, 0, 0)), (0.25, (0, 0, 6)), (0.5, (0, 0, -6)), (1.4, (0, 0, 88))]
-    run_off = [(0, (0, 0, 0)), (0.3, (0, 0.5, 0)), (0.6, (0, 0, 0)), (0.9, (0, 0.45, 0)), (1.6, (-1.6, 0, 0.3))]
-    spin = [(0, (0, 0, 0)), (0.6, (0, 180, 0)), (1.2, (0, 359, 0)), (1.6, (0, 270, 0))]
-    hop = [(0, (0, 0, 0)), (0.25, (-0.25, 0.45, 0.15)), (0.5, (-0.5, 0, 0.3)), (0.8, (-0.85, 0.4, 0.45)),
-           (1.1, (-1.2, 0, 0.6)), (1.4, (-1.5, 0.3, 0.75)), (1.7, (-1.8, 0, 0.9))]
+    # The goblin runs off a little way, spinning, and is done before its reaction ends.
+    run_off = [(0, (0, 0, 0)), (0.3, (0, 0.5, 0)), (0.6, (0, 0, 0)), (0.9, (0, 0.45, 0)), (1.4, (-0.9, 0, 0.2))]
+    spin = [(0, (0, 0, 0)), (0.5, (0, 180, 0)), (1.0, (0, 359, 0)), (1.4, (0, 270, 0))]
+    # The frog leaps out over the counter's back edge onto its top, where the camera sees it,
+    # then hops aside along it, clear of the flasks, and sits.
+    hop = [(0, (0, 0, 0)), (0.3, (0, 1.75, 0.45)), (0.55, (0, 1.2, 0.85)), (0.8, (-0.3, 1.45, 0.85)),
+           (1.05, (-0.6, 1.2, 0.85)), (1.3, (-0.85, 1.4, 0.85)), (1.55, (-1.1, 1.2, 0.85))]
     return [
-        *character_animation("Knight", fall_aside, keel_over,
-                             [track("Figure/Cloud", "Active", [(0, False), (0.2, True)])]),
+        *character_animation("Knight", FALL_ASIDE, KEEL_OVER, [POISON_CLOUD]),
         *character_animation("FrogKnight", None, None),
         *character_animation("Goblin", run_off, spin),
         clip("FrogHop", [track("", "LocalPosition", hop, smooth=True),
@@ -132,14 +159,96 @@ def particles(name, colour, rate, speed, size, lifetime, gravity, radius, active
                pos=(0, 1.0, 0), active=active)
 
 
-def customer(level, name, kind, figure, order, reaction, extra=()):
+def with_sound(tree, clip, **fields):
+    """The tree, heard when it is switched on."""
+    tree["components"].append(sound(clip, playOnEnable=True, **fields))
+    return tree
+
+
+def reaction_effects():
+    """What every figure shows when it reacts, each inactive until its reaction: the poison's
+    cloud, the fire with its embers, the glow's halo and sparkles, the puffs of a light body."""
+    fire = with_sound(particles("Fire", "#FF8A1C", 60, 1.4, 0.28, 0.7, -0.2, 0.3, False), "FireWhooshSound")
+    fire["children"] = [particles("Embers", "#FFE060", 20, 2.2, 0.08, 0.9, 0.1, 0.35, True)]
+    glow = obj("Glow", [sound("GlowChimeSound", playOnEnable=True, volume=0.8)], [
+        part("Halo", "Sphere", "Halo", (0, 0, 0), (1.3, 2.3, 1.3)),
+        particles("Sparkles", "#FFF6B0", 30, 0.8, 0.1, 1.0, -0.05, 0.45, True),
+    ], pos=(0, 1.0, 0), active=False)
+    return [
+        with_sound(particles("Cloud", "#7FE05A", 18, 0.5, 0.22, 1.6, -0.02, 0.25, False), "PoisonGulpSound"),
+        fire,
+        glow,
+        with_sound(particles("Puffs", "#F4F8FF", 14, 0.4, 0.18, 1.2, 0.05, 0.3, False), "FloatWhooshSound"),
+    ]
+
+
+def renderers(tree, path):
+    """References to every mesh renderer in the tree, whose object is at `path`."""
+    found = [at(path)] if any(c["type"] == "MeshRenderer" for c in tree.get("components", [])) else []
+    for child in tree.get("children", []):
+        found += renderers(child, path + "/" + child["name"])
+    return found
+
+
+def frog():
+    return obj("Frog", [comp("TimelinePlayer", clip=asset("FrogHop")), sound("FrogCroakSound", playOnEnable=True)], [
+        part("Body", "Sphere", "FrogSkin", (0, 0.2, 0), (0.5, 0.34, 0.56)),
+        part("Belly", "Sphere", "FrogBelly", (0, 0.16, 0.12), (0.38, 0.22, 0.36)),
+        part("EyeL", "Sphere", "FrogSkin", (-0.13, 0.38, 0.16), 0.15),
+        part("EyeR", "Sphere", "FrogSkin", (0.13, 0.38, 0.16), 0.15),
+        part("PupilL", "Sphere", "Pupil", (-0.13, 0.41, 0.22), 0.07),
+        part("PupilR", "Sphere", "Pupil", (0.13, 0.41, 0.22), 0.07),
+        part("LegL", "Sphere", "FrogSkin", (-0.26, 0.06, -0.05), (0.2, 0.1, 0.34)),
+        part("LegR", "Sphere", "FrogSkin", (0.26, 0.06, -0.05), (0.2, 0.1, 0.34)),
+        part("Crown", "Cone", "Gold", (0, 0.45, 0.02), (0.12, 0.12, 0.12)),
+    ], active=False)
+
+
+# The verdict hangs over the customer's head on a small world-space canvas, turned to face the
+# player (the customer itself faces them, so its own front is the canvas's back).
+VERDICT_UNITS = 0.004  # metres a canvas unit
+WRONG_POTION_WORDS = "That's not what I asked for!"
+
+
+def verdict(name, face, clip, words=None):
+    parts = [obj("Face", [rect(pos=(0, 0), size=(110, 110)),
+                          comp("Image", sprite=asset(face), raycastTarget=False)])]
+    if words:
+        parts.append(obj("Words", [rect(pos=(0, 115), size=(460, 120)),
+                                   comp("Image", sprite=asset("Bubble"), color="#FFFDF5", raycastTarget=False)], [
+            obj("Text", [rect(pos=(0, 8), size=(430, 90)),
+                         comp("TextField", text=words, fontSize=40, color="#2A1A10", raycastTarget=False)])]))
+    return obj(name, [comp("Canvas", renderMode="WorldSpace", unitsPerPixel=VERDICT_UNITS), rect(size=(460, 360)),
+                      sound(clip, playOnEnable=True)], parts, pos=(0, 2.65, 0), rot=(0, 180, 0), active=False)
+
+
+def customer(level, name, kind, figure, order, built_in, extra=()):
+    """A customer whose reaction to its own magic type, and to a potion of none, is `built_in`
+    (a magic type's name); it answers every other type with the reaction made for it."""
     me = level + "/" + name
+    hidden = renderers(figure, me + "/Body/Figure")
+    reactions = {
+        "Poison": ("KnightPoisonReaction", "Poisoned", {}),
+        "Frog": ("KnightPolyReaction", None, {"frog": at(me + "/Frog"), "hideOnReaction": hidden}),
+        "Fire": ("NastyFireReaction", "Burnt", {"fireFx": at(me + "/Body/Figure/Fire")}),
+        "Lightness": ("FloatAwayReaction", "Floating", {"height": 0.7}),
+        "Glow": ("GlowReaction", "Glowing", {"glowFx": at(me + "/Body/Figure/Glow")}),
+    }
+
+    def reaction(magic):
+        kind_of, trigger, fields = reactions[magic]
+        if magic == built_in:
+            return comp(kind_of, **fields)
+        return comp(kind_of, magic=asset(magic), **({"trigger": trigger} if trigger else {}), **fields)
+
     return obj(name, [
         comp("Customer", animator=at(me + "/Body"), order=asset(order),
-             flaskInHandHat=at(me + "/Body/Figure/ArmR/Hand")),
-        reaction,
+             flaskInHandHat=at(me + "/Body/Figure/ArmR/Hand"), pleased=at(me + "/Pleased"),
+             disappointed=at(me + "/Disappointed")),
+        *[reaction(magic) for magic in reactions],
     ], [obj("Body", [comp("AnimationController", controller=asset(kind + "Character"))], [figure, catch_feedback()]),
-        *extra])
+        frog(), verdict("Pleased", "Smile", "PleasedSound"),
+        verdict("Disappointed", "Frown", "DisappointedSound", WRONG_POTION_WORDS), *extra])
 
 
 def catch_feedback():
@@ -147,32 +256,12 @@ def catch_feedback():
                                  sound("GlassClinkSound", playOnEnable=True, volume=0.7)], active=False)
 
 
-def with_sound(tree, clip, **fields):
-    """The tree, heard when it is switched on."""
-    tree["components"].append(sound(clip, playOnEnable=True, **fields))
-    return tree
-
-
 def poisoned_knight(level, index):
-    cloud = with_sound(particles("Cloud", "#7FE05A", 18, 0.5, 0.22, 1.6, -0.02, 0.25, False), "PoisonGulpSound")
-    return customer(level, "Customer" + str(index), "Knight", knight_figure("TabardBlue", [cloud]), "RivalOrder",
-                    comp("KnightPoisonReaction"))
+    return customer(level, "Customer" + str(index), "Knight", knight_figure("TabardBlue", reaction_effects()),
+                    "RivalOrder", "Poison")
 
 
 def frog_knight(level, index):
-    name = "Customer" + str(index)
-    me = level + "/" + name
-    figure = knight_figure("TabardGreen")
-    hidden = []
-
-    def collect(tree, path):
-        if any(c["type"] == "MeshRenderer" for c in tree.get("components", [])):
-            hidden.append(at(path))
-        for child in tree.get("children", []):
-            collect(child, path + "/" + child["name"])
-
-    collect(figure, me + "/Body/Figure")
-
     def debris(piece, mesh, material, pos, scale, collider):
         # A piece thuds where it lands, the louder the harder; not at every small knock.
         return obj(piece, [comp("RigidBody", isKinematic=True, minContactSpeed=1.0), collider, comp("KnightDebris"),
@@ -186,26 +275,18 @@ def frog_knight(level, index):
         debris("Sword", "Cube", "Steel", (0.3, 0.66, -0.14), (0.05, 0.66, 0.05), comp("BoxCollider", size=[0.05, 0.66, 0.05])),
         debris("Plume", "Cone", "Plume", (0, 1.9, -0.04), (0.1, 0.32, 0.1), comp("SphereCollider", radius=0.08)),
     ])
-    frog = obj("Frog", [comp("TimelinePlayer", clip=asset("FrogHop")), sound("FrogCroakSound", playOnEnable=True)], [
-        part("Body", "Sphere", "FrogSkin", (0, 0.2, 0), (0.5, 0.34, 0.56)),
-        part("Belly", "Sphere", "FrogBelly", (0, 0.16, 0.12), (0.38, 0.22, 0.36)),
-        part("EyeL", "Sphere", "FrogSkin", (-0.13, 0.38, 0.16), 0.15),
-        part("EyeR", "Sphere", "FrogSkin", (0.13, 0.38, 0.16), 0.15),
-        part("PupilL", "Sphere", "Pupil", (-0.13, 0.41, 0.22), 0.07),
-        part("PupilR", "Sphere", "Pupil", (0.13, 0.41, 0.22), 0.07),
-        part("LegL", "Sphere", "FrogSkin", (-0.26, 0.06, -0.05), (0.2, 0.1, 0.34)),
-        part("LegR", "Sphere", "FrogSkin", (0.26, 0.06, -0.05), (0.2, 0.1, 0.34)),
-        part("Crown", "Cone", "Gold", (0, 0.45, 0.02), (0.12, 0.12, 0.12)),
-    ], active=False)
-    return customer(level, name, "FrogKnight", figure, "FrogOrder",
-                    comp("KnightPolyReaction", frog=at(me + "/Frog"), hideOnReaction=hidden), [pieces, frog])
+    return customer(level, "Customer" + str(index), "FrogKnight", knight_figure("TabardGreen", reaction_effects()),
+                    "FrogOrder", "Frog", [pieces])
 
 
 def burning_goblin(level, index):
-    name = "Customer" + str(index)
-    me = level + "/" + name
-    fire = with_sound(particles("Fire", "#FF8A1C", 60, 1.4, 0.28, 0.7, -0.2, 0.3, False), "FireWhooshSound")
-    embers = particles("Embers", "#FFE060", 20, 2.2, 0.08, 0.9, 0.1, 0.35, True)
-    fire["children"] = [embers]
-    return customer(level, name, "Goblin", goblin_figure([fire]), "FireOrder",
-                    comp("NastyFireReaction", fireFx=at(me + "/Body/Figure/Fire")))
+    return customer(level, "Customer" + str(index), "Goblin", goblin_figure(reaction_effects()), "FireOrder", "Fire")
+
+
+def ordering(make, order):
+    """The customer `make` builds, ordering `order` instead of its own."""
+    def build(level, index):
+        made = make(level, index)
+        next(c for c in made["components"] if c["type"] == "Customer")["order"] = asset(order)
+        return made
+    return build

@@ -11,6 +11,7 @@ import os
 
 import assets
 import customers
+import days
 import pictures
 import screens
 import shop
@@ -25,25 +26,6 @@ APP_ICONS = {
     "icon-192.png": (pictures.APP_ICON, 192),
     "icon-512.png": (pictures.APP_ICON, 512),
     "icon-maskable-512.png": (pictures.MASKABLE_APP_ICON, 512),
-}
-
-# Each level: its customers, its flasks, its shelf, the coins that win it (every order pays
-# assets.ORDER_COINS when brewed right; the last level forgives one wrong potion), the day's name
-# and the coins for a second and a third star.
-LEVELS = {
-    "Apprentice": ([customers.poisoned_knight], [(2, "PinkPotion"), (3, "VioletPotion")],
-                   ["Nightshade", "Toadstool", "DragonPepper", "FrogMoss", "Nightshade", "CloudFeather"], 10,
-                   "The Apprentice", (10, 10)),
-    "MarketDay": ([customers.frog_knight, customers.poisoned_knight],
-                  [(2, "TealPotion"), (3, "AmberPotion"), (4, "PinkPotion")],
-                  ["FrogMoss", "Toadstool", "Nightshade", "SunCrystal", "FrogMoss", "DragonPepper", "CloudFeather",
-                   "Toadstool", "EmberRoot"], 20,
-                  "Market Day", (20, 20)),
-    "FullMoon": ([customers.burning_goblin, customers.frog_knight, customers.poisoned_knight],
-                 [(2, "AmberPotion"), (3, "VioletPotion"), (4, "TealPotion"), (2, "PinkPotion")],
-                 ["DragonPepper", "EmberRoot", "SunCrystal", "Nightshade", "FrogMoss", "Toadstool", "CloudFeather",
-                  "DragonPepper", "FrogMoss", "Nightshade"], 20,
-                 "Full Moon", (20, 30)),
 }
 
 # (name, position, Euler degrees): each frames one step on a portrait screen, yet every one keeps
@@ -123,7 +105,7 @@ def main():
         {"type": "Variables", "name": "Config",
          "gameplay": {"pickFlaskInput": template("PickFlask"), "mixingInput": template("Mixing")},
          "label": {"fillSpeed": 1.2}},
-        {"type": "LevelGenerator", "name": "Levels", "levels": [template(name) for name in LEVELS]},
+        {"type": "LevelGenerator", "name": "Levels", "levels": [template(name) for name in days.DAYS]},
         {"type": "UiElementsCollection", "name": "ShopScreens",
          "panels": [template(name) for name in screens.SCREENS] + [template("DayMapPanel")]},
         screens.day_words(),
@@ -135,8 +117,8 @@ def main():
         comp("TouchSelector", layerMask=[shop.INGREDIENT_LAYER], drag=True, dragPlane="Horizontal")]))
     for name, build in screens.SCREENS.items():
         write("templates/screens/" + name + ".json", build())
-    write("templates/screens/DayMapPanel.json", screens.day_map_panel(len(LEVELS)))
-    for name, day in LEVELS.items():
+    write("templates/screens/DayMapPanel.json", screens.day_map_panel(len(days.DAYS)))
+    for name, day in days.DAYS.items():
         write("templates/levels/" + name + ".json", shop.level(name, *day))
     write("templates/effects/CoinBurst.json", screens.coin_burst())
     write("scenes/Loading.json", screens.loading_scene())

@@ -206,6 +206,16 @@ FLASK_SYMBOL = layers(
     (lambda u, v: disc(0.5, 0.32, 0.2)(u, v) and v < 0.36, (0.95, 0.4, 0.1, 1.0)))
 SLOT = layers((minus(disc(0.5, 0.5, 0.48), disc(0.5, 0.5, 0.4)), (0.55, 0.45, 0.35, 0.6)))
 STAR = layers((_star(0.5, 0.5, 0.48, 0.2), (0.9, 0.62, 0.05, 1.0)), (_star(0.5, 0.5, 0.4, 0.16), (1.0, 0.84, 0.2, 1.0)))
+# Struck through: a red ring with a slash, laid over what is not wanted.
+NO = layers((union(minus(disc(0.5, 0.5, 0.48), disc(0.5, 0.5, 0.38)), segment(0.2, 0.8, 0.8, 0.2, 0.1)),
+             (0.85, 0.12, 0.1, 1.0)))
+
+# A customer's verdict on the potion, read at a glance over its head: a green smile, a red frown.
+_EYES = union(disc(0.36, 0.62, 0.075), disc(0.64, 0.62, 0.075))
+SMILE = layers((disc(0.5, 0.5, 0.48), (0.16, 0.55, 0.22, 1.0)),
+               (union(_EYES, minus(ellipse(0.5, 0.4, 0.25, 0.17), ellipse(0.5, 0.5, 0.27, 0.15))), WHITE))
+FROWN = layers((disc(0.5, 0.5, 0.48), (0.75, 0.16, 0.12, 1.0)),
+               (union(_EYES, minus(ellipse(0.5, 0.24, 0.25, 0.17), ellipse(0.5, 0.14, 0.27, 0.15))), WHITE))
 QUESTION = layers(
     (union(minus(disc(0.5, 0.64, 0.24), disc(0.5, 0.64, 0.12), box(0.0, 0.3, 0.5, 0.62)),
            box(0.44, 0.3, 0.56, 0.48), disc(0.5, 0.14, 0.07)), INK))

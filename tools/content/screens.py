@@ -125,15 +125,23 @@ def order_copy(screen_name, rect_, type_names=False):
     ], extra=[comp("OrderCopy", words=at(me + "/Words"), icon=at(me + "/Icon"), typeNames=type_names)])
 
 
+def avoided_symbol():
+    """A type an order of symbols avoids: its icon, struck through, right after the wanted one."""
+    return [image("Avoided", rect(pos=(195, 35), size=(120, 120)), picture="FrogIcon", active=False,
+                  children=[image("Strike", rect(size=(120, 120)), picture="No")])]
+
+
 def order_overlay():
     ask = "OrderOverlay/Text/Ask"
     return screen("OrderOverlay", {"symbols": at("OrderOverlay/Symbols"), "text": at("OrderOverlay/Text")}, [
-        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols", wanted=at("OrderOverlay/Symbols/Wanted"))],
+        obj("Symbols", [top(-355, (980, 340)), comp("OrderOverlaySymbols", wanted=at("OrderOverlay/Symbols/Wanted"),
+                                                    avoided=at("OrderOverlay/Symbols/Avoided"))],
             order_bubble([
-            image("Flask", rect(pos=(-250, 35), size=(200, 200)), picture="FlaskSymbol"),
-            text("Of", rect(pos=(-85, 35), size=(120, 120)), "+", 110),
-            image("Wanted", rect(pos=(80, 35), size=(180, 180)), picture="FrogIcon"),
-            image("Question", rect(pos=(290, 35), size=(160, 160)), picture="Question"),
+            image("Flask", rect(pos=(-310, 35), size=(200, 200)), picture="FlaskSymbol"),
+            text("Of", rect(pos=(-150, 35), size=(120, 120)), "+", 110),
+            image("Wanted", rect(pos=(20, 35), size=(180, 180)), picture="FrogIcon"),
+            image("Question", rect(pos=(355, 35), size=(150, 150)), picture="Question"),
+            *avoided_symbol(),
         ])),
         obj("Text", [top(-355, (980, 340)),
                      comp("OrderOverlayText", askText=at(ask), typewriter=at(ask),
@@ -159,8 +167,9 @@ def mix_potion_overlay():
     return screen("MixPotionOverlay", {"mixButton": at("MixPotionOverlay/Mix"),
                                        "dragHint": at("MixPotionOverlay/Hint"),
                                        "orderCopy": at("MixPotionOverlay/Order")}, [
-        # A badge in the top corner: the order's bubble is shown again below it.
-        order_copy("MixPotionOverlay", rect((0, 1), pos=(300, -85), size=(520, 140)), type_names=True),
+        # A badge at the right under the order's bubble, which is shown again: the day's meter
+        # holds the top corner.
+        order_copy("MixPotionOverlay", rect((1, 1), pos=(-280, -600), size=(440, 120)), type_names=True),
         banner("Hint", bottom(90, (960, 110)), "Drag ingredients into the cauldron"),
         button("MixPotionOverlay/Mix", bottom(300, (620, 180)), ORANGE, "Mix!",
                [call("MixPotionOverlay", "MixPotionOverlay.MixButtonClickedHandler")]),

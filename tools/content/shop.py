@@ -80,10 +80,14 @@ def room():
             obj("TopFront", [comp("BoxCollider", size=[1.2, 0.1, 0.7])], pos=(-0.85, 1.15, 1.65)),
             obj("TopBack", [comp("BoxCollider", size=[1.2, 0.1, 0.3])], pos=(-0.85, 1.15, 3.35)),
             block("Plinth", "DarkWood", (0, 0.06, 2.4), (5.3, 0.12, 2.1)),
+            # The counter's customer side stops what rolls along the floor (a knight's fallen
+            # helmet) from passing under it to the player's side and up to the camera. It is
+            # of the floor's layer, so a herb falling through the cauldron still goes on.
+            obj("BackStop", [comp("BoxCollider", size=[5.2, 1.1, 0.1])], pos=(0, 0.55, 3.45), layer=FLOOR_LAYER),
             *[block("Seam" + str(i), "CounterWood", (0, 1.201, 1.52 + 0.44 * i), (5.5, 0.004, 0.03)) for i in range(5)],
-            block("LowShelf", "ShelfWood", (-0.85, 1.26, 1.55), (2.0, 0.12, 0.3), collider=True),
-            block("HighShelf", "ShelfWood", (-0.85, 1.44, 1.84), (2.0, 0.12, 0.28), collider=True),
-            block("HighShelfFront", "DarkWood", (-0.85, 1.32, 1.7), (2.0, 0.14, 0.02))]),
+            block("LowShelf", "ShelfWood", (-0.85, 1.26, 1.55), (2.3, 0.12, 0.3), collider=True),
+            block("HighShelf", "ShelfWood", (-0.85, 1.44, 1.84), (2.3, 0.12, 0.28), collider=True),
+            block("HighShelfFront", "DarkWood", (-0.85, 1.32, 1.7), (2.3, 0.14, 0.02))]),
     ])
 
 
@@ -158,37 +162,78 @@ def flask(level, name, size, pos, liquid):
 
 # Ingredients: (visual parts, {magic type: strength}).
 
-INGREDIENTS = {
-    "Nightshade": ([part("BerryA", "Sphere", "Berry", (-0.06, -0.03, 0), 0.13),
-                    part("BerryB", "Sphere", "Berry", (0.06, -0.03, 0), 0.13),
-                    part("BerryC", "Sphere", "Berry", (0, 0.06, 0), 0.13),
-                    part("Leaf", "Sphere", "Leaf", (0, 0.12, 0.02), (0.14, 0.04, 0.08))], {"Poison": 40}),
-    "Toadstool": ([part("Stem", "Cylinder", "MushroomStem", (0, -0.06, 0), (0.09, 0.16, 0.09)),
-                   part("Cap", "Sphere", "MushroomCap", (0, 0.04, 0), (0.28, 0.16, 0.28)),
-                   part("SpotA", "Sphere", "MushroomStem", (0.06, 0.1, -0.05), 0.05),
-                   part("SpotB", "Sphere", "MushroomStem", (-0.07, 0.09, -0.03), 0.04)], {"Poison": 30, "Frog": 20}),
-    "DragonPepper": ([part("Pod", "Capsule", "Pepper", (0, 0, 0), (0.12, 0.13, 0.12), rot=(0, 0, 70)),
-                      part("Stalk", "Cone", "Leaf", (0.13, 0.05, 0), (0.07, 0.08, 0.07), rot=(0, 0, -110))],
-                     {"Fire": 50}),
-    "EmberRoot": ([part("Root", "Capsule", "Root", (0, 0, 0), (0.1, 0.14, 0.1), rot=(0, 0, 50)),
-                   part("Sprout", "Cone", "Leaf", (-0.1, 0.12, 0), (0.06, 0.1, 0.06))], {"Fire": 30, "Glow": 20}),
-    "FrogMoss": ([part("Clump", "Sphere", "Moss", (0, -0.03, 0), (0.26, 0.15, 0.22)),
-                  part("Tuft", "Sphere", "Leaf", (0.04, 0.04, 0), (0.12, 0.1, 0.1))], {"Frog": 40, "Poison": 10}),
-    "CloudFeather": ([part("Vane", "Sphere", "Feather", (0, 0.01, 0), (0.1, 0.3, 0.03), rot=(0, 0, -40)),
-                      part("Quill", "Cylinder", "Cork", (-0.11, -0.1, 0), (0.015, 0.12, 0.015), rot=(0, 0, -40))],
-                     {"Lightness": 40}),
-    "SunCrystal": ([part("Up", "Cone", "Crystal", (0, 0.05, 0), (0.14, 0.16, 0.14)),
-                    part("Down", "Cone", "Crystal", (0, -0.05, 0), (0.14, 0.12, 0.14), rot=(180, 0, 0))],
-                   {"Glow": 40, "Fire": 10}),
+# Every herb: its effects, the strongest first. The first is its main magic, which its look
+# shows at a glance on every day: the shape of that magic's family, in that magic's colour (the
+# colour of its icon and of its row on the label); a second magic shows as an accent in its
+# own colour, where a herb of one magic has a plain brown one.
+HERBS = {
+    "Nightshade": {"Poison": 40},
+    "Toadberry": {"Poison": 30, "Frog": 20},
+    "Ashberry": {"Poison": 30, "Fire": 20},
+    "Witchberry": {"Poison": 40, "Lightness": 30},
+    "DragonPepper": {"Fire": 40},
+    "EmberPepper": {"Fire": 30, "Glow": 20},
+    "VenomPepper": {"Fire": 30, "Poison": 20},
+    "DevilPepper": {"Fire": 40, "Poison": 30},
+    "FrogMoss": {"Frog": 40},
+    "MarshMoss": {"Frog": 30, "Poison": 20},
+    "WillowMoss": {"Frog": 30, "Lightness": 20},
+    "CloudFeather": {"Lightness": 40},
+    "SparkFeather": {"Lightness": 30, "Glow": 20},
+    "MarshFeather": {"Lightness": 30, "Frog": 20},
+    "SunCrystal": {"Glow": 40},
+    "FireCrystal": {"Glow": 30, "Fire": 20},
+    "SkyCrystal": {"Glow": 30, "Lightness": 20},
 }
+
+PLAIN_ACCENT = "HerbStalk"
+
+
+def herb_material(magic):
+    return magic + "Herb"
+
+
+# The shape of each magic's family: (main colour, accent colour) -> parts.
+HERB_SHAPES = {
+    "Poison": lambda main, accent: [part("BerryA", "Sphere", main, (-0.06, -0.03, 0), 0.13),
+                                    part("BerryB", "Sphere", main, (0.06, -0.03, 0), 0.13),
+                                    part("BerryC", "Sphere", main, (0, 0.06, 0), 0.13),
+                                    part("Leaf", "Sphere", accent, (0, 0.12, 0.02), (0.14, 0.04, 0.08))],
+    "Fire": lambda main, accent: [part("Pod", "Capsule", main, (0, 0, 0), (0.12, 0.13, 0.12), rot=(0, 0, 70)),
+                                  part("Stalk", "Cone", accent, (0.13, 0.05, 0), (0.08, 0.09, 0.08),
+                                       rot=(0, 0, -110))],
+    "Frog": lambda main, accent: [part("Clump", "Sphere", main, (0, -0.03, 0), (0.26, 0.15, 0.22)),
+                                  part("Tuft", "Sphere", accent, (0.04, 0.05, 0), (0.12, 0.1, 0.1))],
+    "Lightness": lambda main, accent: [part("Vane", "Sphere", main, (0, 0.01, 0), (0.1, 0.3, 0.04), rot=(0, 0, -40)),
+                                       part("Quill", "Cylinder", accent, (-0.1, -0.09, 0), (0.03, 0.12, 0.03),
+                                            rot=(0, 0, -40))],
+    "Glow": lambda main, accent: [part("Up", "Cone", main, (0, 0.05, 0), (0.14, 0.16, 0.14)),
+                                  part("Down", "Cone", main, (0, -0.05, 0), (0.14, 0.12, 0.14), rot=(180, 0, 0)),
+                                  part("Core", "Sphere", accent, (0, 0, 0), 0.09)],
+}
+
+
+def herb_looks(kind):
+    magics = list(HERBS[kind])
+    accent = herb_material(magics[1]) if len(magics) > 1 else PLAIN_ACCENT
+    return HERB_SHAPES[magics[0]](herb_material(magics[0]), accent)
+
+
+def herb_yaw(kind):
+    """A kind's turn on the shelf, the same on every day; a feather shows its broad side to the
+    shop's cameras, which look in along the shelf's depth (edge on it would be a sliver)."""
+    return 0 if next(iter(HERBS[kind])) == "Lightness" else 37 * len(kind) % 90
+
 
 INGREDIENT_RADIUS = 0.14
 ROWS = [(1.32 + INGREDIENT_RADIUS, 1.55), (1.5 + INGREDIENT_RADIUS, 1.84)]  # (height, depth) of each shelf
+PER_ROW = 6
+SHELF_PLACES = PER_ROW * len(ROWS)
+HERB_SPACING = 0.36  # room between herbs for a finger to pick each alone
 
 
 def ingredient(level, name, kind, pos):
     me = level + "/" + name
-    parts, effects = INGREDIENTS[kind]
     return obj(name, [
         comp("SphereCollider", radius=INGREDIENT_RADIUS),
         # A herb set down ticks on the counter, softly: it is light.
@@ -198,18 +243,21 @@ def ingredient(level, name, kind, pos):
         comp("ContactSound", fullVolumeSpeed=3.5, maxVolume=0.7),
         comp("TouchSelectable", onSelected=[call(me, "Ingredient.OnSelectedHandler")],
              onReleased=[call(me, "Ingredient.OnDeselectedHandler")]),
-    ], [obj("Looks", children=parts, rot=(0, 37 * len(level + name) % 90, 0))] +
+    ], [obj("Looks", children=herb_looks(kind), rot=(0, herb_yaw(kind), 0))] +
         [obj(magic + "Effect", [comp("IngredientEffect", magic=asset(magic), strength=strength)])
-         for magic, strength in effects.items()], pos=pos, layer=INGREDIENT_LAYER)
+         for magic, strength in HERBS[kind].items()], pos=pos, layer=INGREDIENT_LAYER)
 
 
 def shelf(level, kinds):
-    """The ingredients in rows of five, the low shelf first."""
+    """The ingredients in rows of six, the low shelf first, each row centred on its shelf."""
+    if len(kinds) > SHELF_PLACES:
+        raise ValueError(level + ": " + str(len(kinds)) + " herbs, the shelf holds " + str(SHELF_PLACES))
     made = []
     for i, kind in enumerate(kinds):
-        row, column = divmod(i, 5)
+        row, column = divmod(i, PER_ROW)
         height, depth = ROWS[row]
-        made.append(ingredient(level, "Ingredient" + str(i), kind, (CAULDRON[0] - 0.72 + 0.36 * column, height, depth)))
+        x = CAULDRON[0] + HERB_SPACING * (column - (PER_ROW - 1) / 2)
+        made.append(ingredient(level, "Ingredient" + str(i), kind, (x, height, depth)))
     return made
 
 

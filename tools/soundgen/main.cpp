@@ -200,6 +200,44 @@ void AddPluck(Samples& out, double start, double seconds, double f, double level
 
 // Sixteen beats at 150 per minute in a major pentatonic scale, with a bass on every second
 // beat; notes that ring past the end wrap to the start, so the tune loops without a seam.
+// A customer pleased with its potion: two bright notes, a fifth apart, rising.
+Samples Pleased() {
+  Samples out = Silence(0.7);
+  AddPluck(out, 0.0, 0.5, 784.0, 0.8);
+  AddPluck(out, 0.14, 0.56, 1175.0, 1.0);
+  return out;
+}
+
+// A customer let down: a falling "wah-wah" of two sagging tones.
+Samples Disappointed() {
+  Samples out = Silence(0.9);
+  const auto sag = [](double t) { return std::min(1.0, t / 0.03) * Decay(t, 0.3, 0.01); };
+  for (int h = 1; h <= 5; h += 2) {
+    AddGlide(out, 0.0, 0.35, 330.0 * h, 290.0 * h, 1.0 / h, sag);
+    AddGlide(out, 0.36, 0.5, 280.0 * h, 190.0 * h, 1.0 / h, sag);
+  }
+  return out;
+}
+
+// A glow coming on: a shimmer of high notes that swells and fades.
+Samples GlowChime() {
+  Samples out = Silence(1.0);
+  const double notes[] = {1568.0, 1976.0, 2349.0, 2637.0};
+  for (int i = 0; i < 4; ++i)
+    AddPluck(out, 0.09 * i, 1.0 - 0.09 * i, notes[i], 0.6);
+  return out;
+}
+
+// A body made light lifting off: soft noise that rises in pitch.
+Samples FloatWhoosh() {
+  Samples out = Silence(1.0);
+  AddNoise(
+      out, 71, [](double t) { return 400.0 + 2400.0 * t; },
+      [](double t) { return std::sin(std::numbers::pi * t); }, 0.7);
+  AddGlide(out, 0, 1.0, 300, 900, 0.25, [](double t) { return std::sin(std::numbers::pi * t); });
+  return out;
+}
+
 Samples ShopTune() {
   constexpr double kBeat = 60.0 / 150.0;
   Samples out = Silence(16 * kBeat);
@@ -279,6 +317,8 @@ int main(int argc, char** argv) {
       {"frog-croak", FrogCroak},   {"debris-thud", DebrisThud},
       {"fire-whoosh", FireWhoosh}, {"button-tap", ButtonTap},
       {"herb-tick", HerbTick},     {"shop-tune", ShopTune},
+      {"pleased", Pleased},        {"disappointed", Disappointed},
+      {"glow-chime", GlowChime},   {"float-whoosh", FloatWhoosh},
   };
   for (const auto& [name, make] : sounds) {
     Samples samples = make();

@@ -11,12 +11,7 @@
 
 namespace {
 
-size_t CountOf(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
+using Testing::CountOf;
 
 struct LevelCase {
   int level;  // the saved level the shop opens on
@@ -49,10 +44,14 @@ TEST_P(AutoPlayerLevelTest, PlaysTheLevelFromStartToGameOverServingEveryCustomer
   // Every flask of the test shop takes two ingredients, and none misses the cauldron.
   EXPECT_EQ(CountOf(printed, "ingredient in: "), 2u * c.customers) << printed;
   EXPECT_EQ(CountOf(printed, "ingredient missed"), 0u) << printed;
-  EXPECT_EQ(CountOf(printed, "reacts: KnightPoisonReaction\n"), static_cast<size_t>(c.customers))
+  // The test shop's knights carry one reaction, for any potion: each line names the potion's type.
+  EXPECT_EQ(CountOf(printed, " reacts to X: KnightPoisonReaction\n") +
+                CountOf(printed, " reacts to Y: KnightPoisonReaction\n"),
+            static_cast<size_t>(c.customers))
       << printed;
   EXPECT_NE(printed.find(": level 1: " + std::string(c.name)), std::string::npos) << printed;
-  EXPECT_NE(printed.find("level 1 ends: " + std::to_string(c.customers) + " customers served\n"),
+  // Without a name or a goal the day goes by its template's name and is never won.
+  EXPECT_NE(printed.find(": day " + std::to_string(c.level) + " " + c.name + ": lost, 0/0 coins, 0 stars\n"),
             std::string::npos)
       << printed;
 }
@@ -73,7 +72,7 @@ TEST_F(AutoPlayerTest, RetriesAtGameOverAndPlaysTheLevelAgain) {
   EXPECT_EQ(player.LevelsEnded(), 2);
   EXPECT_EQ(player.CustomersServed(), 2);
   EXPECT_NE(printed.find(": level 2: OneCustomer"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("level 2 ends: 1 customers served\n"), std::string::npos) << printed;
+  EXPECT_EQ(CountOf(printed, ": day 2 OneCustomer: lost, 0/0 coins, 0 stars\n"), 2u) << printed;
 }
 
 // The test shop's level 4 pays 10 coins for each of its three potions of Y and asks for 30.

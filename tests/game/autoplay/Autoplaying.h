@@ -8,6 +8,14 @@
 
 namespace Testing {
 
+// How often `part` occurs in what the player printed.
+inline size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
 // A shop fixture (ShopWorld or one made from it) in which the built-in player plays.
 template <class Shop>
 class Autoplaying : public Shop {

@@ -15,7 +15,7 @@ namespace {
 struct ShippedCase {
   int level;  // the saved level the shop opens on (the player counts its own levels from 1)
   const char* name;
-  const char* reactions;  // the reactions printed, in the order the customers come
+  const char* reactions;  // the reactions printed, in the order the customers come: "TYPE: CLASS"
   uint64_t seed;
 };
 
@@ -23,13 +23,15 @@ void PrintTo(const ShippedCase& c, std::ostream* os) {
   *os << c.name << " with seed " << c.seed;
 }
 
+using Testing::CountOf;
+
 class ShippedAutoPlayTest : public Testing::Autoplaying<Testing::ShippedShop>,
                             public ::testing::WithParamInterface<ShippedCase> {
  protected:
-  // The reactions the run printed, one name a line.
+  // The reactions the run printed, one "TYPE: CLASS" a line.
   static std::string Reactions(const std::string& printed) {
     std::string found;
-    const std::string marker = " reacts: ";
+    const std::string marker = " reacts to ";
     for (size_t at = printed.find(marker); at != std::string::npos;
          at = printed.find(marker, at + 1)) {
       const size_t start = at + marker.size();
@@ -63,31 +65,58 @@ TEST_P(ShippedAutoPlayTest, PlaysEachShippedLevelFromStartToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, ShippedAutoPlayTest,
-    ::testing::Values(ShippedCase{1, "Apprentice", "KnightPoisonReaction\n", 1},
-                      ShippedCase{1, "Apprentice", "KnightPoisonReaction\n", 9},
-                      ShippedCase{2, "MarketDay", "KnightPolyReaction\nKnightPoisonReaction\n", 4},
-                      ShippedCase{3, "FullMoon",
-                                  "NastyFireReaction\nKnightPolyReaction\nKnightPoisonReaction\n",
+    ::testing::Values(ShippedCase{1, "Apprentice", "Fire: NastyFireReaction\n", 1},
+                      ShippedCase{1, "Apprentice", "Fire: NastyFireReaction\n", 9},
+                      ShippedCase{3, "PondWeather", "Frog: KnightPolyReaction\nFire: NastyFireReaction\n", 4},
+                      ShippedCase{4, "FullMoon",
+                                  "Poison: KnightPoisonReaction\nFire: NastyFireReaction\n"
+                                  "Fire: NastyFireReaction\n",
                                   7}));
 
-// Brewing what each order wants, the player wins the three shipped levels one after the
-// other, and the file on disk keeps up with it.
-TEST_F(ShippedAutoPlayTest, BrewingRightItWinsTheThreeLevelsInARow) {
+// Brewing what each order wants, the player wins every shipped day one after the other, each
+// with a star at least, and the file on disk keeps up with it; after the last day the list
+// starts again with the day numbers going on.
+TEST_F(ShippedAutoPlayTest, BrewingRightItWinsEveryShippedDayInARow) {
+  const int days = static_cast<int>(TemplateNames("levels").size());
+  ASSERT_GE(days, 20);
   Open(1);
-  AutoPlayer player(world.GetInput(), 3, 3, out, Brewing::Right());
-  const std::string printed = Play(player, 400);
+  AutoPlayer player(world.GetInput(), 3, days + 1, out, Brewing::Right());
+  const std::string printed = Play(player, 100.0 * (days + 1));
   ASSERT_TRUE(player.Finished()) << printed;
   EXPECT_FALSE(player.Stuck()) << printed;
-  EXPECT_EQ(player.LevelsWon(), 3) << printed;
-  for (const char* line :
-       {": level 1: Apprentice\n", ": level 2: MarketDay\n", ": level 3: FullMoon\n"})
-    EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
+  EXPECT_EQ(player.LevelsWon(), days + 1) << printed;
+  EXPECT_EQ(CountOf(printed, ": won, "), static_cast<size_t>(days + 1)) << printed;
+  EXPECT_EQ(CountOf(printed, ", 0 stars\n"), 0u) << printed;
+  EXPECT_GE(player.StarsEarned(), days + 1);
+  EXPECT_NE(printed.find(": day 1 The Apprentice: won, "), std::string::npos) << printed;
+  EXPECT_NE(printed.find(": day " + std::to_string(days + 1) + " The Apprentice: won, "),
+            std::string::npos)
+      << printed;
   EXPECT_EQ(printed.find("aims: wrong"), std::string::npos) << printed;
-  EXPECT_EQ(SaveGameManager::Instance()->Level(), 4);
+  EXPECT_EQ(printed.find("ingredient missed"), std::string::npos) << printed;
+  EXPECT_EQ(SaveGameManager::Instance()->Level(), days + 2);
   EXPECT_EQ(nlohmann::json::parse(Testing::TempDataDir::Read(data.File("savegame.json")))
                 .at("SaveData100")
                 .at("level"),
-            4);
+            days + 2);
 }
+
+class ShippedMissTest : public Testing::Autoplaying<Testing::ShippedShop>,
+                        public ::testing::WithParamInterface<int> {};
+
+// Brewing wrong on purpose it wins no day: the shelf of each always has a wrong potion in it.
+TEST_P(ShippedMissTest, MissingOnPurposeItWinsNoDay) {
+  const int day = GetParam();
+  Open(day);
+  AutoPlayer player(world.GetInput(), 5, 1, out, Brewing::Miss());
+  const std::string printed = Play(player, 150);
+  ASSERT_TRUE(player.Finished()) << printed;
+  EXPECT_FALSE(player.Stuck()) << printed;
+  EXPECT_EQ(player.LevelsWon(), 0) << printed;
+  EXPECT_NE(printed.find(": day " + std::to_string(day) + " "), std::string::npos) << printed;
+  EXPECT_NE(printed.find(": lost, 0/"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDay, ShippedMissTest, ::testing::Range(1, 21));
 
 }  // namespace

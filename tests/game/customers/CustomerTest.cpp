@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "base/core/ClassName.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Time.h"
 #include "engine/animation/AnimationController.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameTypes.h"
+#include "game/brewing/MagicType.h"
 #include "game/customers/CustomerReaction.h"
 #include "game/customers/OrderDataText.h"
 #include "tests/support/TestWorld.h"
@@ -193,6 +196,45 @@ INSTANTIATE_TEST_SUITE_P(Reactions, ReactionTimingTest,
                          [](const ::testing::TestParamInfo<TimingCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A customer with a reaction made for Fire, one for any potion and one for Frog: each potion
+// gets the one made for its type, any other (or one without effect) the one made for none;
+// without one for none, a potion of another type finds no reaction and the customer ends at once.
+TEST_F(CustomerTest, APotionGetsTheReactionMadeForItsTypeElseTheOneMadeForNone) {
+  for (const char* name : {"Fire", "Frog", "Glow"})
+    AssetFromJson(std::string(R"({"type": "MagicType", "name": ")") + name + R"("})");
+  const auto typed = [](nlohmann::json reaction, const char* magic) {
+    reaction["magic"] = {{"asset", magic}};
+    return reaction;
+  };
+  struct Case {
+    const char* potion;  // nullptr: a potion without effect
+    const char* reaction;
+  };
+  for (const bool withDefault : {true, false}) {
+    nlohmann::json reactions = nlohmann::json::array({typed(kFire, "Fire")});
+    if (withDefault) reactions.push_back(kPoison);
+    reactions.push_back(typed(kFrog, "Frog"));
+    Customer& customer = Knight(reactions);
+    for (const Case& c : {Case{"Fire", "NastyFireReaction"}, Case{"Frog", "KnightPolyReaction"},
+                          Case{"Glow", withDefault ? "KnightPoisonReaction" : nullptr},
+                          Case{nullptr, withDefault ? "KnightPoisonReaction" : nullptr}}) {
+      MagicType* potion = c.potion ? dynamic_cast<MagicType*>(world.FindAsset(c.potion)) : nullptr;
+      const CustomerReaction* chosen = customer.ReactionTo(potion);
+      const std::string which = std::string(c.potion ? c.potion : "none") +
+                                (withDefault ? " with" : " without") + " a default";
+      if (!c.reaction) {
+        EXPECT_EQ(chosen, nullptr) << which;
+        ReactionWaiter& waiter = React(customer);
+        EXPECT_TRUE(waiter.Ended()) << which;
+        continue;
+      }
+      ASSERT_NE(chosen, nullptr) << which;
+      EXPECT_EQ(Tavik::Base::ClassName(typeid(*chosen)), c.reaction) << which;
+    }
+    Engine::Object::DestroyNow(*knight);
+  }
+}
 
 TEST_F(CustomerTest, AReactionOnAChildObjectIsNotFoundAndTheCustomerEndsAtOnce) {
   Customer& customer = Knight(nlohmann::json::array());

@@ -9,6 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
+#include "game/brewing/Ingredient.h"
+#include "game/brewing/IngredientEffect.h"
+#include "game/brewing/MagicType.h"
 #include "tests/game/flow/ShippedShop.h"
 
 // The shipped shop's contact sounds: the frog knight's armour thuds where it lands, a herb set
@@ -63,20 +66,36 @@ class ShippedContactSound : public Testing::ShippedShop {
     EXPECT_EQ(volume, sound.VolumeAt(heard.reports.back().speed)) << heard.Name();
   }
 
+  // The herbs of the level whose strongest magic is `magic`, by name, in shelf order.
+  std::vector<std::string> HerbsOf(const std::string& magic) const {
+    std::vector<std::string> found;
+    for (const Ingredient* herb : CurrentLevel().GetComponentsInChildren<Ingredient>(true)) {
+      const IngredientEffect* strongest = nullptr;
+      for (const Engine::Ref<IngredientEffect>& effect : herb->Effects()) {
+        if (!strongest || effect->strength > strongest->strength) strongest = effect.Get();
+      }
+      if (strongest && strongest->magic && strongest->magic->Name() == magic)
+        found.push_back(herb->GetSceneObject().Name());
+    }
+    return found;
+  }
+
   int lastReportFrame = -1;
 };
 
 // A piece that falls on another knocks it too: the plume lands on the helmet and rolls off.
 TEST_F(ShippedContactSound, EachPieceOfTheFrogKnightsArmourThudsOnceOnTheFloorAndNotAsItLies) {
-  OpenLevel(2);  // the frog knight comes first
+  OpenLevel(3);  // the frog knight comes first
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   std::vector<HeardContacts*> pieces;
   for (const char* piece : {"Helmet", "Shield", "Sword", "Plume"})
     pieces.push_back(&Listen(Part(std::string("Customer0/Debris/") + piece), "DebrisThudSound"));
+  const std::vector<std::string> frogHerbs = HerbsOf("Frog");
+  ASSERT_GE(frogHerbs.size(), 2u);
   TakeOrder();
-  PickFlask("Flask0");
-  DropIn("Ingredient0");
-  DropIn("Ingredient1");
+  PickFlask("Flask0");  // two herbs of Frog turn him into a frog, and his armour falls
+  DropIn(frogHerbs[0]);
+  DropIn(frogHerbs[1]);
   Mix();
 
   StepNoting(pieces, 300);  // the drink, the reaction, the fall and seconds at rest
@@ -93,7 +112,7 @@ TEST_F(ShippedContactSound, EachPieceOfTheFrogKnightsArmourThudsOnceOnTheFloorAn
       }
     }
     EXPECT_EQ(floors, 1) << name;
-    ExpectSounded(*piece);
+    if (!piece->reports.empty()) ExpectSounded(*piece);
   }
   EXPECT_LT(lastReportFrame, 300 - 60) << "a knock while the pieces lay";
 }

@@ -80,7 +80,8 @@ class ShippedScreensByPhase : public Testing::ShippedShop {
 };
 
 TEST_F(ShippedScreensByPhase, EachStepOfTwoCustomersShowsWhatCanBeDoneAndNothingStale) {
-  OpenLevel(3);
+  // The first day whose first customer orders in words and whose second orders in pictures.
+  OpenLevel(6);
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   Expect("ordering", {"CustomerOverlay/TakeOrder", "OrderOverlay/Text", "OrderOverlay/Text/Down"});
   const Engine::Texture2D* blank = LabelPicture();
@@ -93,7 +94,7 @@ TEST_F(ShippedScreensByPhase, EachStepOfTwoCustomersShowsWhatCanBeDoneAndNothing
   PickFlask("Flask0");
   Expect("mixing", {"OrderOverlay/Text", "OrderOverlay/Text/Up", "MixPotionOverlay/Hint",
                     "MixPotionOverlay/Order"});
-  EXPECT_EQ(Words("MixPotionOverlay/Order/Words"), "Fire") << "the badge names the wanted type";
+  EXPECT_EQ(Words("MixPotionOverlay/Order/Words"), "Lightness") << "the badge names the wanted type";
   int herb = 0;
   FillFlask(herb);
   Expect("the flask is full",

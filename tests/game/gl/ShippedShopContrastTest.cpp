@@ -121,7 +121,7 @@ constexpr const char* kCoins = "CurrencyCounterOverlay/Counter/Amount";
 
 TEST_F(ShippedShopContrast,
        TheHintsTheLabelAndTheCoinCountStandOutFromWhatIsBehindThemAndTheLabelReadsOnAPhone) {
-  OpenLevel(3);
+  OpenLevel(6);  // its first customer orders in words
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   ExpectReadable({&ScreenText(kCoins)}, "ordering");
   TakeOrder();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TypewriterEffect.h"
+#include "game/brewing/Ingredient.h"
 #include "game/brewing/MagicType.h"
+#include "game/brewing/PotionData.h"
 #include "game/customers/OrderData.h"
 #include "game/ui/OrderOverlay.h"
 #include "tests/game/ui/ScreensWorld.h"
@@ -63,9 +66,11 @@ class OrderOverlayTest : public Testing::ScreensWorld,
                      "text": {"object": "Ui/OrderOverlay/Text"})",
                   R"({"name": "Symbols", "components": [{"type": "RectTransform"},
                       {"type": "OrderOverlaySymbols",
-                       "wanted": {"object": "Ui/OrderOverlay/Symbols/Flame"}}],
+                       "wanted": {"object": "Ui/OrderOverlay/Symbols/Flame"},
+                       "avoided": {"object": "Ui/OrderOverlay/Symbols/Avoided"}}],
                     "children": [{"name": "Flame", "components": [{"type": "Image",
-                      "sprite": {"asset": "FlameIcon"}}]}]},
+                      "sprite": {"asset": "FlameIcon"}}]},
+                      {"name": "Avoided", "components": [{"type": "Image"}]}]},
                    {"name": "Text", "components": [{"type": "RectTransform"},
                       {"type": "OrderOverlayText", "askText": {"object": ")" +
                       at + R"(Ask"},
@@ -92,6 +97,20 @@ class OrderOverlayTest : public Testing::ScreensWorld,
   }
   Engine::TextField& Line() {
     return *Find("OrderOverlay/Text/Ask").GetComponent<Engine::TextField>();
+  }
+
+  // A potion with these effects, from one ingredient that carries them in this order.
+  PotionData Brew(const std::vector<std::pair<std::string, int>>& effects) {
+    nlohmann::json components = nlohmann::json::array({{{"type", "Ingredient"}}});
+    for (const auto& [magic, strength] : effects) {
+      components.push_back(
+          {{"type", "IngredientEffect"}, {"magic", {{"asset", magic}}}, {"strength", strength}});
+    }
+    PotionData potion;
+    if (effects.empty()) return potion;
+    const nlohmann::json tree = {{"name", "Herb"}, {"components", components}};
+    potion.AddIngredient(*FromJson(tree.dump()).GetComponent<Ingredient>());
+    return potion;
   }
 
   OrderOverlay* overlay = nullptr;
@@ -162,28 +181,72 @@ TEST_F(OrderOverlayTest, ASymbolOrderShowsTheIconOfTheTypeItWantsAndOtherwiseThe
   }
 }
 
-TEST_F(OrderOverlayTest, AnOrderPaysItsCoinsForTheWantedTypeOnlyAndAnyPotionWhenItWantsNone) {
-  const auto* frog = dynamic_cast<MagicType*>(world.FindAsset("Frog"));
-  const auto* heat = dynamic_cast<MagicType*>(world.FindAsset("Heat"));
+// An order pays for the type it wants, or any potion when it wants none; a type it avoids
+// spoils any potion that holds the least of it, strongest or not.
+// An order in symbols that avoids a type shows that type's icon struck through; one that
+// avoids none, or a type without an icon, shows no such picture, also after one that did.
+TEST_F(OrderOverlayTest, ASymbolOrderShowsTheTypeItAvoidsOnlyWhenItAvoidsOne) {
+  AssetFromJson(R"({"type": "OrderDataSymbols", "name": "HeatNoFrog", "wants": {"asset": "Heat"},
+                    "avoid": {"asset": "Frog"}})");
+  AssetFromJson(R"({"type": "OrderDataSymbols", "name": "FrogNoHeat", "wants": {"asset": "Frog"},
+                    "avoid": {"asset": "Heat"}})");
+  const auto* avoided = Find("OrderOverlay/Symbols/Avoided").GetComponent<Engine::Image>();
+  struct AvoidCase {
+    const char* order;
+    bool shown;
+  };
+  for (const AvoidCase& c : {AvoidCase{"HeatNoFrog", true}, AvoidCase{"FrogRunes", false},
+                             AvoidCase{"HeatNoFrog", true}, AvoidCase{"FrogNoHeat", false}}) {
+    overlay->StartNewOrder(Order(c.order));
+    Step();
+    EXPECT_EQ(Shown("Symbols/Avoided"), c.shown) << c.order;
+    if (c.shown) {
+      EXPECT_EQ(avoided->Sprite(), world.FindAsset("FrogIcon")) << c.order;
+    }
+  }
+}
+
+TEST_F(OrderOverlayTest, AnOrderPaysForTheWantedTypeWithNoneOfTheAvoidedOne) {
   AssetFromJson(R"({"type": "OrderDataText", "name": "Anything", "coins": 5})");
   AssetFromJson(R"({"type": "OrderDataText", "name": "Greedy", "wants": {"asset": "Frog"},
                     "coins": -3})");
+  AssetFromJson(R"({"type": "OrderDataText", "name": "FrogNoHeat", "wants": {"asset": "Frog"},
+                    "avoid": {"asset": "Heat"}, "coins": 15})");
+  AssetFromJson(R"({"type": "OrderDataText", "name": "NoFrog", "avoid": {"asset": "Frog"},
+                    "coins": 4})");
   struct PayCase {
     const char* order;
-    const MagicType* potion;  // the strongest effect; nullptr: a potion without effect
+    std::vector<std::pair<std::string, int>> potion;  // its entries; none: no effect
     bool matched;
     int32_t coins;
   };
-  for (const PayCase& c :
-       {PayCase{"FrogRunes", frog, true, 10}, PayCase{"FrogRunes", heat, false, 0},
-        PayCase{"FrogRunes", nullptr, false, 0}, PayCase{"Anything", heat, true, 5},
-        PayCase{"Anything", nullptr, true, 5}, PayCase{"Runes", frog, true, 0},
-        // A negative count takes nothing away.
-        PayCase{"Greedy", frog, true, 0}}) {
+  const std::vector<PayCase> cases = {
+      {"FrogRunes", {{"Frog", 10}}, true, 10},
+      {"FrogRunes", {{"Heat", 10}}, false, 0},
+      {"FrogRunes", {}, false, 0},
+      {"FrogRunes", {{"Frog", 10}, {"Heat", 10}}, true, 10},  // the first of equals leads
+      {"FrogRunes", {{"Heat", 10}, {"Frog", 10}}, false, 0},
+      {"Anything", {{"Heat", 10}}, true, 5},
+      {"Anything", {}, true, 5},
+      {"Runes", {{"Frog", 10}}, true, 0},
+      // A negative count takes nothing away.
+      {"Greedy", {{"Frog", 10}}, true, 0},
+      {"FrogNoHeat", {{"Frog", 40}}, true, 15},
+      {"FrogNoHeat", {{"Frog", 40}, {"Heat", 1}}, false, 0},
+      {"FrogNoHeat", {{"Heat", 5}, {"Frog", 40}}, false, 0},
+      // An avoided type's effect of strength 0 is no effect at all.
+      {"FrogNoHeat", {{"Frog", 40}, {"Heat", 0}}, true, 15},
+      {"NoFrog", {{"Heat", 10}}, true, 4},
+      {"NoFrog", {}, true, 4},
+      {"NoFrog", {{"Heat", 30}, {"Frog", 10}}, false, 0},
+  };
+  for (const PayCase& c : cases) {
     const OrderData& order = *Order(c.order);
-    const std::string potion = c.potion ? c.potion->Name() : "no effect";
-    EXPECT_EQ(order.IsMatchedBy(c.potion), c.matched) << c.order << " for " << potion;
-    EXPECT_EQ(order.CoinsFor(c.potion), c.coins) << c.order << " for " << potion;
+    const PotionData potion = Brew(c.potion);
+    std::string held;
+    for (const auto& [magic, strength] : c.potion) held += " " + magic + " " + std::to_string(strength);
+    EXPECT_EQ(order.IsMatchedBy(potion), c.matched) << c.order << " for" << held;
+    EXPECT_EQ(order.CoinsFor(potion), c.coins) << c.order << " for" << held;
   }
 }
 
