@@ -1,0 +1,93 @@
+#include "engine/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/culture/Culture.h"
+#include "engine/culture/Strings.h"
+
+namespace Engine {
+namespace {
+
+Strings::Entry Text(const std::string& text) {
+  Strings::Entry entry;
+  entry.forms[static_cast<size_t>(PluralCategory::Other)] = text;
+  return entry;
+}
+
+Strings::Entry Forms(std::initializer_list<std::pair<PluralCategory, std::string>> forms) {
+  Strings::Entry entry;
+  entry.plural = true;
+  for (const auto& [category, form] : forms)
+    entry.forms[static_cast<size_t>(category)] = form;
+  return entry;
+}
+
+// A day's title with its name, coins against a goal, and a short word, in English, German
+// and Russian.
+class TextFieldTest : public ::testing::Test {
+ protected:
+  using C = PluralCategory;
+  void SetUp() override {
+    std::map<std::string, Strings::Table> tables;
+    tables["en"] = {{"Day {0}: {1}", Text("Day {0}: {1}")},
+                    {"Full Moon", Text("Full Moon")},
+                    {"Map", Text("Map")},
+                    {"{0} / {1} coins", Forms({{C::One, "{0} / {1} coin"}, {C::Other, "{0} / {1} coins"}})}};
+    tables["de"] = {{"Day {0}: {1}", Text("Tag {0}: {1}")}, {"Full Moon", Text("Vollmond")}, {"Map", Text("Karte")}};
+    tables["ru"] = {{"Day {0}: {1}", Text("День {0}: {1}")},
+                    {"Full Moon", Text("Полнолуние")},
+                    {"{0} / {1} coins", Forms({{C::One, "{0} / {1} монета"},
+                                               {C::Few, "{0} / {1} монеты"},
+                                               {C::Many, "{0} / {1} монет"},
+                                               {C::Other, "{0} / {1} монеты"}})}};
+    Strings::SetTables(std::move(tables));
+  }
+  void TearDown() override {
+    Strings::SetTables({});
+    Strings::UseLanguage(Strings::kEnglish);
+    Culture::UseUsersLanguage();
+  }
+  TextField field;
+};
+
+TEST_F(TextFieldTest, AFormatTakesTheFormOfTheNumberItIsToldAndShowsItsNamesInTheLanguage) {
+  struct Case {
+    const char* language;
+    int coins;
+    int goal;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"en", 0, 1, "0 / 1 coin"},       {"en", 1, 20, "1 / 20 coins"},    {"ru", 1, 21, "1 / 21 монета"},
+      {"ru", 21, 24, "21 / 24 монеты"}, {"ru", 21, 25, "21 / 25 монет"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Strings::UseLanguage(c.language));
+    field.SetFormat("{0} / {1} coins", {std::to_string(c.coins), std::to_string(c.goal)}, c.goal);
+    EXPECT_EQ(field.Shown(), c.shown) << c.language << " " << c.coins << " of " << c.goal;
+  }
+  field.SetFormat("Day {0}: {1}", {"3", "Full Moon"});
+  EXPECT_EQ(field.Shown(), "День 3: Полнолуние");
+}
+
+TEST_F(TextFieldTest, AFormatShownIsMadeAgainInTheLanguageChosenAfterIt) {
+  field.SetFormat("Day {0}: {1}", {"2", "Full Moon"});
+  EXPECT_EQ(field.Shown(), "Day 2: Full Moon");
+  Strings::UseLanguage("de");
+  EXPECT_EQ(field.Shown(), "Tag 2: Vollmond");
+  EXPECT_EQ(field.CharacterCount(), 15);
+}
+
+TEST_F(TextFieldTest, AMadeTextShowsAsItIsUntilAKeyIsSetAgain) {
+  Strings::UseLanguage("de");
+  field.SetMadeText("Map");
+  EXPECT_EQ(field.Shown(), "Map") << "a made text is never looked up";
+  field.SetText("Map");
+  EXPECT_EQ(field.Shown(), "Karte");
+  field.SetFormat("Day {0}: {1}", {"1", "Full Moon"});
+  field.SetMadeText("12");
+  EXPECT_EQ(field.Shown(), "12") << "nothing of the format before it is left";
+}
+
+}  // namespace
+}  // namespace Engine
