@@ -60,9 +60,8 @@ std::string Strings::ServingLanguage(std::string_view tag) {
   for (std::string_view candidate : {tag, tag.substr(0, tag.find('-'))}) {
     const auto found = std::find_if(state.tables.begin(), state.tables.end(), [&](const auto& t) {
       return t.first.size() == candidate.size() &&
-             std::equal(t.first.begin(), t.first.end(), candidate.begin(), [](char a, char b) {
-               return (a | 0x20) == (b | 0x20);
-             });
+             std::equal(t.first.begin(), t.first.end(), candidate.begin(),
+                        [](char a, char b) { return (a | 0x20) == (b | 0x20); });
     });
     if (found != state.tables.end()) return found->first;
   }
@@ -114,7 +113,8 @@ std::string Strings::Count(std::string_view key, long long n) {
   return Plural(key, n, args);
 }
 
-std::string Strings::Plural(std::string_view key, long long n, std::span<const std::string_view> args) {
+std::string Strings::Plural(std::string_view key, long long n,
+                            std::span<const std::string_view> args) {
   const Entry* entry = Find(key);
   const std::string_view form =
       entry ? std::string_view(entry->Form(Culture::Plural(static_cast<double>(n)))) : key;

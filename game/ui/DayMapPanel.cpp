@@ -13,13 +13,13 @@ void DayMapPanel::Reflect(Engine::ClassBuilder<DayMapPanel>& c) {
 void DayMapPanel::Wake() {
   for (size_t i = 0; i < tiles.size(); ++i) {
     const int32_t day = static_cast<int32_t>(i) + 1;
-    Required(tiles[i], *this, "an empty entry in tiles")
-        .OnChosen()
-        .AddListener(*this, [this, day] { Choose(day); });
+    Required(tiles[i], *this, "an empty entry in tiles").OnChosen().AddListener(*this, [this, day] {
+      Choose(day);
+    });
   }
-  Required(nextDayButton, *this, "no nextDayButton")
-      .OnClick()
-      .AddListener(*this, [this] { Choose(nextDay); });
+  Required(nextDayButton, *this, "no nextDayButton").OnClick().AddListener(*this, [this] {
+    Choose(nextDay);
+  });
 }
 
 void DayMapPanel::ShowDay(int32_t day, int32_t stars, bool open) {

@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
-#include "game/ui/DayWords.h"
 #include "game/ui/DayTile.h"
+#include "game/ui/DayWords.h"
 
 // The map of days: a tile for each day of the list in order, with its stars, and a button for
 // the day the player has reached. OnChosen is raised when a day is chosen, by its tile or by

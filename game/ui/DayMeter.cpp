@@ -21,6 +21,7 @@ void DayMeter::ShowDay(int32_t coins, int32_t coinGoal, int32_t customersLeft) {
   words.ShowCoins(Required(coinsText, *this, "no coinsText"), coins, coinGoal);
   words.ShowCustomersLeft(Required(customersText, *this, "no customersText"), customersLeft);
   const float filled =
-      coinGoal > 0 ? std::min(1.0f, static_cast<float>(coins) / static_cast<float>(coinGoal)) : 1.0f;
+      coinGoal > 0 ? std::min(1.0f, static_cast<float>(coins) / static_cast<float>(coinGoal))
+                   : 1.0f;
   if (Engine::Image* fill = bar.Get()) fill->SetFillAmount(filled);
 }

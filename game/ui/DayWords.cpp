@@ -26,8 +26,8 @@ void ShowCount(Engine::TextField& field, const std::string& format, int32_t n) {
 
 // The day's name is handed on as its key, so the field shows it translated, in whatever
 // language the player picks later.
-void DayWords::ShowDay(Engine::TextField& field, const std::string& unnamed, const std::string& named,
-                       int32_t day, const std::string& name) {
+void DayWords::ShowDay(Engine::TextField& field, const std::string& unnamed,
+                       const std::string& named, int32_t day, const std::string& name) {
   if (name.empty())
     field.SetFormat(unnamed, {std::to_string(day)});
   else
@@ -45,7 +45,8 @@ void DayWords::ShowPlay(Engine::TextField& field, int32_t day, const std::string
 // Against a goal the words agree with the goal, the number nearest them.
 void DayWords::ShowCoins(Engine::TextField& field, int32_t coinCount, int32_t coinGoal) const {
   if (coinGoal > 0)
-    field.SetFormat(coinsAgainstGoal, {std::to_string(coinCount), std::to_string(coinGoal)}, coinGoal);
+    field.SetFormat(coinsAgainstGoal, {std::to_string(coinCount), std::to_string(coinGoal)},
+                    coinGoal);
   else
     ShowCount(field, coins, coinCount);
 }

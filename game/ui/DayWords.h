@@ -34,8 +34,8 @@ class DayWords : public Engine::Asset {
   static void Reflect(Engine::ClassBuilder<DayWords>& c);
 
  private:
-  static void ShowDay(Engine::TextField& field, const std::string& unnamed, const std::string& named,
-                      int32_t day, const std::string& name);
+  static void ShowDay(Engine::TextField& field, const std::string& unnamed,
+                      const std::string& named, int32_t day, const std::string& name);
 
   std::string dayTitle;
   std::string namedDayTitle;

@@ -4,23 +4,13 @@
 
 #include "engine/culture/Culture.h"
 #include "engine/culture/Strings.h"
+#include "tests/support/StringEntries.h"
 
 namespace Engine {
 namespace {
 
-Strings::Entry Text(const std::string& text) {
-  Strings::Entry entry;
-  entry.forms[static_cast<size_t>(PluralCategory::Other)] = text;
-  return entry;
-}
-
-Strings::Entry Forms(std::initializer_list<std::pair<PluralCategory, std::string>> forms) {
-  Strings::Entry entry;
-  entry.plural = true;
-  for (const auto& [category, form] : forms)
-    entry.forms[static_cast<size_t>(category)] = form;
-  return entry;
-}
+using Testing::FormsEntry;
+using Testing::TextEntry;
 
 // A day's title with its name, coins against a goal, and a short word, in English, German
 // and Russian.
@@ -29,17 +19,20 @@ class TextFieldTest : public ::testing::Test {
   using C = PluralCategory;
   void SetUp() override {
     std::map<std::string, Strings::Table> tables;
-    tables["en"] = {{"Day {0}: {1}", Text("Day {0}: {1}")},
-                    {"Full Moon", Text("Full Moon")},
-                    {"Map", Text("Map")},
-                    {"{0} / {1} coins", Forms({{C::One, "{0} / {1} coin"}, {C::Other, "{0} / {1} coins"}})}};
-    tables["de"] = {{"Day {0}: {1}", Text("Tag {0}: {1}")}, {"Full Moon", Text("Vollmond")}, {"Map", Text("Karte")}};
-    tables["ru"] = {{"Day {0}: {1}", Text("День {0}: {1}")},
-                    {"Full Moon", Text("Полнолуние")},
-                    {"{0} / {1} coins", Forms({{C::One, "{0} / {1} монета"},
-                                               {C::Few, "{0} / {1} монеты"},
-                                               {C::Many, "{0} / {1} монет"},
-                                               {C::Other, "{0} / {1} монеты"}})}};
+    tables["en"] = {{"Day {0}: {1}", TextEntry("Day {0}: {1}")},
+                    {"Full Moon", TextEntry("Full Moon")},
+                    {"Map", TextEntry("Map")},
+                    {"{0} / {1} coins",
+                     FormsEntry({{C::One, "{0} / {1} coin"}, {C::Other, "{0} / {1} coins"}})}};
+    tables["de"] = {{"Day {0}: {1}", TextEntry("Tag {0}: {1}")},
+                    {"Full Moon", TextEntry("Vollmond")},
+                    {"Map", TextEntry("Karte")}};
+    tables["ru"] = {{"Day {0}: {1}", TextEntry("День {0}: {1}")},
+                    {"Full Moon", TextEntry("Полнолуние")},
+                    {"{0} / {1} coins", FormsEntry({{C::One, "{0} / {1} монета"},
+                                                    {C::Few, "{0} / {1} монеты"},
+                                                    {C::Many, "{0} / {1} монет"},
+                                                    {C::Other, "{0} / {1} монеты"}})}};
     Strings::SetTables(std::move(tables));
   }
   void TearDown() override {
@@ -58,8 +51,9 @@ TEST_F(TextFieldTest, AFormatTakesTheFormOfTheNumberItIsToldAndShowsItsNamesInTh
     const char* shown;
   };
   const Case cases[] = {
-      {"en", 0, 1, "0 / 1 coin"},       {"en", 1, 20, "1 / 20 coins"},    {"ru", 1, 21, "1 / 21 монета"},
-      {"ru", 21, 24, "21 / 24 монеты"}, {"ru", 21, 25, "21 / 25 монет"},
+      {"en", 0, 1, "0 / 1 coin"},      {"en", 1, 20, "1 / 20 coins"},
+      {"ru", 1, 21, "1 / 21 монета"},  {"ru", 21, 24, "21 / 24 монеты"},
+      {"ru", 21, 25, "21 / 25 монет"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Strings::UseLanguage(c.language));
