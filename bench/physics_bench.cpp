@@ -9,16 +9,15 @@
 //
 // SphereCast: a ball of radius 0.1 swept 5 units down onto the heap before it falls (the
 // same poses in both worlds), once through
-// Engine::Physics and once with Bullet's own closest-hit sweep. "allocs" counts heap
-// allocations (operator new and Bullet's allocator) per query.
+// Engine::Physics and once with Bullet's own closest-hit sweep, both meeting triggers (the
+// trigger volume under the heap is among what the ball's path passes). "allocs" counts heap
+// allocations (every allocator's, see AllocationCounter.h) per query.
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -31,18 +30,6 @@
 #include "testkit/AllocationCounter.h"
 
 namespace {
-
-void* CountedAlloc(size_t size) {
-  ++Bench::allocationCount;
-  return std::malloc(size);
-}
-void CountedFree(void* memory) {
-  std::free(memory);
-}
-
-// Before main, so that every Bullet allocation goes through the counter.
-[[maybe_unused]] const bool kCountingBullet =
-    (btAlignedAllocSetCustom(CountedAlloc, CountedFree), true);
 
 constexpr int kBodies = 50;
 constexpr int kStepsPerRun = 100;
@@ -261,6 +248,14 @@ void BM_SphereCastOurLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_SphereCastOurLayer);
 
+
+// Bullet's closest-hit sweep meeting every object, the trigger volume too, as ours is asked
+// to (its trigger is out of Bullet's pairing, so the default filter would pass it by).
+struct EveryObjectSweep : btCollisionWorld::ClosestConvexResultCallback {
+  using ClosestConvexResultCallback::ClosestConvexResultCallback;
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+};
+
 void BM_SphereCastRawBullet(benchmark::State& state) {
   RawScene scene;
   btSphereShape ball(0.1f);
@@ -268,7 +263,7 @@ void BM_SphereCastRawBullet(benchmark::State& state) {
   const btTransform to(btQuaternion::getIdentity(), btVector3(0.1f, 1, 0.1f));
   const long long before = Bench::AllocationCount();
   for (auto _ : state) {
-    btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
+    EveryObjectSweep result(from.getOrigin(), to.getOrigin());
     scene.world.convexSweepTest(&ball, from, to, result);
     benchmark::DoNotOptimize(result.m_closestHitFraction);
   }

@@ -1,4 +1,8 @@
+// Our tweens against a plain easing loop and against tweeny, a tweening library, each driving
+// 10,000 floats through a setter; "per_tween" is one tween's step in a frame.
+
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,11 +22,8 @@ constexpr int kRunningTweens = 10000;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kForAges = 1e6f;  // seconds: longer than any benchmark runs
 
-// Frames of a world stepped while `state` runs; the counters say what one frame cost.
-void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
-  const uint64_t before = Bench::allocationCount;
-  for (auto _ : state)
-    world.Step(kFrame);
+// What one frame of `tweens` tweens cost, from the allocation count before the frames.
+void CountFrames(benchmark::State& state, uint64_t before, int64_t tweens) {
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(Bench::allocationCount - before) /
                          static_cast<double>(state.iterations()));
@@ -31,6 +32,14 @@ void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
         static_cast<double>(tweens),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }
+}
+
+// Frames of a world stepped while `state` runs; the counters say what one frame cost.
+void StepFrames(benchmark::State& state, Engine::World& world, int64_t tweens) {
+  const uint64_t before = Bench::allocationCount;
+  for (auto _ : state)
+    world.Step(kFrame);
+  CountFrames(state, before, tweens);
 }
 
 // 10,000 float tweens on getter/setter pairs, all running: the cost of one tween's step.
@@ -76,15 +85,39 @@ void PlainEasingLoop(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(Bench::allocationCount - before) /
-                         static_cast<double>(state.iterations()));
-  state.counters["per_tween"] = benchmark::Counter(
-      static_cast<double>(kRunningTweens),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  CountFrames(state, before, kRunningTweens);
   benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(PlainEasingLoop);
+
+// The peer: 10,000 tweeny tweens of a float easing out over the same long time, each stepped
+// by a frame's milliseconds and calling a setter of the same kind with its value.
+void TweenyFloatTweens(benchmark::State& state) {
+  std::vector<float> values(kRunningTweens, 0.0f);
+  std::vector<tweeny::tween<float>> tweens;
+  tweens.reserve(kRunningTweens);
+  for (int i = 0; i < kRunningTweens; ++i) {
+    float* value = &values[i];
+    tweens.push_back(tweeny::from(0.0f)
+                         .to(1.0f)
+                         .during(static_cast<uint32_t>(kForAges * 1000))
+                         .via(tweeny::easing::quadraticOut)
+                         .onStep([value](float v) {
+                           *value = v;
+                           return false;
+                         }));
+  }
+  constexpr auto kFrameMs = static_cast<int32_t>(kFrame * 1000);
+  const uint64_t before = Bench::allocationCount;
+  for (auto _ : state) {
+    for (tweeny::tween<float>& tween : tweens)
+      tween.step(kFrameMs);
+    benchmark::ClobberMemory();
+  }
+  CountFrames(state, before, kRunningTweens);
+  benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(TweenyFloatTweens);
 
 // 10,000 local-position tweens on as many transforms.
 void RunningMoveTweens(benchmark::State& state) {

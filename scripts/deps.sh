@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build make
   g++ clang-14 libclang-rt-14-dev
   libglm-dev nlohmann-json3-dev libbullet-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libtweeny-dev
   libstb-dev libicu-dev
   libsdl2-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   glslang-tools fonts-dejavu-core python3

@@ -8,6 +8,8 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -20,17 +22,39 @@ BasePanel* UiManager::Find(const PanelMap& map, std::type_index type) {
 
 BasePanel* UiManager::FindOrCreate(PanelMap& map, const std::type_info& type) {
   if (BasePanel* existing = Find(map, type)) return existing;
+  BasePanel* instance = Find(prepared_, type);
+  if (instance) {
+    // Where a screen made now would be: the manager's last child, at its place.
+    prepared_.erase(type);
+    instance->GetTransform().SetParent(&GetTransform(), false);
+  } else {
+    instance = Create(type, GetTransform());
+  }
+  if (instance) map[type] = instance;
+  return instance;
+}
+
+BasePanel* UiManager::Create(const std::type_info& type, Engine::Transform& parent) {
   BasePanel* prefab = Find(panelPrefabs, type);
   if (!prefab) {
     Engine::Log::Error("Panel of type " + FullClassName(type) + " does not exist in list");
     return nullptr;
   }
-  Engine::Transform& parent = GetTransform();
   BasePanel& instance =
       Engine::Instantiate(*prefab, &parent, parent.Position(), Engine::IdentityRotation());
   instance.GetTransform().SetLocalRotation(Engine::IdentityRotation());
-  map[type] = instance;
   return &instance;
+}
+
+void UiManager::PrepareType(const std::type_info& type) {
+  if (Find(panels, type) || Find(overlays, type) || Find(prepared_, type)) return;
+  if (!preparedHolder_) {
+    Engine::SceneObject& holder =
+        GetSceneObject().GetWorld().CreateSceneObject("PreparedScreens", &GetTransform());
+    holder.SetActive(false);
+    preparedHolder_ = holder;
+  }
+  if (BasePanel* instance = Create(type, preparedHolder_->GetTransform())) prepared_[type] = instance;
 }
 
 BasePanel* UiManager::ShowPanelOfType(const std::type_info& type) {

@@ -40,6 +40,13 @@ class UiManager final : public Singleton<UiManager> {
   T* ShowOverlay() {
     return static_cast<T*>(ShowOverlayOfType(typeid(T)));
   }
+  // Makes the screen of class T now, asleep in a hidden holder, so that its first show (in
+  // either role) only moves it into place: a day's start prepares what the day will show, so
+  // that no frame of the day makes a screen. Nothing when one of T exists already.
+  template <class T>
+  void Prepare() {
+    PrepareType(typeid(T));
+  }
   template <class T>
   void HideOverlay() {
     if (BasePanel* overlay = Find(overlays, typeid(T))) overlay->Hide();
@@ -107,6 +114,10 @@ class UiManager final : public Singleton<UiManager> {
   // The instance of `type` in `map`, created from its template when there is none yet;
   // nullptr (and the error logged) when the class has no template.
   BasePanel* FindOrCreate(PanelMap& map, const std::type_info& type);
+  // A copy of the template of `type` below `parent`, placed as a screen is; nullptr (and the
+  // error logged) when the class has no template.
+  BasePanel* Create(const std::type_info& type, Engine::Transform& parent);
+  void PrepareType(const std::type_info& type);
   static void MoveToFront(BasePanel& overlay);
 
   Engine::Ref<UiElementsCollection> uiElements;
@@ -114,6 +125,8 @@ class UiManager final : public Singleton<UiManager> {
   PanelMap panels;
   PanelMap overlays;
   std::vector<Engine::Ref<BasePanel>> overlayOrder_;  // the overlays in creation order
+  PanelMap prepared_;                          // made by Prepare, not yet shown
+  Engine::Ref<Engine::SceneObject> preparedHolder_;  // inactive: what it holds never wakes
   Engine::Ref<BasePanel> currentPanel;
   Engine::Ref<Engine::Canvas> canvas;
   Engine::Vector2 canvasSize{0.0f, 0.0f};

@@ -41,6 +41,10 @@ class AudioMixer {
   // Consumer thread: applies the commands submitted so far, then fills `out` (interleaved
   // left, right; an odd last sample is left silent) with the sum of the playing voices.
   void Mix(std::span<int16_t> out);
+  // Consumer thread: what Mix does to the voices for `frames` output frames, without summing
+  // samples nobody hears: positions and fades advance, and every voice ends in the call in
+  // which Mix would have ended it.
+  void Advance(int64_t frames);
 
  private:
   static constexpr int kChunkFrames = 256;
@@ -48,9 +52,20 @@ class AudioMixer {
   void Apply(const AudioCommand& command);
   void Start(AudioVoice& voice, const AudioCommand& command);
   void End(AudioVoice& voice, int slot);
+  void ApplyCommands();
   // Adds `frames` frames of the voice into `into`; false once it has ended.
   bool MixVoice(AudioVoice& voice, int frames, std::span<float> into);
+  // Adds `count` frames of a voice that neither fades nor reaches its clip's last frame.
+  static void MixRun(AudioVoice& voice, int count, float* into);
+  template <bool kMono>
+  static void MixRunOf(AudioVoice& voice, int count, float* into);
+  // Mixes (into, when given) or only steps one frame of a voice; false once it has ended.
+  static bool StepFrame(AudioVoice& voice, float* into);
+  // Steps a voice `frames` frames without mixing; false once it has ended.
+  static bool AdvanceVoice(AudioVoice& voice, int64_t frames);
   void MixChunk(std::span<int16_t> out, int frames);
+  // The chunk's music at its (ducked) level and effects at theirs, summed in music_.
+  void SumInMusic(int frames);
 
   SpscQueue<AudioCommand, 1024> commands_;
   std::array<AudioVoice, kMaxVoices> voices_{};

@@ -216,12 +216,16 @@ void AudioService::Run(World& world) {
   const Ticks now = world.GetTime().unscaledNow;
   const int64_t due = now / kTicksPerSecond * AudioMixer::kOutputRate +
                       now % kTicksPerSecond * AudioMixer::kOutputRate / kTicksPerSecond;
-  // With a device its callback mixes; the count still follows, so a detach mixes on from now.
-  const int64_t frames = MixesFrames() ? std::max<int64_t>(0, due - mixedFrames_) : 0;
+  // With a device its callback mixes; the count still follows, so a detach goes on from now.
+  const int64_t frames = deviceAttached_ ? 0 : std::max<int64_t>(0, due - mixedFrames_);
   mixedFrames_ = due;
-  frameSampleCount_ = static_cast<size_t>(
-      std::min<int64_t>(frames * AudioMixer::kOutputChannels, kMaxFrameSamples));
-  if (MixesFrames()) mixer_.Mix(std::span<int16_t>(frameSamples_).first(frameSampleCount_));
+  frameSampleCount_ = MixesFrames() ? static_cast<size_t>(std::min<int64_t>(
+                                          frames * AudioMixer::kOutputChannels, kMaxFrameSamples))
+                                    : 0;
+  if (MixesFrames())
+    mixer_.Mix(std::span<int16_t>(frameSamples_).first(frameSampleCount_));
+  else
+    mixer_.Advance(std::min<int64_t>(frames, kMaxFrameSamples / AudioMixer::kOutputChannels));
 }
 
 bool AudioService::SetCapturing(bool on) {

@@ -23,12 +23,12 @@ class VoiceStartListener;
 // switches in the settings save file. Game thread only; the mixer is the one part another
 // thread (the audio device's callback) touches.
 //
-// Without a device attached, the service mixes each frame's share of samples itself (by the
-// unscaled frame time, counted from the world's start so that no frame gains or loses a
-// sample), so headless runs, tests and a capture hear exactly what the frames played:
-// FrameSamples(). With a device, the device's callback pulls from Mixer() instead. A capture
-// (SetCapturing: the mix written to a file) wants every frame's samples, so it is only taken
-// while no device is attached.
+// Without a device attached nobody hears the mix, so the service only advances the voices by
+// each frame's share of samples (by the unscaled frame time, counted from the world's start so
+// that no frame gains or loses a sample): they end in the same frame as when mixed. A capture
+// (SetCapturing: the mix written to a file, or a test listening) mixes those samples instead,
+// readable as FrameSamples(); it is only taken while no device is attached. With a device,
+// the device's callback pulls from Mixer() instead.
 class AudioService : public WorldService, public FrameService {
  public:
   // A playing voice: its slot and which play of that slot it is. 0 is no voice.
@@ -101,11 +101,10 @@ class AudioService : public WorldService, public FrameService {
   // a device is attached, whose callback takes the samples.
   bool SetCapturing(bool on);
   bool Capturing() const { return capturing_; }
-  // Whether this service mixes each frame itself: for a capture, and while no device
-  // listens (what the frames played stays readable to tests and headless runs).
-  bool MixesFrames() const { return capturing_ || !deviceAttached_; }
-  // The samples mixed for the last frame when no device is attached (interleaved stereo);
-  // none while one is.
+  // Whether this service mixes each frame itself: for a capture, while no device listens.
+  bool MixesFrames() const { return capturing_ && !deviceAttached_; }
+  // The samples mixed for the last frame while capturing (interleaved stereo); none
+  // otherwise.
   std::span<const int16_t> FrameSamples() const {
     return std::span<const int16_t>(frameSamples_).first(frameSampleCount_);
   }

@@ -32,6 +32,11 @@ void SceneObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
+void SceneObject::CountChange() const {
+  transform_->CountChange();
+  if (const Transform* parent = transform_->Parent()) parent->CountChange();
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -73,6 +78,7 @@ Component& SceneObject::AddComponentAsListed(std::unique_ptr<Component> componen
   Component& added = *component;
   components_.push_back(std::move(component));
   ++componentsVersion_;
+  CountChange();
   if (auto* behaviour = dynamic_cast<Behaviour*>(&added))
     WorldInternals::Runner(*world_).Sync(*behaviour);
   return added;
@@ -97,6 +103,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index t
   Component* added = component.get();
   components_.push_back(std::move(component));
   ++componentsVersion_;
+  CountChange();
   if (auto* behaviour = dynamic_cast<Behaviour*>(added))
     WorldInternals::Runner(*world_).Sync(*behaviour);
 }
@@ -104,6 +111,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index t
 void SceneObject::RemoveComponent(Component& component) {
   // Counted first, so nothing found before reads as current while the component is freed.
   ++componentsVersion_;
+  CountChange();
   std::erase_if(components_,
                 [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
@@ -126,6 +134,7 @@ void SceneObject::ComputeActive(std::vector<Ref<SceneObject>>& changed) {
       activeSelf_ && (parent ? parent->GetSceneObject().activeInHierarchy_ : scene_->IsRunning());
   if (active == activeInHierarchy_) return;  // then no descendant changes either
   activeInHierarchy_ = active;
+  CountChange();
   changed.emplace_back(this);
   for (Transform* child : transform_->children_)
     child->GetSceneObject().ComputeActive(changed);

@@ -116,6 +116,9 @@ class SceneObject final : public Object {
   void SetSceneRecursive(Scene& scene);
   static void CollectTree(SceneObject& object, std::vector<SceneObject*>& out);
   void ComputeActive(std::vector<Ref<SceneObject>>& changed);
+  // A change of what this object shows (its activity, its components), counted where its
+  // own layout and its parent's are (Transform::CountChangesIn).
+  void CountChange() const;
 
   World* world_;
   Scene* scene_;

@@ -57,7 +57,10 @@ void Transform::Refresh() const {
 
 void Transform::MarkStale() {
   // A stale pose has been told of already: watchers hear of each change once.
-  if (!worldStale_) TellWatchers();
+  if (!worldStale_) {
+    TellWatchers();
+    CountChange();
+  }
   worldStale_ = true;
   for (Transform* child : children_) {
     if (!child->worldStale_) child->MarkStale();
@@ -136,6 +139,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::vector<Transform*>& oldList = SiblingList();
   std::erase(oldList, this);
+  if (parent_) parent_->CountChange();
+  if (parent) parent->CountChange();
   parent_ = parent;
   MarkStale();
   SceneObject& object = GetSceneObject();

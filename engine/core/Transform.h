@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,15 @@ class Transform final : public Component {
   void AddWatcher(TransformWatcher& watcher);
   void RemoveWatcher(TransformWatcher& watcher);
 
+  // What is laid out on a transform (a UI element) follows its pose and its parent's, its
+  // children coming, going, showing and hiding, and its components: each such change counts
+  // up `counter` (nullptr: none), which must outlive the transform. A layout learns so that
+  // nothing below it changed without looking at it, whoever made the change.
+  void CountChangesIn(uint64_t* counter) { changes_ = counter; }
+  void CountChange() const {
+    if (changes_) ++*changes_;
+  }
+
  private:
   friend class SceneObject;
   friend class World;
@@ -99,6 +109,7 @@ class Transform final : public Component {
   void Refresh() const;
   // Called after this transform's local pose or parent changed.
   void Moved() {
+    CountChange();
     if (!worldStale_) MarkStale();
   }
   // Marks this transform and every descendant not yet stale, telling their watchers. A stale
@@ -115,6 +126,7 @@ class Transform final : public Component {
   mutable WorldPose world_;
   mutable bool worldStale_ = true;
   TransformWatcher* watchers_ = nullptr;  // linked through the watchers
+  uint64_t* changes_ = nullptr;
 };
 
 }  // namespace Engine

@@ -78,11 +78,11 @@ void PhysicsWorld::Impl::SyncStaticIn(ColliderEntry& entry) {
   }
   const WorldPose now = WorldPose::Of(entry.collider->GetTransform());
   if (now == entry.pose) return;
-  if (now.scale != entry.pose.scale) {
+  if (now.scale == entry.pose.scale) {
+    MoveObject(entry, now);
+  } else if (!ResizeInPlace(entry)) {
     Unplace(entry);
     Place(entry);
-  } else {
-    MoveObject(entry, now);
   }
 }
 
@@ -120,11 +120,11 @@ void PhysicsWorld::Impl::FollowBody(ColliderEntry& trigger) {
     ApplyColliderFilter(trigger);
   }
   if (now == trigger.pose) return;
-  if (now.scale != trigger.pose.scale) {
+  if (now.scale == trigger.pose.scale) {
+    MoveObject(trigger, now);
+  } else if (!ResizeInPlace(trigger)) {
     Unplace(trigger);
     Place(trigger);
-  } else {
-    MoveObject(trigger, now);
   }
 }
 

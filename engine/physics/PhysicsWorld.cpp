@@ -52,6 +52,49 @@ void PhysicsWorld::Impl::RemakeShape(ColliderEntry& entry, const WorldPose& pose
   entry.volume = shape.Volume();
 }
 
+namespace {
+
+// Gives a box or a sphere the size `wanted` asks of it, as a new one of that size would
+// have; false when `wanted` is of another kind, or the shape is one made only anew.
+bool Resize(btCollisionShape& made, const ColliderShape& wanted, bool trigger) {
+  if (made.getShapeType() == BOX_SHAPE_PROXYTYPE && wanted.kind == ColliderShape::Kind::Box) {
+    auto& box = static_cast<btBoxShape&>(made);
+    // The box keeps its margin inside: the dimensions without it, then the margin for the
+    // new size.
+    const btVector3 half = BoxHalfExtents(wanted.halfExtents);
+    const btScalar margin = box.getMargin();
+    box.setImplicitShapeDimensions(half - btVector3(margin, margin, margin));
+    SetBoxMargin(box, half, trigger ? kExactBoxMargin : kSolidBoxMargin);
+    return true;
+  }
+  if (made.getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+      wanted.kind == ColliderShape::Kind::Sphere) {
+    static_cast<btSphereShape&>(made).setUnscaledRadius(std::max(wanted.radius, kSmallestSize));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::ResizeInPlace(ColliderEntry& entry) {
+  btCollisionObject* object = entry.object.get();
+  const Collider& collider = *entry.collider;
+  const bool wasTrigger =
+      object && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (!object || wasTrigger != collider.IsTrigger() || FindBody(collider) != entry.body) return false;
+  const WorldPose pose = WorldPose::Of(collider.GetTransform());
+  const ColliderShape shape = collider.ShapeFor(pose.scale);
+  if (!Resize(*entry.shape, shape, collider.IsTrigger())) return false;
+  entry.center = shape.center;
+  entry.volume = shape.Volume();
+  // Pairs Bullet made with the old size are dropped, as they would be with a new object.
+  world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+      object->getBroadphaseHandle(), &dispatcher);
+  MoveObject(entry, pose);
+  return true;
+}
+
 // Gives a collider a shape and its place: a child of its body's compound (the body must be
 // open), or an object of its own in the Bullet world.
 void PhysicsWorld::Impl::Place(ColliderEntry& entry) {
@@ -280,6 +323,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
   ColliderEntry* entry = collider.entry_;
   if (!entry) return;
   Impl& s = *impl_;
+  if (s.ResizeInPlace(*entry)) return;
   // Its body, if it has one, is opened whether it was or becomes a solid part of it.
   BodyEntry* body = entry->body;
   if (body) s.Open(*body);

@@ -93,6 +93,11 @@ struct PhysicsWorld::Impl {
   void Close(BodyEntry& body);
   void Rebuild(BodyEntry& body, bool remakeShapes);
   void RemakeShape(ColliderEntry& entry, const WorldPose& pose);
+  // A box or sphere that is an object of its own and stays one takes its new size (its
+  // own, or its object's scale) and centre where it is: nothing is made anew, so a UI box
+  // refitted to its element, or a collider whose object a tween scales, allocates nothing.
+  // False when the change needs the collider placed again.
+  bool ResizeInPlace(ColliderEntry& entry);
   void ApplyFilter(btCollisionObject& object, int group, int mask);
   void ApplyBodyFilter(BodyEntry& body);
   void ApplyColliderFilter(ColliderEntry& entry);

@@ -122,28 +122,47 @@ bool Canvas::TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) c
 }
 
 void Canvas::SyncTransforms() {
+  UiInput& ui = GetSceneObject().GetWorld().Service<UiInput>();
+  ++layouts_;
   if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
     const Camera* camera = WorldCamera();
     if (!camera) return;
     // The canvas faces its camera; its elements lie in its plane.
-    GetTransform().SetRotation(camera->GetTransform().Rotation());
+    const Quaternion facing = camera->GetTransform().Rotation();
+    if (GetTransform().Rotation() != facing) GetTransform().SetRotation(facing);
   }
   // Top-down, so that every parent sits where the layout wants it before its children's
   // local positions are worked out.
-  CanvasTree::Walk(
-      *this,
-      [this](SceneObject& object, const Rect& layout,
-             RectTransform* element) -> std::optional<Rect> {
-        if (!element) return layout;
-        const Vector2 pivotPoint = Vector2{layout.x, layout.y} + layout.Size() * element->Pivot();
-        Vector3 world;
-        if (!TryCanvasToWorldPoint(pivotPoint, world)) return std::nullopt;
-        const Transform* parent = object.GetTransform().Parent();
-        element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
-        const Rect shown = element->ShownRect(layout, *this);
-        if (RectCollider* collider = element->FittedCollider()) collider->Fit(*this, shown);
-        return shown;
-      });
+  uint64_t* changes = ui.LayoutChangeCounter();
+  CanvasTree::Walk(*this, [&](SceneObject& object, const Rect& layout, RectTransform* element) {
+    return Place(object, layout, element, changes);
+  });
+  // What the layout itself moved is laid out already.
+  laidOutFor_ = CanvasLayoutKey::Of(*this);
+  laidOutAtChange_ = ui.LayoutChanges();
+}
+
+std::optional<Rect> Canvas::Place(SceneObject& object, const Rect& layout, RectTransform* element,
+                                  uint64_t* changes) {
+  Transform& transform = object.GetTransform();
+  transform.CountChangesIn(changes);
+  if (!element) return layout;
+  const Vector2 pivotPoint = Vector2{layout.x, layout.y} + layout.Size() * element->Pivot();
+  Vector3 world;
+  if (!TryCanvasToWorldPoint(pivotPoint, world)) return std::nullopt;
+  const Transform* parent = transform.Parent();
+  element->FollowLayout(parent ? parent->InverseTransformPoint(world) : world);
+  const Rect shown = element->ShownRect(layout, *this);
+  if (RectCollider* collider = element->FittedCollider()) collider->Fit(*this, shown);
+  // Worked out now, so that the next move from here goes stale, and is counted, even when a
+  // parent without a rectangle of its own is what moves.
+  transform.LocalToWorldMatrix();
+  return shown;
+}
+
+bool Canvas::LayoutStale() const {
+  const UiInput* ui = GetSceneObject().GetWorld().FindService<UiInput>();
+  return !ui || ui->LayoutChanges() != laidOutAtChange_ || CanvasLayoutKey::Of(*this) != laidOutFor_;
 }
 
 void Canvas::OnEnable() {
@@ -157,7 +176,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::AfterUpdate() {
-  SyncTransforms();
+  if (LayoutStale()) SyncTransforms();
 }
 
 void Canvas::Reflect(ClassBuilder<Canvas>& c) {

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/CanvasLayoutKey.h"
 #include "engine/ui/CanvasRenderMode.h"
 
 namespace Engine {
 
 class Camera;
+class RectTransform;
+class SceneObject;
 template <class T>
 class ClassBuilder;
 
@@ -28,7 +34,11 @@ class ClassBuilder;
 // through its camera (the main camera unless one is set).
 //
 // Either way the canvas keeps the transforms of its elements on its plane (see
-// RectTransform) after every frame's updates.
+// RectTransform) after every frame's updates in which anything its layout reads changed:
+// the screen, its camera, its settings, or anything below it (an element's rectangle or
+// transform, a tween or an animation moving one, an object shown or hidden, a text). The
+// engine's setters count those changes (Transform::CountChangesIn), so code that knows
+// nothing of layout takes part; a frame in which none happened lays nothing out.
 class Canvas : public Behaviour {
  public:
   using Super = Behaviour;
@@ -75,8 +85,10 @@ class Canvas : public Behaviour {
   // behind the camera's eye, or on a world-space canvas of no scale.
   bool TryWorldToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const;
 
-  // Places every element's transform on the canvas plane where its layout changed.
+  // Places every element's transform on the canvas plane where its layout changed, now.
   void SyncTransforms();
+  // How many times this canvas has laid itself out.
+  long long Layouts() const { return layouts_; }
 
   static void Reflect(ClassBuilder<Canvas>& c);
 
@@ -93,6 +105,11 @@ class Canvas : public Behaviour {
   bool TryWorldRayToCanvasPoint(const Vector2& pixels, Vector2& canvasPoint) const;
   // World space: the canvas point of a world point, seen straight across the canvas plane.
   bool TryPlanePointToCanvasPoint(const Vector3& world, Vector2& canvasPoint) const;
+  // Whether anything the layout reads changed since it last ran.
+  bool LayoutStale() const;
+  // Lays out one element on the walk, as SyncTransforms does.
+  std::optional<Rect> Place(SceneObject& object, const Rect& layout, RectTransform* element,
+                            uint64_t* changes);
 
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
   float unitsPerPixel = 0.01f;
@@ -100,6 +117,9 @@ class Canvas : public Behaviour {
   float planeDistance = 100.0f;
   Vector2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.0f;
+  CanvasLayoutKey laidOutFor_;
+  uint64_t laidOutAtChange_ = 0;
+  long long layouts_ = 0;
 };
 
 }  // namespace Engine

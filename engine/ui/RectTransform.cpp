@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasNode.h"
@@ -69,6 +70,12 @@ Rect RectTransform::ShownRect(const Rect& layout, const Canvas& canvas) const {
 
 RectCollider* RectTransform::FittedCollider() const {
   return fitted_.Get();
+}
+
+void RectTransform::Change(Vector2& field, const Vector2& value) {
+  if (field == value) return;
+  field = value;
+  GetTransform().CountChange();
 }
 
 void RectTransform::FollowLayout(const Vector3& local) {

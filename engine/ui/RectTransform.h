@@ -32,15 +32,15 @@ class RectTransform final : public Component {
  public:
   using Super = Component;
   Vector2 AnchorMin() const { return anchorMin; }
-  void SetAnchorMin(const Vector2& v) { anchorMin = v; }
+  void SetAnchorMin(const Vector2& v) { Change(anchorMin, v); }
   Vector2 AnchorMax() const { return anchorMax; }
-  void SetAnchorMax(const Vector2& v) { anchorMax = v; }
+  void SetAnchorMax(const Vector2& v) { Change(anchorMax, v); }
   Vector2 Pivot() const { return pivot; }
-  void SetPivot(const Vector2& v) { pivot = v; }
+  void SetPivot(const Vector2& v) { Change(pivot, v); }
   Vector2 AnchoredPosition() const { return anchoredPosition; }
-  void SetAnchoredPosition(const Vector2& v) { anchoredPosition = v; }
+  void SetAnchoredPosition(const Vector2& v) { Change(anchoredPosition, v); }
   Vector2 SizeDelta() const { return sizeDelta; }
-  void SetSizeDelta(const Vector2& v) { sizeDelta = v; }
+  void SetSizeDelta(const Vector2& v) { Change(sizeDelta, v); }
 
   // The element's rectangle in canvas units (origin at the canvas's lower-left corner).
   // Outside any canvas the parent rectangle is empty, at the origin.
@@ -68,6 +68,9 @@ class RectTransform final : public Component {
  private:
   friend class Canvas;
   friend class RectCollider;
+  // Sets a field of the layout, counted as a change of it (Transform::CountChangesIn) when
+  // it is one.
+  void Change(Vector2& field, const Vector2& value);
   // Puts the Transform at `local` unless the layout asked for that place already.
   void FollowLayout(const Vector3& local);
 

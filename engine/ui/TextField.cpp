@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/content/ClassBuilder.h"
+#include "engine/core/Transform.h"
 #include "engine/culture/Strings.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,21 +21,36 @@ void TextField::SetText(std::string value) {
 }
 
 void TextField::SetCount(long long n) {
-  SetFormat(std::move(text), {std::to_string(n)}, n);
+  std::string number = std::to_string(n);
+  if (count_ == n && !made_ && arguments_.size() == 1 && arguments_[0] == number) return;
+  arguments_.assign(1, std::move(number));
+  count_ = n;
+  made_ = false;
+  Changed();
 }
 
 void TextField::SetFormat(std::string format, std::vector<std::string> arguments,
                           std::optional<long long> pluralOf) {
+  if (!made_ && format == text && arguments == arguments_ && pluralOf == count_) return;
   text = std::move(format);
   arguments_ = std::move(arguments);
   count_ = pluralOf;
   made_ = false;
-  shownValid_ = false;
+  Changed();
 }
 
 void TextField::SetMadeText(std::string value) {
-  SetText(std::move(value));
+  if (made_ && value == text) return;
+  text = std::move(value);
+  arguments_.clear();
+  count_.reset();
   made_ = true;
+  Changed();
+}
+
+void TextField::Changed() {
+  shownValid_ = false;
+  GetTransform().CountChange();
 }
 
 const std::string& TextField::Shown() const {

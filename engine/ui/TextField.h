@@ -25,6 +25,8 @@ class TextField final : public Graphic {
   TextField() : Graphic(false) {}
 
   const std::string& Text() const { return text; }
+  // A new text, count, format or made text is counted as a change of the layout
+  // (Transform::CountChangesIn).
   void SetText(std::string value);
   // Shows the text as a format of the number `n` ("{0} coins"), in the plural form the
   // language gives it.
@@ -56,6 +58,9 @@ class TextField final : public Graphic {
   static void Reflect(ClassBuilder<TextField>& c);
 
  private:
+  // What shows is to be made again, and the layout counts a change.
+  void Changed();
+
   std::string text;
   float fontSize = 36.0f;
   TextAlignment alignment = TextAlignment::Center;

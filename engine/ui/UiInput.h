@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/FrameService.h"
@@ -57,6 +58,10 @@ class UiInput final : public WorldService, public FrameService {
   // object's components (CanvasNode): once for each object and again after its components
   // changed, never in a frame in which none did.
   long long ComponentLookups() const { return componentLookups_; }
+  // Where the objects below every canvas count their changes (Transform::CountChangesIn): a
+  // canvas lays out again only once the count moved.
+  uint64_t* LayoutChangeCounter() { return &layoutChanges_; }
+  uint64_t LayoutChanges() const { return layoutChanges_; }
   void CountComponentLookup() { ++componentLookups_; }
 
   void Run(World& world) override;
@@ -70,6 +75,7 @@ class UiInput final : public WorldService, public FrameService {
   Ref<Button> pressed_;  // armed by the last press over a clickable button
   Ref<Slider> dragged_;  // taken by the last press over a draggable slider
   long long componentLookups_ = 0;
+  uint64_t layoutChanges_ = 0;
 };
 
 }  // namespace Engine

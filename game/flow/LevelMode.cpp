@@ -18,6 +18,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelGenerator.h"
 #include "game/flow/Screens.h"
+#include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/DayCardPanel.h"
 #include "game/ui/DayMapPanel.h"
@@ -103,13 +104,27 @@ void LevelMode::OnDestroy() {
   Bus::Unsubscribe<&LevelMode::BackToMapHandler>(*this);
 }
 
+// Every screen a day may show is made before it starts, so that no frame of the day makes one.
+void LevelMode::PrepareScreens() {
+  Tavik::Base::UiManager& ui = Screens();
+  ui.Prepare<PickFlaskOverlay>();
+  ui.Prepare<MixPotionOverlay>();
+  ui.Prepare<CustomerOverlay>();
+  ui.Prepare<OrderOverlay>();
+  ui.Prepare<CurrencyCounterOverlay>();
+  ui.Prepare<GameOverPanel>();
+  ui.Prepare<GameDonePanel>();
+}
+
 void LevelMode::SetupLevel() {
   SetPhase(GameState::Start);
   Screens().ShowPanel<IngamePanel>();
   Level& fab = Generator().GetLevelFab(day);
+  PrepareScreens();
   level = &Engine::Instantiate(fab, &GetTransform(), Engine::Vector3{0, 0, 0},
                                Engine::IdentityRotation());
-  Required(Screens().ShowOverlay<Guide>(), *this, "no Guide").StartDay(level->GetSceneObject(), day == 1);
+  Required(Screens().ShowOverlay<Guide>(), *this, "no Guide")
+      .StartDay(level->GetSceneObject(), day == 1);
   if (Screens().HasScreen<DayCardPanel>()) ShowDayCard();
 }
 

@@ -66,6 +66,7 @@ class LevelMode : public Tavik::Base::GameMode {
   void Update() override;
 
  private:
+  void PrepareScreens();
   void SetupLevel();
   void Restart();
   void LevelDone();

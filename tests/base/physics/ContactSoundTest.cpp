@@ -43,6 +43,7 @@ class ContactSoundTest : public Testing::PhysicsTestWorld {
   // many times a voice started.
   void Listen(int steps) {
     Engine::AudioService& audio = world.Service<Engine::AudioService>();
+    audio.SetCapturing(true);
     loudest = 0;
     starts = 0;
     int playing = 0;

@@ -20,7 +20,9 @@ namespace {
 class CountingPanel : public BasePanel {
  public:
   using Super = BasePanel;
+  CountingPanel() { ++made; }
   int enables = 0;
+  static inline int made = 0;  // every instance, templates and their copies
 
  protected:
   void OnEnable() override { ++enables; }
@@ -175,6 +177,33 @@ TEST_F(UiManagerTest, OverlaysKeepTheirDrawingPlaceUntilPushedToTheFront) {
   ui.HideAllOverlays();
   EXPECT_FALSE(ui.IsOverlayActive<GameOverPanel>());
   EXPECT_TRUE(panel->GetSceneObject().ActiveSelf());
+}
+
+// A day's start makes its screens before the day: each sleeps, hidden, until its first show,
+// which only moves it into place, drawn where a screen made then would be.
+TEST_F(UiManagerTest, APreparedScreenSleepsUntilShownAndIsShownWhereANewOneWouldBe) {
+  UiManager& ui = MakeManager();
+  auto* over = ui.ShowOverlay<GameOverPanel>();
+  const int before = CountingPanel::made;
+  ui.Prepare<HandOverlay>();
+  ui.Prepare<IngamePanel>();
+  ui.Prepare<IngamePanel>();  // once is enough
+  ui.Prepare<GameOverPanel>();  // made already: nothing more
+  Step();
+  EXPECT_EQ(ui.GetOverlay<HandOverlay>(), nullptr) << "not shown yet";
+  EXPECT_EQ(CountingPanel::made, before + 2);
+
+  auto* hand = ui.ShowOverlay<HandOverlay>();
+  auto* ingame = ui.ShowPanel<IngamePanel>();
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(ingame, nullptr);
+  EXPECT_EQ(CountingPanel::made, before + 2) << "the first shows make nothing";
+  EXPECT_EQ(hand->enables, 1);
+  EXPECT_EQ(ingame->enables, 1);
+  EXPECT_EQ(hand->GetTransform().Parent(), &ui.GetTransform());
+  EXPECT_GT(SiblingIndex(hand), SiblingIndex(over)) << "in front, as one made now";
+  EXPECT_EQ(SiblingIndex(ingame), 0);
+  EXPECT_EQ(ui.ShowOverlay<HandOverlay>(), hand);
 }
 
 TEST_F(UiManagerTest, CurrentPanelLookupsByExactOrDerivedClass) {

@@ -31,7 +31,11 @@ using Testing::TempDataDir;
 
 class AudioServiceTest : public Testing::TestWorld {
  protected:
-  AudioServiceTest() { Engine::RegisterEngineTypes(); }
+  // These tests listen to what the frames mix.
+  AudioServiceTest() {
+    Engine::RegisterEngineTypes();
+    Audio().SetCapturing(true);
+  }
 
   // A clip of a tone `seconds` long, read from a WAV file like any other.
   SoundClip& Clip(double seconds, const std::string& name = "Tone") {
@@ -72,6 +76,18 @@ TEST_F(AudioServiceTest, AFrameMixesItsShareOfSamplesAndAClipIsHeardUntilItEnds)
   StepFor(0.25);
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_EQ(Heard(), 0);
+}
+
+// A frame nobody listens to mixes nothing, and its voices end all the same.
+TEST_F(AudioServiceTest, WithoutACaptureAFrameMixesNothingAndItsClipsStillEnd) {
+  Audio().SetCapturing(false);
+  SoundPlayer& player = Player(Clip(0.2));
+  player.Play();
+  Step();
+  EXPECT_TRUE(Audio().FrameSamples().empty());
+  EXPECT_TRUE(player.IsPlaying());
+  StepFor(0.25);
+  EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(AudioServiceTest, PitchSetsHowLongAClipLastsAndALoopPlaysOnUntilStopped) {
@@ -223,6 +239,7 @@ TEST_F(AudioServiceTest, TheSwitchesSilenceAndStillTheDeviceAndSurviveARestart) 
   restarted.MakeCurrent();
   Engine::Application::SetPersistentDataPath(data.Path());
   auto& audio = restarted.Service<AudioService>();
+  audio.SetCapturing(true);
   audio.LoadSettings();
   EXPECT_FALSE(audio.SoundOn());
   EXPECT_FALSE(audio.VibrationOn());

@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-using Testing::FormsEntry;
-using Testing::TextEntry;
+using ::Testing::FormsEntry;
+using ::Testing::TextEntry;
 
 // Tables for "{0} coins" and a plain text in the five shipped languages; German lacks the
 // plain text.

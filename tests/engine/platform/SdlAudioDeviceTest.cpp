@@ -18,7 +18,7 @@ class SdlAudioDeviceTest : public Testing::TestWorld {
 };
 
 // SDL's dummy driver is a device that plays into nothing; an unknown driver is a machine
-// without sound. Neither fails the game, and without a device the world mixes its frames.
+// without sound. Neither fails the game, and without a device a capture mixes the frames.
 TEST_F(SdlAudioDeviceTest, OpensWhereADriverExistsAndOtherwiseLeavesTheWorldMixing) {
   struct Case {
     const char* driver;
@@ -33,10 +33,12 @@ TEST_F(SdlAudioDeviceTest, OpensWhereADriverExistsAndOtherwiseLeavesTheWorldMixi
       EXPECT_EQ(device.IsOpen(), c.opens);
       EXPECT_EQ(audio.DeviceAttached(), c.opens);
       device.SetPaused(true);
+      EXPECT_EQ(audio.SetCapturing(true), !c.opens);
       Step();
       EXPECT_EQ(audio.FrameSamples().empty(), c.opens);
     }
     EXPECT_FALSE(audio.DeviceAttached());
+    EXPECT_TRUE(audio.SetCapturing(true));
     Step();
     EXPECT_FALSE(audio.FrameSamples().empty());
   }

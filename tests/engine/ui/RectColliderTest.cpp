@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Ray.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "testkit/AllocationCount.h"
 #include "tests/support/MathExpectations.h"
 
 namespace {
@@ -108,6 +109,27 @@ TEST_F(RectColliderTest, FollowsTheElementWhereCodeMovesItAndThroughAScaledParen
   Testing::ExpectNear(
       counter->GetComponent<Engine::BoxCollider>()->Size() * 2.0f,
       counter->GetComponent<Engine::BoxCollider>()->Size() * counter->GetTransform().LossyScale());
+}
+
+// A box refitted to a new size keeps its Bullet shape and object: the refit of a screen turned
+// or resized takes nothing from the heap, solid or trigger, and the box still covers the
+// element.
+TEST_F(RectColliderTest, ARefitResizesTheBoxInPlaceWithoutTakingFromTheHeap) {
+  for (const bool trigger : {false, true}) {
+    SCOPED_TRACE(trigger ? "trigger" : "solid");
+    counter->GetComponent<Engine::BoxCollider>()->SetIsTrigger(trigger);
+    for (int warm = 0; warm < 2; ++warm) {
+      Engine::Screen::SetSize(1080, 1920);
+      Settle();
+      Engine::Screen::SetSize(1200, 1600);
+      Settle();
+    }
+    const long long before = Bench::AllocationCount();
+    Engine::Screen::SetSize(1080, 2520);
+    Settle();
+    EXPECT_EQ(Bench::AllocationCount() - before, 0);
+    ExpectCoversDrawnRect("refitted");
+  }
 }
 
 }  // namespace

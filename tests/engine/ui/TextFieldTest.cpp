@@ -5,19 +5,21 @@
 #include "engine/culture/Culture.h"
 #include "engine/culture/Strings.h"
 #include "tests/support/StringEntries.h"
+#include "tests/support/TestWorld.h"
 
 namespace Engine {
 namespace {
 
-using Testing::FormsEntry;
-using Testing::TextEntry;
+using ::Testing::FormsEntry;
+using ::Testing::TextEntry;
 
 // A day's title with its name, coins against a goal, and a short word, in English, German
 // and Russian.
-class TextFieldTest : public ::testing::Test {
+class TextFieldTest : public ::Testing::TestWorld {
  protected:
   using C = PluralCategory;
   void SetUp() override {
+    ::Testing::TestWorld::SetUp();
     std::map<std::string, Strings::Table> tables;
     tables["en"] = {{"Day {0}: {1}", TextEntry("Day {0}: {1}")},
                     {"Full Moon", TextEntry("Full Moon")},
@@ -39,8 +41,9 @@ class TextFieldTest : public ::testing::Test {
     Strings::SetTables({});
     Strings::UseLanguage(Strings::kEnglish);
     Culture::UseUsersLanguage();
+    ::Testing::TestWorld::TearDown();
   }
-  TextField field;
+  TextField& field = Create("Words").AddComponent<TextField>();
 };
 
 TEST_F(TextFieldTest, AFormatTakesTheFormOfTheNumberItIsToldAndShowsItsNamesInTheLanguage) {

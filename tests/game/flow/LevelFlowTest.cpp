@@ -394,6 +394,7 @@ TEST_F(LevelFlowTest, EnteringTheModeAdaptsEveryCameraToThePortraitScreenOnce) {
 TEST_F(LevelFlowTest, TheCauldronSplashIsHeardInTheFrameAnIngredientLands) {
   // The frames' mixes, as the tests' content binds the splash to the cauldron taking a herb.
   Engine::AudioService& audio = world.Service<Engine::AudioService>();
+  audio.SetCapturing(true);
   const auto loudest = [&] {
     int peak = 0;
     for (int16_t sample : audio.FrameSamples())
