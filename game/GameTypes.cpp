@@ -2,11 +2,6 @@
 
 #include "base/BaseTypes.h"
 #include "engine/content/ClassBuilder.h"
-#include "game/core/GameState.h"
-#include "game/core/GameStateValue.h"
-#include "game/core/GameStateValueListener.h"
-#include "game/flow/LoadScene.h"
-#include "game/save/SaveTypes.h"
 #include "game/brewing/ActiveFlaskAnimator.h"
 #include "game/brewing/Cauldron.h"
 #include "game/brewing/Flask.h"
@@ -14,6 +9,10 @@
 #include "game/brewing/Ingredient.h"
 #include "game/brewing/IngredientEffect.h"
 #include "game/brewing/MagicType.h"
+#include "game/core/GameState.h"
+#include "game/core/GameStateValue.h"
+#include "game/core/GameStateValueListener.h"
+#include "game/core/LabelVars.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerReaction.h"
 #include "game/customers/FloatAwayReaction.h"
@@ -26,10 +25,10 @@
 #include "game/customers/OrderDataSymbols.h"
 #include "game/customers/OrderDataText.h"
 #include "game/flow/GameplayVars.h"
-#include "game/core/LabelVars.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelGenerator.h"
 #include "game/flow/LevelMode.h"
+#include "game/flow/LoadScene.h"
 #include "game/flow/Main.h"
 #include "game/flow/MixingInput.h"
 #include "game/flow/PickFlaskInput.h"
@@ -38,6 +37,7 @@
 #include "game/label/Label.h"
 #include "game/label/LabelContent.h"
 #include "game/label/WorldLabel.h"
+#include "game/save/SaveTypes.h"
 #include "game/ui/CurrencyCounter.h"
 #include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/CurrencyExplosion.h"
@@ -46,15 +46,16 @@
 #include "game/ui/DayMapPanel.h"
 #include "game/ui/DayMeter.h"
 #include "game/ui/DayTile.h"
+#include "game/ui/DayWords.h"
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/Guide.h"
-#include "game/ui/OrderCopy.h"
 #include "game/ui/HandOverlay.h"
 #include "game/ui/IngamePanel.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MixPotionOverlay.h"
+#include "game/ui/OrderCopy.h"
 #include "game/ui/OrderOverlay.h"
 #include "game/ui/OrderOverlayInstance.h"
 #include "game/ui/OrderOverlayInstanceBase.h"
@@ -119,6 +120,7 @@ void RegisterGameTypes() {
   Engine::RegisterClass<OrderCopy>();
   Engine::RegisterClass<GameOverPanel>();
   Engine::RegisterClass<GameDonePanel>();
+  Engine::RegisterClass<DayWords>();
   Engine::RegisterClass<DayCardPanel>();
   Engine::RegisterClass<DayTile>();
   Engine::RegisterClass<DayMapPanel>();

@@ -60,9 +60,8 @@ std::string Strings::ServingLanguage(std::string_view tag) {
   for (std::string_view candidate : {tag, tag.substr(0, tag.find('-'))}) {
     const auto found = std::find_if(state.tables.begin(), state.tables.end(), [&](const auto& t) {
       return t.first.size() == candidate.size() &&
-             std::equal(t.first.begin(), t.first.end(), candidate.begin(), [](char a, char b) {
-               return (a | 0x20) == (b | 0x20);
-             });
+             std::equal(t.first.begin(), t.first.end(), candidate.begin(),
+                        [](char a, char b) { return (a | 0x20) == (b | 0x20); });
     });
     if (found != state.tables.end()) return found->first;
   }
@@ -109,11 +108,17 @@ std::string_view Strings::Text(std::string_view key) {
 }
 
 std::string Strings::Count(std::string_view key, long long n) {
-  const Entry* entry = Find(key);
   const std::string number = std::to_string(n);
+  const std::string_view args[] = {number};
+  return Plural(key, n, args);
+}
+
+std::string Strings::Plural(std::string_view key, long long n,
+                            std::span<const std::string_view> args) {
+  const Entry* entry = Find(key);
   const std::string_view form =
       entry ? std::string_view(entry->Form(Culture::Plural(static_cast<double>(n)))) : key;
-  return Fill(form, {number});
+  return Fill(form, args);
 }
 
 std::string Strings::Format(std::string_view key, std::initializer_list<std::string_view> args) {
@@ -121,13 +126,17 @@ std::string Strings::Format(std::string_view key, std::initializer_list<std::str
 }
 
 std::string Strings::Fill(std::string_view form, std::initializer_list<std::string_view> args) {
+  return Fill(form, std::span<const std::string_view>(args.begin(), args.size()));
+}
+
+std::string Strings::Fill(std::string_view form, std::span<const std::string_view> args) {
   std::string filled;
   filled.reserve(form.size());
   for (size_t at = 0; at < form.size(); ++at) {
     // "{i}" with a single digit i names an argument; anything else is the text's own.
     if (form[at] == '{' && at + 2 < form.size() && form[at + 2] == '}' && form[at + 1] >= '0' &&
         form[at + 1] <= '9' && static_cast<size_t>(form[at + 1] - '0') < args.size()) {
-      filled += *(args.begin() + (form[at + 1] - '0'));
+      filled += args[static_cast<size_t>(form[at + 1] - '0')];
       at += 2;
     } else {
       filled += form[at];

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,8 +67,13 @@ class Strings {
   static std::string Count(std::string_view key, long long n);
   // A format with each "{i}" replaced by the i-th argument.
   static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
+  // A format's form for the number `n`, with each "{i}" replaced by the i-th argument: for a
+  // text with more numbers than one ("{0} / {1} coins" takes the form of its goal).
+  static std::string Plural(std::string_view key, long long n,
+                            std::span<const std::string_view> args);
   // Puts the arguments into an already chosen form.
   static std::string Fill(std::string_view form, std::initializer_list<std::string_view> args);
+  static std::string Fill(std::string_view form, std::span<const std::string_view> args);
 
  private:
   struct State;

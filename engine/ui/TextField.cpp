@@ -1,8 +1,8 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/content/ClassBuilder.h"
-#include "engine/culture/Strings.h"
 #include "engine/core/Transform.h"
+#include "engine/culture/Strings.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -17,26 +17,56 @@ bool StartsCharacter(char byte) {
 }  // namespace
 
 void TextField::SetText(std::string value) {
-  if (value == text && !count_) return;
-  text = std::move(value);
-  count_.reset();
-  shownValid_ = false;
-  GetTransform().CountChange();
+  SetFormat(std::move(value), {});
 }
 
 void TextField::SetCount(long long n) {
-  if (count_ == n) return;
+  std::string number = std::to_string(n);
+  if (count_ == n && !made_ && arguments_.size() == 1 && arguments_[0] == number) return;
+  arguments_.assign(1, std::move(number));
   count_ = n;
+  made_ = false;
+  Changed();
+}
+
+void TextField::SetFormat(std::string format, std::vector<std::string> arguments,
+                          std::optional<long long> pluralOf) {
+  if (!made_ && format == text && arguments == arguments_ && pluralOf == count_) return;
+  text = std::move(format);
+  arguments_ = std::move(arguments);
+  count_ = pluralOf;
+  made_ = false;
+  Changed();
+}
+
+void TextField::SetMadeText(std::string value) {
+  if (made_ && value == text) return;
+  text = std::move(value);
+  arguments_.clear();
+  count_.reset();
+  made_ = true;
+  Changed();
+}
+
+void TextField::Changed() {
   shownValid_ = false;
   GetTransform().CountChange();
 }
 
 const std::string& TextField::Shown() const {
   if (shownValid_ && shownGeneration_ == Strings::Generation()) return shown_;
-  if (count_)
-    shown_ = Strings::Count(text, *count_);
-  else
+  if (made_) {
+    shown_ = text;
+  } else if (arguments_.empty() && !count_) {
     shown_ = Strings::Text(text);
+  } else {
+    std::vector<std::string_view> shownArguments;
+    shownArguments.reserve(arguments_.size());
+    for (const std::string& argument : arguments_)
+      shownArguments.push_back(Strings::Text(argument));
+    shown_ = count_ ? Strings::Plural(text, *count_, shownArguments)
+                    : Strings::Fill(Strings::Text(text), shownArguments);
+  }
   shownValid_ = true;
   shownGeneration_ = Strings::Generation();
   return shown_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAlignment.h"
@@ -24,11 +25,21 @@ class TextField final : public Graphic {
   TextField() : Graphic(false) {}
 
   const std::string& Text() const { return text; }
-  // A new text or count is counted as a change of the layout (Transform::CountChangesIn).
+  // A new text, count, format or made text is counted as a change of the layout
+  // (Transform::CountChangesIn).
   void SetText(std::string value);
   // Shows the text as a format of the number `n` ("{0} coins"), in the plural form the
   // language gives it.
   void SetCount(long long n);
+  // Shows `format` (a key of the tables) with "{i}" standing for the i-th argument, each
+  // argument shown in the language in use too (a day's name is given as its key; a number is
+  // no key and reads as itself); with `pluralOf`, in the plural form the language gives that
+  // number. It is made again when the language changes, as a plain text is.
+  void SetFormat(std::string format, std::vector<std::string> arguments,
+                 std::optional<long long> pluralOf = std::nullopt);
+  // Shows a text already made for the player (a number, a text built from translated parts)
+  // as it is, never looked up in the tables.
+  void SetMadeText(std::string value);
   // What the player reads: made again only when the text, its count, the language or the
   // tables change, so drawing it allocates nothing.
   const std::string& Shown() const;
@@ -47,11 +58,16 @@ class TextField final : public Graphic {
   static void Reflect(ClassBuilder<TextField>& c);
 
  private:
+  // What shows is to be made again, and the layout counts a change.
+  void Changed();
+
   std::string text;
   float fontSize = 36.0f;
   TextAlignment alignment = TextAlignment::Center;
   int visibleCharacters = -1;
   std::optional<long long> count_;
+  std::vector<std::string> arguments_;
+  bool made_ = false;
   mutable std::string shown_;
   mutable bool shownValid_ = false;
   mutable uint32_t shownGeneration_ = 0;

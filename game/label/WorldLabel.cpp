@@ -37,7 +37,7 @@ void WorldLabel::Clear() {
 
 void WorldLabel::SetContentCount(int32_t current, int32_t max) {
   contentCounter->GetSceneObject().SetActive(true);
-  contentCounter->SetText(std::to_string(current) + "/" + std::to_string(max));
+  contentCounter->SetMadeText(std::to_string(current) + "/" + std::to_string(max));
 }
 
 void WorldLabel::HideContentCount() {

@@ -40,7 +40,7 @@ void CurrencyCounter::Wake() {
 
 void CurrencyCounter::SetValue(int32_t value) {
   cachedCoins = value;
-  text->SetText(std::to_string(value));
+  text->SetMadeText(std::to_string(value));
 }
 
 void CurrencyCounter::RewardCoins(const Engine::Vector3& position, int32_t coinCount) {

@@ -3,13 +3,13 @@
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Time.h"
 #include "game/core/Required.h"
-#include "game/ui/CoinWords.h"
 
 void DayCardPanel::Reflect(Engine::ClassBuilder<DayCardPanel>& c) {
   c.Field("startButton", &DayCardPanel::startButton)
       .Field("title", &DayCardPanel::title)
       .Field("goal", &DayCardPanel::goal)
-      .Field("customers", &DayCardPanel::customers);
+      .Field("customers", &DayCardPanel::customers)
+      .Field("dayWords", &DayCardPanel::dayWords);
 }
 
 void DayCardPanel::Wake() {
@@ -25,12 +25,10 @@ void DayCardPanel::OnEnable() {
 
 void DayCardPanel::ShowDay(int32_t day, const std::string& name, int32_t coinGoal,
                            int32_t customerCount) {
-  Required(title, *this, "no title").SetText(CoinWords::DayTitle(day, name));
-  Required(goal, *this, "no goal")
-      .SetText(coinGoal > 0 ? "Goal: " + std::to_string(coinGoal) + " coins" : "No coin goal");
-  Required(customers, *this, "no customers")
-      .SetText(std::to_string(customerCount) + (customerCount == 1 ? " customer" : " customers") +
-               " to serve");
+  const DayWords& words = Required(dayWords, *this, "no dayWords");
+  words.ShowTitle(Required(title, *this, "no title"), day, name);
+  words.ShowGoal(Required(goal, *this, "no goal"), coinGoal);
+  words.ShowCustomersToServe(Required(customers, *this, "no customers"), customerCount);
 }
 
 void DayCardPanel::Update() {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/ui/DayWords.h"
 
 // The card shown before a day's first customer: which day it is, its goal and how many
 // customers come. A tap anywhere on it (its start button covers it), or its time on show in
@@ -38,6 +39,7 @@ class DayCardPanel final : public Tavik::Base::BasePanel {
   Engine::Ref<Engine::TextField> title;
   Engine::Ref<Engine::TextField> goal;
   Engine::Ref<Engine::TextField> customers;
+  Engine::Ref<DayWords> dayWords;
   Engine::Event<> start;
   float shownFor = 0.0f;
   bool started = false;

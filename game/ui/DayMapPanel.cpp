@@ -2,24 +2,24 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "game/core/Required.h"
-#include "game/ui/CoinWords.h"
 
 void DayMapPanel::Reflect(Engine::ClassBuilder<DayMapPanel>& c) {
   c.Field("tiles", &DayMapPanel::tiles)
       .Field("nextDayButton", &DayMapPanel::nextDayButton)
-      .Field("nextDayLabel", &DayMapPanel::nextDayLabel);
+      .Field("nextDayLabel", &DayMapPanel::nextDayLabel)
+      .Field("dayWords", &DayMapPanel::dayWords);
 }
 
 void DayMapPanel::Wake() {
   for (size_t i = 0; i < tiles.size(); ++i) {
     const int32_t day = static_cast<int32_t>(i) + 1;
-    Required(tiles[i], *this, "an empty entry in tiles")
-        .OnChosen()
-        .AddListener(*this, [this, day] { Choose(day); });
+    Required(tiles[i], *this, "an empty entry in tiles").OnChosen().AddListener(*this, [this, day] {
+      Choose(day);
+    });
   }
-  Required(nextDayButton, *this, "no nextDayButton")
-      .OnClick()
-      .AddListener(*this, [this] { Choose(nextDay); });
+  Required(nextDayButton, *this, "no nextDayButton").OnClick().AddListener(*this, [this] {
+    Choose(nextDay);
+  });
 }
 
 void DayMapPanel::ShowDay(int32_t day, int32_t stars, bool open) {
@@ -34,8 +34,8 @@ void DayMapPanel::HideDaysAfter(int32_t lastDay) {
 
 void DayMapPanel::ShowNextDay(int32_t day, const std::string& name) {
   nextDay = day;
-  Required(nextDayLabel, *this, "no nextDayLabel")
-      .SetText("Play " + CoinWords::DayTitle(day, name));
+  Required(dayWords, *this, "no dayWords")
+      .ShowPlay(Required(nextDayLabel, *this, "no nextDayLabel"), day, name);
 }
 
 const DayTile* DayMapPanel::Tile(int32_t day) const {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/ui/DayTile.h"
+#include "game/ui/DayWords.h"
 
 // The map of days: a tile for each day of the list in order, with its stars, and a button for
 // the day the player has reached. OnChosen is raised when a day is chosen, by its tile or by
@@ -43,6 +44,7 @@ class DayMapPanel final : public Tavik::Base::BasePanel {
   std::vector<Engine::Ref<DayTile>> tiles;  // day 1 first
   Engine::Ref<Engine::Button> nextDayButton;
   Engine::Ref<Engine::TextField> nextDayLabel;
+  Engine::Ref<DayWords> dayWords;
   Engine::Event<> chosenEvent;
   int32_t nextDay = 1;
   int32_t chosen = 0;

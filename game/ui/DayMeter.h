@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
+#include "game/ui/DayWords.h"
 
 // The day's meter beside the coin counter: the coins promised so far against the day's goal,
 // as words and as a bar filling towards it, and the customers still to serve. Its words are
@@ -22,6 +23,7 @@ class DayMeter final : public Engine::Behaviour {
  private:
   Engine::Ref<Engine::TextField> coinsText;
   Engine::Ref<Engine::TextField> customersText;
+  Engine::Ref<DayWords> dayWords;
   Engine::Ref<Engine::Image> bar;
   int32_t shownCoins = -1;
   int32_t shownGoal = -1;

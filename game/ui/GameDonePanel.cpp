@@ -2,18 +2,20 @@
 
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Time.h"
-#include "game/ui/CoinWords.h"
+#include "game/core/Required.h"
 
 void GameDonePanel::Reflect(Engine::ClassBuilder<GameDonePanel>& c) {
   c.Field("nextButton", &GameDonePanel::nextButton)
       .Field("coinsText", &GameDonePanel::coinsText)
+      .Field("dayWords", &GameDonePanel::dayWords)
       .Field("words", &GameDonePanel::words)
       .Field("celebrationWords", &GameDonePanel::celebrationWords)
       .Field("starIcons", &GameDonePanel::starIcons);
 }
 
 void GameDonePanel::ShowResult(int32_t coins, int32_t coinGoal, int32_t stars, bool celebrate) {
-  if (Engine::TextField* text = coinsText.Get()) text->SetText(CoinWords::AgainstGoal(coins, coinGoal));
+  if (Engine::TextField* text = coinsText.Get())
+    Required(dayWords, *this, "no dayWords").ShowCoins(*text, coins, coinGoal);
   if (Engine::SceneObject* usual = words.Get()) usual->SetActive(!celebrate);
   if (Engine::SceneObject* party = celebrationWords.Get()) party->SetActive(celebrate);
   starsWon = stars;

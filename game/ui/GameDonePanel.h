@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/ui/DayWords.h"
 
 // The panel for a level that is won: the level mode listens to its next button's click to
 // set up the next level. It shows the coins against the goal and counts the stars won up one
@@ -40,6 +41,7 @@ class GameDonePanel final : public Tavik::Base::BasePanel {
 
   Engine::Ref<Engine::Button> nextButton;
   Engine::Ref<Engine::TextField> coinsText;
+  Engine::Ref<DayWords> dayWords;
   Engine::Ref<Engine::SceneObject> words;
   Engine::Ref<Engine::SceneObject> celebrationWords;
   std::vector<Engine::Ref<Engine::SceneObject>> starIcons;  // the first, second and third

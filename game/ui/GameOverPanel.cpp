@@ -1,14 +1,15 @@
 #include "game/ui/GameOverPanel.h"
 
 #include "engine/content/ClassBuilder.h"
-#include "game/ui/CoinWords.h"
+#include "game/core/Required.h"
 
 void GameOverPanel::Reflect(Engine::ClassBuilder<GameOverPanel>& c) {
   c.Field("retryButton", &GameOverPanel::retryButton)
       .Field("coinsShortWords", &GameOverPanel::coinsShortWords)
       .Field("outOfIngredientsWords", &GameOverPanel::outOfIngredientsWords)
       .Field("dayOverWords", &GameOverPanel::dayOverWords)
-      .Field("coinsText", &GameOverPanel::coinsText);
+      .Field("coinsText", &GameOverPanel::coinsText)
+      .Field("dayWords", &GameOverPanel::dayWords);
 }
 
 void GameOverPanel::ShowWhy(Why why) const {
@@ -21,5 +22,8 @@ void GameOverPanel::ShowWhy(Why why) const {
 void GameOverPanel::ShowCoins(int32_t coins, int32_t coinGoal) const {
   Engine::TextField* text = coinsText.Get();
   if (!text) return;
-  text->SetText(coins > 0 || coinGoal > 0 ? CoinWords::AgainstGoal(coins, coinGoal) : "");
+  if (coins > 0 || coinGoal > 0)
+    Required(dayWords, *this, "no dayWords").ShowCoins(*text, coins, coinGoal);
+  else
+    text->SetText("");
 }

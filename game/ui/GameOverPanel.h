@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/ui/DayWords.h"
 
 // The panel shown when the game is over: the level mode listens to its retry button's
 // click to build the level again, and has it say why the attempt ended, each reason being
@@ -38,4 +39,5 @@ class GameOverPanel final : public Tavik::Base::BasePanel {
   Engine::Ref<Engine::SceneObject> outOfIngredientsWords;
   Engine::Ref<Engine::SceneObject> dayOverWords;
   Engine::Ref<Engine::TextField> coinsText;
+  Engine::Ref<DayWords> dayWords;
 };

@@ -108,6 +108,7 @@ def main():
         {"type": "LevelGenerator", "name": "Levels", "levels": [template(name) for name in days.DAYS]},
         {"type": "UiElementsCollection", "name": "ShopScreens",
          "panels": [template(name) for name in screens.SCREENS] + [template("DayMapPanel")]},
+        screens.day_words(),
     ])
     write("templates/input/PickFlask.json", obj("PickFlask", [
         comp("PickFlaskInput"), comp("TouchSelector", layerMask=[shop.FLASK_LAYER])]))

@@ -21,6 +21,20 @@ BLUE_DEEP = "#3D6A91"
 UI_LAYER = 5  # the canvas's layer, which coin particles hit
 
 
+# How a day, its goal, its coins and its customers are put in words, one asset for every
+# screen that tells them; each wording is a format of the string tables.
+DAY_WORDS = asset("DayWords")
+
+
+def day_words():
+    return {"type": "DayWords", "name": "DayWords",
+            "dayTitle": "Day {0}", "namedDayTitle": "Day {0}: {1}",
+            "playDay": "Play Day {0}", "playNamedDay": "Play Day {0}: {1}",
+            "coins": "{0} coins", "coinsAgainstGoal": "{0} / {1} coins",
+            "goal": "Goal: {0} coins", "noGoal": "No coin goal",
+            "customersToServe": "{0} customers to serve", "customersLeft": "{0} customers left"}
+
+
 def image(name, rect_, colour="#FFFFFF", picture=None, children=(), active=None, extra=(), **fields):
     image_fields = {"color": colour, "raycastTarget": False, **fields}
     if picture:
@@ -171,7 +185,7 @@ def game_over_panel():
                             "coinsShortWords": at("GameOverPanel/Safe/Words"),
                             "outOfIngredientsWords": at("GameOverPanel/Safe/OutOfIngredients"),
                             "dayOverWords": at("GameOverPanel/Safe/DayOver"),
-                            "coinsText": at("GameOverPanel/Safe/Coins")}, [
+                            "coinsText": at("GameOverPanel/Safe/Coins"), "dayWords": DAY_WORDS}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
         image("Badge", rect(pos=(0, 380), size=(200, 200)), picture="FlaskSymbol"),
         text("Title", rect(pos=(0, 230), size=(840, 110)), "Shop closed!", 92),
@@ -189,7 +203,7 @@ def game_done_panel():
     safe = "GameDonePanel/Safe/"
     places = [(-220, 370, 150), (0, 400, 190), (220, 370, 150)]
     return backdrop_screen("GameDonePanel", image("Dim", FULL, "#1A0F08B8"),
-                           {"nextButton": at(safe + "Next"), "coinsText": at(safe + "Coins"),
+                           {"nextButton": at(safe + "Next"), "coinsText": at(safe + "Coins"), "dayWords": DAY_WORDS,
                             "words": at(safe + "Words"), "celebrationWords": at(safe + "Celebration"),
                             "starIcons": [at(safe + "Star" + str(i)) for i in range(3)]}, [
         image("Card", rect(pos=(0, 120), size=(900, 760)), CREAM, "CardShape"),
@@ -212,13 +226,14 @@ def day_card_panel():
     safe = "DayCardPanel/Safe/"
     return backdrop_screen("DayCardPanel", image("Dim", FULL, "#1A0F08A0"),
                            {"startButton": at(safe + "Start"), "title": at(safe + "Start/Card/Title"),
-                            "goal": at(safe + "Start/Card/Goal"), "customers": at(safe + "Start/Card/Customers")}, [
+                            "goal": at(safe + "Start/Card/Goal"), "customers": at(safe + "Start/Card/Customers"),
+                            "dayWords": DAY_WORDS}, [
         obj("Start", [FULL, comp("Image", color="#FFFFFF00"),
                       comp("Button", onClick=[call(safe + "Start", "SoundPlayer.PlayOneShot")]),
                       sound("ButtonTapSound", oneShotsOutlive=True)], [
             image("Card", rect(pos=(0, 60), size=(900, 640)), CREAM, "CardShape", [
                 image("Badge", rect((0.5, 1), pos=(0, -130), size=(160, 160)), picture="FlaskSymbol"),
-                text("Title", rect((0.5, 1), pos=(0, -290), size=(840, 120)), "Day 1", 76),
+                text("Title", rect((0.5, 1), pos=(0, -290), size=(840, 120)), "", 76),
                 text("Goal", rect((0.5, 1), pos=(0, -400), size=(840, 80)), "", 56, ORANGE_DARK),
                 text("Customers", rect((0.5, 1), pos=(0, -480), size=(840, 70)), "", 48),
                 text("Tap", rect((0.5, 0), pos=(0, 60), size=(840, 60)), "Tap to open the shop", 40, DARK),
@@ -257,11 +272,12 @@ def day_map_panel(days):
                       -MAP_TILE / 2 - (d // MAP_COLUMNS) * MAP_STEP) for d in range(days)]
     return backdrop_screen("DayMapPanel", image("Backdrop", FULL, "#2A1A10"),
                            {"tiles": [at(safe + "Days/Day" + str(d)) for d in range(days)],
-                            "nextDayButton": at(safe + "Next"), "nextDayLabel": at(safe + "Next/Label")}, [
+                            "nextDayButton": at(safe + "Next"), "nextDayLabel": at(safe + "Next/Label"),
+                            "dayWords": DAY_WORDS}, [
         text("Title", top(-60, (1000, 100)), "The days of the shop", 70, "#FFE8B0"),
         # From 120 below the safe area's top to 210 above its bottom.
         obj("Days", [rect((0, 0), (1, 1), pos=(0, 45), size=(0, -330))], tiles),
-        button(safe + "Next", bottom(100, (960, 160)), GREEN_DEEP, "Play Day 1"),
+        button(safe + "Next", bottom(100, (960, 160)), GREEN_DEEP, ""),
     ])
 
 
@@ -278,12 +294,12 @@ def day_meter():
     """The coins against the day's goal and the customers left, at the left of the top bar, on a
     backing of its own so that it reads as well over the shop when the bar gives way."""
     return image("Meter", rect((0, 1), pos=(300, -80), size=(540, 140)), "#2A1A10F0", "BannerShape", [
-        text("Coins", rect((0, 0.5), (1, 1), pos=(0, -4), size=(-60, -8)), "0 / 0 coins", 46, LIGHT, "Left"),
+        text("Coins", rect((0, 0.5), (1, 1), pos=(0, -4), size=(-60, -8)), "", 46, LIGHT, "Left"),
         image("Track", rect((0, 0.5), (1, 0.5), pos=(0, -12), size=(-60, 14)), "#5A3A24", "ButtonShape", [
             image("Fill", rect((0, 0), (1, 1), size=(0, 0)), GOLD, "ButtonShape", imageType="Filled",
                   fillMethod="Horizontal", fillAmount=0)]),
         text("Customers", rect((0, 0), (1, 0.5), pos=(0, -18), size=(-60, -20)), "", 40, LIGHT, "Left"),
-    ], extra=[comp("DayMeter", coinsText=at(METER + "/Coins"), customersText=at(METER + "/Customers"),
+    ], extra=[comp("DayMeter", dayWords=DAY_WORDS, coinsText=at(METER + "/Coins"), customersText=at(METER + "/Customers"),
                    bar=at(METER + "/Track/Fill"))])
 
 

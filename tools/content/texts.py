@@ -15,6 +15,8 @@ PLAYER_TEXTS = {
     "OrderDataText": ("ask",),
     "MagicType": ("title",),
     "Level": ("dayName",),
+    "DayWords": ("dayTitle", "namedDayTitle", "playDay", "playNamedDay", "coins", "coinsAgainstGoal", "goal",
+                 "noGoal", "customersToServe", "customersLeft"),
 }
 
 

@@ -3,23 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/culture/Culture.h"
+#include "tests/support/StringEntries.h"
 
 namespace Engine {
 namespace {
 
-Strings::Entry Text(const std::string& text) {
-  Strings::Entry entry;
-  entry.forms[static_cast<size_t>(PluralCategory::Other)] = text;
-  return entry;
-}
-
-Strings::Entry Forms(std::initializer_list<std::pair<PluralCategory, std::string>> forms) {
-  Strings::Entry entry;
-  entry.plural = true;
-  for (const auto& [category, form] : forms)
-    entry.forms[static_cast<size_t>(category)] = form;
-  return entry;
-}
+using ::Testing::FormsEntry;
+using ::Testing::TextEntry;
 
 // Tables for "{0} coins" and a plain text in the five shipped languages; German lacks the
 // plain text.
@@ -28,18 +18,18 @@ class StringsTest : public ::testing::Test {
   using C = PluralCategory;
   void SetUp() override {
     std::map<std::string, Strings::Table> tables;
-    tables["en"] = {{"{0} coins", Forms({{C::One, "{0} coin"}, {C::Other, "{0} coins"}})},
-                    {"Mix!", Text("Mix!")}};
-    tables["de"] = {{"{0} coins", Forms({{C::One, "{0} Münze"}, {C::Other, "{0} Münzen"}})}};
-    tables["es"] = {{"{0} coins", Forms({{C::One, "{0} moneda"}, {C::Other, "{0} monedas"}})},
-                    {"Mix!", Text("¡Mezclar!")}};
-    tables["fr"] = {{"{0} coins", Forms({{C::One, "{0} pièce"}, {C::Other, "{0} pièces"}})},
-                    {"Mix!", Text("Mélanger !")}};
-    tables["ru"] = {{"{0} coins", Forms({{C::One, "{0} монета"},
-                                         {C::Few, "{0} монеты"},
-                                         {C::Many, "{0} монет"},
-                                         {C::Other, "{0} монеты"}})},
-                    {"Mix!", Text("Смешать!")}};
+    tables["en"] = {{"{0} coins", FormsEntry({{C::One, "{0} coin"}, {C::Other, "{0} coins"}})},
+                    {"Mix!", TextEntry("Mix!")}};
+    tables["de"] = {{"{0} coins", FormsEntry({{C::One, "{0} Münze"}, {C::Other, "{0} Münzen"}})}};
+    tables["es"] = {{"{0} coins", FormsEntry({{C::One, "{0} moneda"}, {C::Other, "{0} monedas"}})},
+                    {"Mix!", TextEntry("¡Mezclar!")}};
+    tables["fr"] = {{"{0} coins", FormsEntry({{C::One, "{0} pièce"}, {C::Other, "{0} pièces"}})},
+                    {"Mix!", TextEntry("Mélanger !")}};
+    tables["ru"] = {{"{0} coins", FormsEntry({{C::One, "{0} монета"},
+                                              {C::Few, "{0} монеты"},
+                                              {C::Many, "{0} монет"},
+                                              {C::Other, "{0} монеты"}})},
+                    {"Mix!", TextEntry("Смешать!")}};
     Strings::SetTables(std::move(tables));
   }
   void TearDown() override {
@@ -56,11 +46,11 @@ TEST_F(StringsTest, ACountTakesTheFormItsLanguagesPluralRulesGive) {
     const char* shown;
   };
   const Case cases[] = {
-      {"en", 0, "0 coins"},   {"en", 1, "1 coin"},     {"en", 2, "2 coins"},
-      {"de", 1, "1 Münze"},   {"de", 7, "7 Münzen"},   {"es", 1, "1 moneda"},
-      {"es", 5, "5 monedas"}, {"fr", 0, "0 pièce"},    {"fr", 1, "1 pièce"},
-      {"fr", 2, "2 pièces"},  {"ru", 1, "1 монета"},   {"ru", 2, "2 монеты"},
-      {"ru", 4, "4 монеты"},  {"ru", 5, "5 монет"},    {"ru", 11, "11 монет"},
+      {"en", 0, "0 coins"},    {"en", 1, "1 coin"},     {"en", 2, "2 coins"},
+      {"de", 1, "1 Münze"},    {"de", 7, "7 Münzen"},   {"es", 1, "1 moneda"},
+      {"es", 5, "5 monedas"},  {"fr", 0, "0 pièce"},    {"fr", 1, "1 pièce"},
+      {"fr", 2, "2 pièces"},   {"ru", 1, "1 монета"},   {"ru", 2, "2 монеты"},
+      {"ru", 4, "4 монеты"},   {"ru", 5, "5 монет"},    {"ru", 11, "11 монет"},
       {"ru", 21, "21 монета"}, {"ru", 22, "22 монеты"}, {"ru", 25, "25 монет"},
   };
   for (const Case& c : cases) {

@@ -12,7 +12,6 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelGenerator.h"
 #include "game/save/SaveGameManager.h"
-#include "game/ui/CoinWords.h"
 #include "game/ui/CurrencyCounterOverlay.h"
 #include "game/ui/DayCardPanel.h"
 #include "game/ui/DayMapPanel.h"
@@ -53,7 +52,7 @@ class ShippedCampaignTest : public Testing::Autoplaying<Testing::ShippedShop> {
   std::string TextOf(const std::string& path) const {
     const Engine::Transform* found = Ui().GetTransform().Find(path);
     if (!found) throw std::logic_error("no text at " + path);
-    return found->GetSceneObject().GetComponent<Engine::TextField>()->Text();
+    return found->GetSceneObject().GetComponent<Engine::TextField>()->Shown();
   }
   void TapTile(int32_t day) {
     Tap(Current<DayMapPanel>()->Tile(day)->GetButton()->GetSceneObject());
@@ -63,6 +62,11 @@ class ShippedCampaignTest : public Testing::Autoplaying<Testing::ShippedShop> {
     Tap(Button<T>(button));
   }
 };
+
+std::string AgainstGoal(int32_t coins, int32_t coinGoal) {
+  return std::to_string(coins) + " / " + std::to_string(coinGoal) +
+         (coinGoal == 1 ? " coin" : " coins");
+}
 
 TEST_F(ShippedCampaignTest, AWonDayMovesTheLevelOnAndKeepsItsStarsOnDiskCountedUpOnThePanel) {
   Open(1);
@@ -75,16 +79,16 @@ TEST_F(ShippedCampaignTest, AWonDayMovesTheLevelOnAndKeepsItsStarsOnDiskCountedU
   ASSERT_GE(stars, 1);
   EXPECT_EQ(Stored().at("SaveData100").at("level"), 2);
   EXPECT_EQ(Stored().at("DaysRecord100").at("stars"), nlohmann::json::array({stars}));
-  EXPECT_EQ(TextOf("CurrencyCounterOverlay/Meter/Coins"),
-            CoinWords::AgainstGoal(won.Coins(), won.CoinGoal()));
+  EXPECT_EQ(TextOf("CurrencyCounterOverlay/Meter/Coins"), AgainstGoal(won.Coins(), won.CoinGoal()));
   EXPECT_EQ(TextOf("CurrencyCounterOverlay/Meter/Customers"), "0 customers left");
 
   GameDonePanel& panel = *Current<GameDonePanel>();
-  EXPECT_EQ(TextOf("GameDonePanel/Safe/Coins"), CoinWords::AgainstGoal(won.Coins(), won.CoinGoal()));
+  EXPECT_EQ(TextOf("GameDonePanel/Safe/Coins"), AgainstGoal(won.Coins(), won.CoinGoal()));
   EXPECT_LT(panel.StarsShown(), stars) << "the stars count up, not all at once";
   StepFor(GameDonePanel::kStarEvery * DaysRecord100::kMostStars + 0.1, frameStep);
   EXPECT_EQ(panel.StarsShown(), stars);
-  EXPECT_EQ(Ui().GetTransform().Find("GameDonePanel/Safe/Star" + std::to_string(stars - 1))
+  EXPECT_EQ(Ui().GetTransform()
+                .Find("GameDonePanel/Safe/Star" + std::to_string(stars - 1))
                 ->GetSceneObject()
                 .ActiveSelf(),
             true);
@@ -116,7 +120,8 @@ TEST_F(ShippedCampaignTest, TheMetersWordsStandOutFromItsBackingOverAnyShop) {
   const Engine::Transform& meter = *Ui().GetTransform().Find("CurrencyCounterOverlay/Meter");
   const Engine::Color backing = meter.GetSceneObject().GetComponent<Engine::Image>()->GetColor();
   for (const char* words : {"Coins", "Customers"}) {
-    const Engine::Color ink = meter.Find(words)->GetSceneObject().GetComponent<Engine::TextField>()->GetColor();
+    const Engine::Color ink =
+        meter.Find(words)->GetSceneObject().GetComponent<Engine::TextField>()->GetColor();
     for (const Engine::Color& shop : {Engine::Color::White(), Engine::Color{0, 0, 0, 1}}) {
       EXPECT_GE(Contrast(ink, Over(backing, shop)), 4.5) << words;
     }
@@ -128,9 +133,11 @@ TEST_F(ShippedCampaignTest, ALostDayShowsItsCoinsAgainstTheGoalAndNoStar) {
   Open(1);
   ASSERT_EQ(WinTheDay(Brewing::Miss()), GameState::GameOver);
   const Level& lost = CurrentLevel();
-  EXPECT_EQ(TextOf("GameOverPanel/Safe/Coins"), CoinWords::AgainstGoal(lost.Coins(), lost.CoinGoal()));
-  for (const Engine::Image* image : Current<GameOverPanel>()->GetComponentsInChildren<Engine::Image>(true))
-    EXPECT_NE(image->Sprite() ? image->Sprite()->Name() : "", "Star") << image->GetSceneObject().Name();
+  EXPECT_EQ(TextOf("GameOverPanel/Safe/Coins"), AgainstGoal(lost.Coins(), lost.CoinGoal()));
+  for (const Engine::Image* image :
+       Current<GameOverPanel>()->GetComponentsInChildren<Engine::Image>(true))
+    EXPECT_NE(image->Sprite() ? image->Sprite()->Name() : "", "Star")
+        << image->GetSceneObject().Name();
   Application::NotifyPaused(true);
   EXPECT_EQ(Stored().at("DaysRecord100").at("stars"), nlohmann::json::array());
   EXPECT_EQ(Stored().at("SaveData100").at("level"), 1);
@@ -167,10 +174,16 @@ TEST_F(ShippedCampaignTest, TheMapShowsEveryDayWithItsStarsOpenUpToTheDayReached
     EXPECT_EQ(map.Tile(day)->Open(), day <= 2);
   }
   for (int32_t star = 0; star < DaysRecord100::kMostStars; ++star) {
-    const std::string stars = "DayMapPanel/Safe/Days/Day" ;
-    EXPECT_EQ(Ui().GetTransform().Find(stars + "0/Star" + std::to_string(star))->GetSceneObject().ActiveSelf(),
+    const std::string stars = "DayMapPanel/Safe/Days/Day";
+    EXPECT_EQ(Ui().GetTransform()
+                  .Find(stars + "0/Star" + std::to_string(star))
+                  ->GetSceneObject()
+                  .ActiveSelf(),
               star < 2);
-    EXPECT_FALSE(Ui().GetTransform().Find(stars + "1/Star" + std::to_string(star))->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(Ui().GetTransform()
+                     .Find(stars + "1/Star" + std::to_string(star))
+                     ->GetSceneObject()
+                     .ActiveSelf());
   }
   EXPECT_EQ(TextOf("DayMapPanel/Safe/Next/Label").rfind("Play Day 2: ", 0), 0u);
   TapTile(3);  // locked
@@ -247,13 +260,19 @@ TEST_F(ShippedCampaignTest, TheLastDayWonCelebratesOnceAndTheDaysGoOn) {
   ASSERT_EQ(Mode().Day(), last);
   ASSERT_EQ(WinTheDay(), GameState::GameDone);
   const auto celebrating = [&] {
-    return Ui().GetTransform().Find("GameDonePanel/Safe/Celebration")->GetSceneObject().ActiveSelf();
+    return Ui()
+        .GetTransform()
+        .Find("GameDonePanel/Safe/Celebration")
+        ->GetSceneObject()
+        .ActiveSelf();
   };
   EXPECT_TRUE(celebrating());
   EXPECT_EQ(Stored().at("DaysRecord100").at("celebrated"), true);
   TapOn<GameDonePanel>("Next");
   EXPECT_EQ(Mode().Day(), last + 1);
-  EXPECT_EQ(TextOf("DayCardPanel/Safe/Start/Card/Title").rfind("Day " + std::to_string(last + 1) + ": ", 0), 0u);
+  EXPECT_EQ(TextOf("DayCardPanel/Safe/Start/Card/Title")
+                .rfind("Day " + std::to_string(last + 1) + ": ", 0),
+            0u);
 
   ASSERT_TRUE(PausePanel::Open(Ui()));
   TapOn<PausePanel>("Map");
