@@ -34,7 +34,7 @@ APP_ICONS = {
 # back far enough for the shop's width and look in from the shelf's side, which brings the herbs
 # near.
 CAMERAS = [
-    ("CustomerCam", (-1.2, 2.7, -2.75), (14, 15, 0)),
+    ("CustomerCam", (-1.0, 3.3, -1.9), (23, 12, 0)),
     ("PickFlaskCam", (-1.0, 4.3, -1.6), (44, 15, 0)),
     ("MixPotionCam", (-0.8, 5.3, -0.65), (41, 15, 0)),
     ("DrinkCam", (-1.2, 2.5, -2.5), (12, 15, 0)),
