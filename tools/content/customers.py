@@ -84,25 +84,28 @@ def figure_clip(name, arm_keys, figure_keys=None, turn_keys=None, extra=(), loop
 
 
 # Each customer answers every magic type with a clip of its own, played by the reaction made for
-# that type; each ends well within its reaction's time, so the next step never cuts it short.
+# that type; each ends well within its reaction's time, so the next step never cuts it short,
+# and away from the spot at the counter, which the next customer walks up to.
 # (trigger, arm keys, figure keys, turn keys, extra tracks)
 FALL_ASIDE = [(0, (0, 0, 0)), (0.5, (0, 0, 0)), (1.4, (-0.9, 0.2, -0.2))]
 KEEL_OVER = [(0, (0, 0, 0)), (0.25, (0, 0, 6)), (0.5, (0, 0, -6)), (1.4, (0, 0, 88))]
 POISON_CLOUD = track("Figure/Cloud", "Active", [(0, False), (0.2, True)])
 TYPED_CLIPS = [
     ("Poisoned", [(0, ARM_TO_MOUTH), (0.3, ARM_DOWN)], FALL_ASIDE, KEEL_OVER, [POISON_CLOUD]),
-    # Hopping about on the spot, spinning, while the fire burns.
+    # Hopping about, spinning, while the fire burns; the last hops carry it aside.
     ("Burnt", [(0, ARM_TO_MOUTH), (0.3, (-165, 0, 20)), (0.6, (-120, 0, -20)), (0.9, (-165, 0, 20))],
      [(0, (0, 0, 0)), (0.25, (0, 0.45, 0)), (0.5, (0, 0, 0)), (0.75, (0, 0.4, 0)), (1.0, (0, 0, 0)),
-      (1.25, (0, 0.3, 0)), (1.5, (0, 0, 0))],
+      (1.2, (-0.55, 0.3, -0.1)), (1.45, (-1.1, 0, -0.2))],
      [(0, (0, 0, 0)), (0.5, (0, 180, 0)), (1.0, (0, 359, 0)), (1.5, (0, 360, 0))], []),
-    # Made light: arms up, bobbing and swaying while the reaction lifts the whole customer.
+    # Made light: arms up, bobbing and swaying, drifting aside while the reaction lifts the whole
+    # customer.
     ("Floating", [(0, ARM_TO_MOUTH), (0.4, (-170, 0, 30)), (1.0, (-150, 0, -10)), (1.6, (-170, 0, 30))],
-     [(0, (0, 0, 0)), (0.6, (0, 0.08, 0)), (1.2, (0, -0.03, 0)), (1.7, (0, 0.05, 0))],
+     [(0, (0, 0, 0)), (0.5, (0, 0.08, 0)), (0.9, (-0.5, -0.03, -0.1)), (1.4, (-1.1, 0.05, -0.2))],
      [(0, (0, 0, 0)), (0.8, (0, 0, 8)), (1.6, (0, 0, -6))],
      [track("Figure/Puffs", "Active", [(0, False), (0.1, True)])]),
-    # Glowing: arms spread in wonder, lifted a little on the toes.
-    ("Glowing", [(0, ARM_TO_MOUTH), (0.4, (-20, 0, 60))], [(0, (0, 0, 0)), (0.5, (0, 0.12, 0)), (1.5, (0, 0.1, 0))],
+    # Glowing: arms spread in wonder, lifted a little on the toes, then stepping aside.
+    ("Glowing", [(0, ARM_TO_MOUTH), (0.4, (-20, 0, 60))],
+     [(0, (0, 0, 0)), (0.5, (0, 0.12, 0)), (0.9, (0, 0.1, 0)), (1.4, (-1.1, 0.05, -0.2))],
      [(0, (0, 0, 0)), (0.5, (-6, 0, 0))], []),
 ]
 

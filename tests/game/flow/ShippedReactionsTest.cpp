@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
@@ -131,10 +132,27 @@ class ShippedReactions : public Testing::ShippedShop {
 // A shipped level, whose first customer is of a kind of its own, and a magic type.
 using Case = std::tuple<int, Answer>;
 
-class EachMagicType : public ShippedReactions, public ::testing::WithParamInterface<Case> {};
+class EachMagicType : public ShippedReactions, public ::testing::WithParamInterface<Case> {
+ protected:
+  // How far from the spot at the counter a customer's figure ends its reaction, so that the
+  // next customer does not walk into it.
+  static constexpr float kClearOfTheSpot = 0.6f;
+
+  // Whether any part below `figure` is drawn (a customer turned into a frog draws none).
+  static bool Shown(const Engine::Transform& figure) {
+    for (const Engine::MeshRenderer* part : figure.GetComponentsInChildren<Engine::MeshRenderer>()) {
+      if (part->Enabled() && part->GetSceneObject().ActiveInHierarchy()) return true;
+    }
+    return false;
+  }
+  static float HorizontalDistance(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+  }
+};
 
 // Every kind of customer answers each magic type with the reaction made for it, which shows,
-// and stays in the camera's view from the first frame of it to the last.
+// stays in the camera's view from the first frame of it to the last and ends clear of the spot
+// at the counter.
 TEST_P(EachMagicType, EveryShippedCustomerReactsToItInView) {
   const auto& [level, answer] = GetParam();
   {
@@ -142,6 +160,7 @@ TEST_P(EachMagicType, EveryShippedCustomerReactsToItInView) {
     const std::string who =
         "level " + std::to_string(level) + " " + customer.GetSceneObject().Name();
     const float standing = customer.GetTransform().Position().y;
+    const Vector3 spot = customer.GetTransform().Position();
     bool ended = false;
     ReactionRunner& runner = Create("Runner").AddComponent<ReactionRunner>();
     runner.StartRoutine(runner.Run(&customer, &Magic(answer.magic), ended));
@@ -158,6 +177,11 @@ TEST_P(EachMagicType, EveryShippedCustomerReactsToItInView) {
       }
     }
     EXPECT_TRUE(ended) << who;
+    const Engine::Transform* figure = customer.GetTransform().Find("Body/Figure");
+    if (figure && Shown(*figure)) {
+      EXPECT_GT(HorizontalDistance(figure->Position(), spot), kClearOfTheSpot)
+          << who << ": still stands where the next customer comes";
+    }
     if (*answer.shows) {
       EXPECT_TRUE(customer.GetTransform().Find(answer.shows)->GetSceneObject().ActiveInHierarchy())
           << who;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/brewing/Flask.h"
+#include "game/brewing/Ingredient.h"
 #include "game/customers/Customer.h"
 #include "tests/game/flow/ShopWorld.h"
 
@@ -24,7 +25,7 @@ class ShippedShop : public ShopWorld {
   }
 
   // Serves each customer from the `first` on with the flask of its number and as many of the
-  // herbs from `herb` on as it takes.
+  // herbs from `herb` on as it takes, passing over those already in a potion.
   void ServeEveryone(size_t first = 0, int herb = 0) {
     const size_t customers = CurrentLevel().GetComponentsInChildren<Customer>(true).size();
     for (size_t i = first; i < customers; ++i) {
@@ -34,7 +35,9 @@ class ShippedShop : public ShopWorld {
       const int32_t size = Part(flask).GetComponent<Flask>()->Size();
       PickFlask(flask);
       for (int32_t n = 0; n < size; ++n) {
-        const std::string name = "Ingredient" + std::to_string(herb++);
+        std::string name = "Ingredient" + std::to_string(herb++);
+        while (Part(name).GetComponent<Ingredient>()->InPotion())
+          name = "Ingredient" + std::to_string(herb++);
         HoldOverCauldron(name);
         ASSERT_EQ(CurrentLevel().IngredientsAdded().size(), static_cast<size_t>(n))
             << name << " went in while it was still held";

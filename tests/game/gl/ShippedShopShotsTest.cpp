@@ -63,7 +63,7 @@ class ShippedShopShots : public Testing::ShippedShop {
 };
 
 TEST_F(ShippedShopShots, EveryStepOfACustomerShowsAFullFrameUnlikeTheStepBefore) {
-  OpenLevel(3);
+  OpenLevel(6);  // an order in words, then one in pictures
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   StepFor(1.0, frameStep);  // the order typed out
   Keep("1-Customer");
@@ -71,24 +71,25 @@ TEST_F(ShippedShopShots, EveryStepOfACustomerShowsAFullFrameUnlikeTheStepBefore)
   StepFor(1.0, frameStep);  // the camera over the flasks
   Keep("2-PickFlask");
   PickFlask("Flask0");
-  DropIn("Ingredient0");
+  DropIn("Ingredient4");  // Lightness, with some Frog
   // The second herb held over the cauldron: the label shows what it would bring.
-  Press(PixelsAt(Part("Ingredient1").GetTransform().Position()));
+  Press(PixelsAt(Part("Ingredient5").GetTransform().Position()));
   PointAt(PixelsAt(aboveCauldron));
   StepFor(0.5, frameStep);
   Keep("3-Mix");
   Release(PixelsAt(aboveCauldron));
   Mix();
   ASSERT_TRUE(StepUntil([&] { return watcher->Cameras().back() == "DrinkCam"; }, 10, frameStep));
-  StepFor(3.0, frameStep);  // drunk, and on fire
+  StepFor(1.5, frameStep);  // drunk, and floating off
   Keep("4-Reaction");
   ASSERT_TRUE(StepUntilPhase(GameState::TakeOrder, 20));
   StepFor(0.5, frameStep);
   Keep("5-SymbolOrder");
-  ServeEveryone(1, 2);
-  ASSERT_TRUE(StepUntilPhase(GameState::GameOver, 20));
-  StepFor(0.5, frameStep);
-  Keep("6-GameOver");
+  ServeEveryone(1);
+  ASSERT_TRUE(StepUntil([&] { return Phase().Value() == GameState::GameDone ||
+                                     Phase().Value() == GameState::GameOver; }, 40, frameStep));
+  StepFor(1.5, frameStep);  // the stars counted up
+  Keep("6-DayEnd");
 
   for (size_t i = 0; i < frames.size(); ++i) {
     EXPECT_GT(Spread(frames[i].rgba), 8.0) << frames[i].step;
