@@ -20,7 +20,13 @@ void RaiseShortcuts::Forget(const EventBus& bus) {
 }
 
 std::vector<RaiseShortcuts::Shortcut*>& RaiseShortcuts::Known() {
-  static std::vector<Shortcut*> known;
+  // Room for more event types than the game has, taken at the first shortcut, so that a
+  // type first raised in the middle of a day allocates nothing.
+  static std::vector<Shortcut*> known = [] {
+    std::vector<Shortcut*> room;
+    room.reserve(kRoom);
+    return room;
+  }();
   return known;
 }
 

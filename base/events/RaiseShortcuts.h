@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "base/events/EventBus.h"
@@ -42,6 +43,8 @@ class RaiseShortcuts {
   static void Forget(const EventBus& bus);
 
  private:
+  static constexpr size_t kRoom = 128;
+
   template <class E>
   static inline Shortcut shortcut_;
   // Every shortcut ever taken, at most one per event type.
