@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/events/EventBus.h"
+#include "base/events/RaiseShortcut.h"
 
 namespace Engine {
 class World;
@@ -24,12 +25,7 @@ class RaiseShortcuts {
  public:
   RaiseShortcuts() = delete;
 
-  struct Shortcut {
-    const Engine::World* world = nullptr;  // whose bus holds `list`; null when none does
-    EventBus* bus = nullptr;
-    EventBus::ListenerListBase* list = nullptr;
-    bool known = false;  // kept among the shortcuts Forget looks at
-  };
+  using Shortcut = RaiseShortcut;
 
   template <class E>
   static Shortcut& Of() {
