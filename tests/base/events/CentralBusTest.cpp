@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,15 +88,15 @@ TEST_F(CentralBusOwnerTest, ALambdaHandlesTemporariesUntilItsOwnerIsDestroyed) {
 }
 
 // Worlds side by side each hear only their own raises, however the raises alternate between
-// them; a world made after one was destroyed (at its address, as like as not) starts with
+// them; a world made where one was destroyed (the same storage: the same address) starts with
 // nobody listening, and a world whose bus went hears nothing either.
 TEST(CentralBusWorldsTest, EachWorldHearsItsOwnRaisesAcrossSwitchesAndDestructions) {
   const CameraTransitionEvent event{{}, "ShopCam", Transition::Cut};
   TransitionRecorder inFirst;
   TransitionRecorder inSecond;
-  auto first = std::make_unique<Engine::World>();
+  std::optional<Engine::World> first(std::in_place);
   CentralBus::Subscribe(inFirst.Handler(), 0);
-  auto second = std::make_unique<Engine::World>();
+  std::optional<Engine::World> second(std::in_place);
   CentralBus::Subscribe(inSecond.Handler(), 0);
   for (int i = 0; i < 3; ++i) {
     first->MakeCurrent();
@@ -112,7 +112,7 @@ TEST(CentralBusWorldsTest, EachWorldHearsItsOwnRaisesAcrossSwitchesAndDestructio
     first->MakeCurrent();
     CentralBus::Raise(event);  // the last raise, in the world about to go
     first.reset();
-    first = std::make_unique<Engine::World>();
+    first.emplace();
     CentralBus::Raise(event);
   }
   second.reset();
@@ -121,6 +121,5 @@ TEST(CentralBusWorldsTest, EachWorldHearsItsOwnRaisesAcrossSwitchesAndDestructio
   EXPECT_EQ(inFirst.seen.size(), 4u);
   EXPECT_EQ(inSecond.seen.size(), 6u);
 }
-
 }  // namespace
 }  // namespace Tavik::Events
