@@ -4,6 +4,7 @@
 
 #include "base/events/CentralBusService.h"
 #include "base/events/EventBus.h"
+#include "base/events/RaiseShortcuts.h"
 #include "engine/core/Callback.h"
 #include "engine/core/World.h"
 
@@ -21,9 +22,15 @@ class CentralBus {
   CentralBus() = delete;
 
   // Delivers a copy of the event (see EventBus::Raise); the caller's variable is unchanged.
+  // A raise in the world that raised E last goes straight to E's list (RaiseShortcuts).
   template <BusEvent E>
   static void Raise(const E& event) {
-    if (EventBus* bus = Existing()) bus->Raise(event);
+    RaiseShortcuts::Shortcut& shortcut = RaiseShortcuts::Of<E>();
+    if (shortcut.world == Engine::World::CurrentOrNull() && shortcut.list) [[likely]] {
+      shortcut.bus->Raise(static_cast<EventBus::ListenerList<E>&>(*shortcut.list), event);
+      return;
+    }
+    RaiseTheLongWay(event);
   }
 
   template <BusEvent E>
@@ -57,7 +64,19 @@ class CentralBus {
   }
 
  private:
-  // Inline, so that a raise costs no call to reach the bus.
+  // Finds E's list through the current world and keeps the way for the next raise.
+  template <BusEvent E>
+  [[gnu::noinline]] static void RaiseTheLongWay(const E& event) {
+    EventBus* bus = Existing();
+    if (!bus) return;
+    if (EventBus::ListenerList<E>* list = bus->ListOf<E>()) {
+      RaiseShortcuts::Take(RaiseShortcuts::Of<E>(), Engine::World::Current(), *bus, *list);
+      bus->Raise(*list, event);
+    } else {
+      bus->Raise(event);
+    }
+  }
+  // Inline, so that a subscription costs no call to reach the bus.
   static EventBus& Bus() { return Engine::World::Current().Service<CentralBusService>().Bus(); }
   // The current world's bus, or nullptr when no world runs or none of its parts subscribed.
   static EventBus* Existing() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/EventBus.h"
+#include "base/events/RaiseShortcuts.h"
 #include "engine/core/WorldService.h"
 
 namespace Engine {
@@ -14,6 +15,9 @@ namespace Tavik::Events {
 class CentralBusService final : public Engine::WorldService {
  public:
   explicit CentralBusService(Engine::World& /*world*/) {}
+  ~CentralBusService() override { RaiseShortcuts::Forget(bus_); }
+  CentralBusService(const CentralBusService&) = delete;
+  CentralBusService& operator=(const CentralBusService&) = delete;
 
   EventBus& Bus() { return bus_; }
 

@@ -128,6 +128,7 @@ class EventBus {
     }
   };
 
+ public:
   struct ListenerListBase {
     virtual ~ListenerListBase() = default;
   };
@@ -143,6 +144,17 @@ class EventBus {
     }
   };
 
+  // E's listeners, or nullptr while nobody ever subscribed to E. A list stays put for the
+  // bus's life, so a caller raising E often may keep it and raise to it directly.
+  template <BusEvent E>
+  ListenerList<E>* ListOf() const {
+    return Find<E>();
+  }
+  // Raise, to E's list of this bus.
+  template <BusEvent E>
+  void Raise(ListenerList<E>& list, const E& event);
+
+ private:
   struct QueuedEventBase {
     virtual ~QueuedEventBase() = default;
     virtual void DeliverTo(EventBus& bus) = 0;
@@ -263,16 +275,26 @@ void EventBus::Unsubscribe(T& target) {
 
 template <BusEvent E>
 void EventBus::Raise(const E& event) {
+  if (ListenerList<E>* list = Find<E>()) {
+    Raise(*list, event);
+    return;
+  }
+  // Nobody listens to E yet; a raise queued behind the one under way may still reach a
+  // listener subscribed before the queue drains.
+  if (raising_) [[unlikely]] Enqueue(event);
+}
+
+template <BusEvent E>
+void EventBus::Raise(ListenerList<E>& list, const E& event) {
   if (raising_) [[unlikely]] {
     Enqueue(event);
     return;
   }
   // With nobody listening no handler runs, so nothing can be queued either.
-  ListenerList<E>* list = Find<E>();
-  if (!list || list->listeners.IsEmpty()) return;
+  if (list.listeners.IsEmpty()) return;
   OutermostRaise outermost(*this);
   E copy = event;
-  list->Call(copy);
+  list.Call(copy);
   if (!queue_.empty()) [[unlikely]] DrainQueue();
 }
 

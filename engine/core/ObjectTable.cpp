@@ -8,6 +8,11 @@ ObjectHandle ObjectTable::Register(Object* object) {
   return handle;
 }
 
+ObjectTable::ObjectPool& ObjectTable::MakePool() {
+  static ObjectPool pool;
+  return pool;
+}
+
 void ObjectTable::Unregister(ObjectHandle handle) {
   if (Pool().Release(handle)) Pool()[handle.slot] = nullptr;
 }

@@ -22,10 +22,14 @@ class ObjectTable {
 
  private:
   using ObjectPool = SlotPool<Object*, ObjectTag>;
+  // The pool is made out of line on first use, so that what a look-up inlines is the look-up
+  // alone: the liveness check of every handle (a bus raise makes one per listener) stays a
+  // few loads where it is made, not a call.
   static ObjectPool& Pool() {
-    static ObjectPool pool;
+    static ObjectPool& pool = MakePool();
     return pool;
   }
+  [[gnu::noinline]] static ObjectPool& MakePool();
 };
 
 }  // namespace Engine

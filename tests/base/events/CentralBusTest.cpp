@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,5 +87,39 @@ TEST_F(CentralBusOwnerTest, ALambdaHandlesTemporariesUntilItsOwnerIsDestroyed) {
   EXPECT_TRUE(logs.Entries().empty()) << "a destroyed handler is skipped, not called";
 }
 
+// Worlds side by side each hear only their own raises, however the raises alternate between
+// them; a world made where one was destroyed (the same storage: the same address) starts with
+// nobody listening, and a world whose bus went hears nothing either.
+TEST(CentralBusWorldsTest, EachWorldHearsItsOwnRaisesAcrossSwitchesAndDestructions) {
+  const CameraTransitionEvent event{{}, "ShopCam", Transition::Cut};
+  TransitionRecorder inFirst;
+  TransitionRecorder inSecond;
+  std::optional<Engine::World> first(std::in_place);
+  CentralBus::Subscribe(inFirst.Handler(), 0);
+  std::optional<Engine::World> second(std::in_place);
+  CentralBus::Subscribe(inSecond.Handler(), 0);
+  for (int i = 0; i < 3; ++i) {
+    first->MakeCurrent();
+    CentralBus::Raise(event);
+    second->MakeCurrent();
+    CentralBus::Raise(event);
+    CentralBus::Raise(event);
+  }
+  EXPECT_EQ(inFirst.seen.size(), 3u);
+  EXPECT_EQ(inSecond.seen.size(), 6u);
+
+  for (int round = 0; round < 3; ++round) {
+    first->MakeCurrent();
+    CentralBus::Raise(event);  // the last raise, in the world about to go
+    first.reset();
+    first.emplace();
+    CentralBus::Raise(event);
+  }
+  second.reset();
+  first->MakeCurrent();
+  CentralBus::Raise(event);
+  EXPECT_EQ(inFirst.seen.size(), 4u);
+  EXPECT_EQ(inSecond.seen.size(), 6u);
+}
 }  // namespace
 }  // namespace Tavik::Events
