@@ -4,15 +4,19 @@ namespace Engine {
 
 namespace {
 
-// Meshes: per-vertex normals. Lit ones also carry where they lie in the main light's
+// Meshes: per-vertex normals, and per instance where it stands (its model and normal
+// matrices), its colour and its material's gloss, rim and fill level, so that every copy of
+// a mesh drawn alike goes in one call. Lit ones also carry where they lie in the main light's
 // shadow map, looked up a little off the surface along its normal so that a surface does
 // not shade itself.
 constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aSurface;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
@@ -20,11 +24,15 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vShadowCoord;
+flat out vec4 vColor;
+flat out vec4 vSurface;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   vUv = aUv;
+  vColor = aColor;
+  vSurface = aSurface;
   vec3 lifted = world.xyz + normalize(vNormal) * uShadowOffset;
   vShadowCoord = (uShadowMatrix * vec4(lifted, 1.0)).xyz;
   gl_Position = uViewProjection * world;
@@ -42,7 +50,8 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vShadowCoord;
-uniform vec4 uColor;
+flat in vec4 vColor;
+flat in vec4 vSurface;  // gloss, rim, fill level
 uniform sampler2D uMainTex;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
@@ -51,9 +60,6 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform float uShadowTexel;
-uniform float uGloss;
-uniform float uRim;
-uniform float uFillLevel;
 out vec4 fragColor;
 // Gamma 2 rather than 2.2: as near as the eye can tell, and far cheaper in software.
 vec3 ToLinear(vec3 c) { return c * c; }
@@ -69,9 +75,9 @@ float LightReaching() {
                 texture(uShadowMap, vec3(at.xy - d.xy, at.z)));
 }
 void main() {
-  vec4 base = uColor * texture(uMainTex, vUv);
+  vec4 base = vColor * texture(uMainTex, vUv);
 #ifdef LIQUID
-  if (vWorldPosition.y > uFillLevel) discard;
+  if (vWorldPosition.y > vSurface.z) discard;
   if (!gl_FrontFacing) {
     fragColor = vec4(min(base.rgb * 1.25, vec3(1.0)), base.a);
     return;
@@ -86,10 +92,10 @@ void main() {
   vec3 light = ToLinear(base.rgb) * (ambient + uLightColor * lit);
 #ifdef SHINY
   vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-  float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 12.0 + 48.0 * uGloss);
-  light += uLightColor * (highlight * uGloss * lit);
+  float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 12.0 + 48.0 * vSurface.x);
+  light += uLightColor * (highlight * vSurface.x * lit);
   float edge = 1.0 - max(dot(n, toEye), 0.0);
-  light += uSkyAmbient * (uRim * edge * edge * edge);
+  light += uSkyAmbient * (vSurface.y * edge * edge * edge);
 #endif
   base.rgb = ToScreen(light);
 #endif
@@ -100,10 +106,10 @@ void main() {
 // The main light's depth: only where the surface is matters.
 constexpr std::string_view kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() {
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 

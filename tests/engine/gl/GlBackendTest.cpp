@@ -107,7 +107,8 @@ TEST_F(GlBackendTest, ASteadyFrameReusesItsBuffersAndBindsLittle) {
   const RenderStats first = window->Backend().LastStats();
   Draw();
   EXPECT_EQ(window->Backend().LastStats().drawCalls, first.drawCalls);
-  EXPECT_EQ(window->Backend().LastStats().drawCalls, 6);
+  // Six copies of one mesh drawn alike: one instanced call.
+  EXPECT_EQ(window->Backend().LastStats().drawCalls, 1);
   // One program, texture and vertex array for all six cubes, plus the frame's own setup.
   EXPECT_LT(window->Backend().LastStats().stateChanges, 16);
 }
