@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -84,6 +85,17 @@ Matrix4x4 ClipToTexture() {
   return glm::scale(matrix, Vector3(0.5f));
 }
 
+// Mesa's and the browsers' rasterisers on the processor, where four samples a pixel cost
+// more than a filter over the finished picture.
+bool DrawsInSoftware(const GlApi& gl) {
+  const auto* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string_view name(renderer);
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (name.find(software) != std::string_view::npos) return true;
+  return false;
+}
+
 void Read(GlFramebuffer& framebuffer, std::vector<uint8_t>& rgba, int& width, int& height) {
   framebuffer.ReadPixels(rgba);
   width = framebuffer.Width();
@@ -96,7 +108,7 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
     : gl_(gl),
       options_(std::move(options)),
       state_(gl),
-      framebuffer_(gl, options_.samples),
+      framebuffer_(gl, options_.samples, options_.filterEdgesInSoftware && DrawsInSoftware(gl)),
       meshes_(gl, state_),
       instances_(gl),
       textures_(gl, state_),
@@ -113,6 +125,7 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = textures_.Make(1, 1, white);
   disc_ = textures_.Make(kDiscSize, kDiscSize, DiscPixels().data());
+  gl_.GenVertexArrays(1, &filterArray_);
   gl_.GenVertexArrays(1, &lineArray_);
   gl_.GenBuffers(1, &lineBuffer_);
   state_.BindVertexArray(lineArray_);
@@ -126,6 +139,7 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
 }
 
 GlBackend::~GlBackend() {
+  gl_.DeleteVertexArrays(1, &filterArray_);
   gl_.DeleteVertexArrays(1, &lineArray_);
   gl_.DeleteBuffers(1, &lineBuffer_);
 }
@@ -148,7 +162,7 @@ void GlBackend::Draw(const DrawList& frame) {
   }
   // Screen canvases go on the resolved picture: their edges are in their own pictures and
   // glyphs, and every sample of them would cost as much again.
-  framebuffer_.Resolve();
+  Resolve();
   state_.SetDepthTest(false);
   state_.SetCull(false);
   state_.SetBlend(true);
@@ -454,6 +468,18 @@ void GlBackend::DrawLineRun(size_t first, size_t count, bool depthTest) {
   state_.SetDepthTest(depthTest);
   gl_.DrawArrays(GL_LINES, static_cast<GLint>(first), static_cast<GLsizei>(count));
   state_.CountDraw();
+}
+
+// The smooth picture into the plain one: the samples averaged, or the edges filtered.
+void GlBackend::Resolve() {
+  if (!framebuffer_.Resolve()) return;
+  state_.SetDepthTest(false);
+  state_.SetBlend(false);
+  state_.SetCull(false);
+  state_.UseProgram(Program(ShaderProgram::EdgeFilter).Id());
+  state_.BindTexture(framebuffer_.Unfiltered());
+  state_.BindVertexArray(filterArray_);
+  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlBackend::Compose(const ScreenFit& fit, int drawableWidth, int drawableHeight,

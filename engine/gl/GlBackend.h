@@ -101,6 +101,7 @@ class GlBackend : public RenderBackend {
   void DrawParticles(const DrawList& frame);
   void DrawLines(const DrawList& frame);
   void DrawLineRun(size_t first, size_t count, bool depthTest);
+  void Resolve();
   const GlProgram& Program(ShaderProgram program) const;
 
   const GlApi& gl_;
@@ -125,6 +126,7 @@ class GlBackend : public RenderBackend {
   GlUiPass ui_;
   GLuint white_ = 0;
   GLuint disc_ = 0;
+  GLuint filterArray_ = 0;  // no attributes: the filter's triangle comes from its vertex ids
   GLuint lineArray_ = 0;
   GLuint lineBuffer_ = 0;
   size_t lineBufferBytes_ = 0;

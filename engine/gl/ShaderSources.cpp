@@ -178,6 +178,43 @@ void main() {
 }
 )";
 
+// Smooth edges for a software rasteriser, where four samples a pixel cost the frame twice
+// over: one pass over the finished picture, drawn as one triangle over all of it, that
+// blends each pixel on a step in brightness with its two neighbours along the step, so that
+// the stairs of a slanted edge run into each other. Five texels a pixel, read without
+// filtering: each read is most of the pass's cost.
+constexpr std::string_view kEdgeFilterVertex = R"(
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+  gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kEdgeFilterFragment = R"(
+uniform sampler2D uTexture;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uTexture, 0) - 1;
+  vec3 middle = texelFetch(uTexture, at, 0).rgb;
+  vec3 north = texelFetch(uTexture, min(at + ivec2(0, 1), last), 0).rgb;
+  vec3 south = texelFetch(uTexture, max(at - ivec2(0, 1), ivec2(0)), 0).rgb;
+  vec3 east = texelFetch(uTexture, min(at + ivec2(1, 0), last), 0).rgb;
+  vec3 west = texelFetch(uTexture, max(at - ivec2(1, 0), ivec2(0)), 0).rgb;
+  float m = Luma(middle);
+  float n = Luma(north), s = Luma(south), e = Luma(east), w = Luma(west);
+  // A step across x runs along y: blend with north and south; and the other way about
+  // (a line one pixel thin steps both ways across it, and keeps its colour along it).
+  bool acrossX = abs(e - m) + abs(w - m) >= abs(n - m) + abs(s - m);
+  vec3 along = acrossX ? north + south : east + west;
+  // Only where brightness steps: smooth shading and flat colour stay as they are.
+  float step = max(max(n, s), max(max(e, w), m)) - min(min(n, s), min(min(e, w), m));
+  float amount = smoothstep(0.05, 0.2, step);
+  fragColor = vec4(mix(middle, (middle + along) / 3.0, amount), 1.0);
+}
+)";
+
 }  // namespace
 
 std::string_view ShaderSources::Prefix(ShaderFlavour flavour) {
@@ -208,6 +245,8 @@ std::string_view ShaderSources::Body(ShaderProgram program, ShaderStage stage) {
       return vertex ? kSpriteVertex : kSpriteFragment;
     case ShaderProgram::Shadow:
       return vertex ? kShadowVertex : kShadowFragment;
+    case ShaderProgram::EdgeFilter:
+      return vertex ? kEdgeFilterVertex : kEdgeFilterFragment;
     default:
       return vertex ? kMeshVertex : kMeshFragment;
   }
@@ -221,7 +260,8 @@ std::string ShaderSources::Source(ShaderProgram program, ShaderStage stage, Shad
 }
 
 std::string_view ShaderSources::Name(ShaderProgram program) {
-  constexpr std::string_view kNames[] = {"lit", "shiny", "unlit", "liquid", "line", "sprite", "shadow"};
+  constexpr std::string_view kNames[] = {"lit", "shiny", "unlit", "liquid", "line", "sprite", "shadow",
+                                         "edge filter"};
   return kNames[static_cast<int>(program)];
 }
 
