@@ -206,8 +206,6 @@ void GlBackend::SetLighting(const GlProgram& program) {
   const Vector3 toLight = glm::normalize(options_.toLight);
   gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
   gl_.UniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &shadowMatrix_[0][0]);
-  const float texels = static_cast<float>(std::max(options_.shadowMapSize, 1));
-  gl_.Uniform1f(u.shadowTexel, 1.0f / texels);
   gl_.Uniform1f(u.shadowOffset, shadowProjection_.TexelSize() * kShadowOffsetTexels);
   gl_.Uniform3f(u.toLight, toLight.x, toLight.y, toLight.z);
   gl_.Uniform3f(u.cameraPosition, cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);

@@ -80,7 +80,6 @@ void GlProgram::FindUniforms() {
   uniforms_.cameraPosition = at("uCameraPosition");
   uniforms_.shadowMatrix = at("uShadowMatrix");
   uniforms_.shadowOffset = at("uShadowOffset");
-  uniforms_.shadowTexel = at("uShadowTexel");
   // Every sampler reads texture unit 0 but the shadow map's.
   gl_.UseProgram(id_);
   for (const char* sampler : {"uMainTex", "uTexture"}) {

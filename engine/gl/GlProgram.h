@@ -20,7 +20,6 @@ class GlProgram {
     GLint cameraPosition = -1;
     GLint shadowMatrix = -1;
     GLint shadowOffset = -1;
-    GLint shadowTexel = -1;
   };
 
   // Compiles and links the program in the flavour of the current context;

@@ -59,20 +59,17 @@ uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
-uniform float uShadowTexel;
 out vec4 fragColor;
 // Gamma 2 rather than 2.2: as near as the eye can tell, and far cheaper in software.
 vec3 ToLinear(vec3 c) { return c * c; }
 vec3 ToScreen(vec3 c) { return sqrt(c); }
-// How much of the main light reaches the point: two filtered comparisons half a texel to
-// either side, each blending four texels, for an edge that fades over two or three texels.
+// How much of the main light reaches the point: one filtered comparison, blending the four
+// nearest texels, for an edge that fades over a texel or two at the cost of one read.
 // Outside the map: all of it.
 float LightReaching() {
   vec3 at = vShadowCoord;
   if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-  vec2 d = vec2(uShadowTexel * 0.5, -uShadowTexel * 0.5);
-  return 0.5 * (texture(uShadowMap, vec3(at.xy + d.xx, at.z)) +
-                texture(uShadowMap, vec3(at.xy - d.xy, at.z)));
+  return texture(uShadowMap, at);
 }
 void main() {
   vec4 base = vColor * texture(uMainTex, vUv);
