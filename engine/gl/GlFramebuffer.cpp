@@ -82,16 +82,14 @@ void GlFramebuffer::Attach(GLuint framebuffer, GLuint color, GLuint depth, int s
                              std::to_string(samples) + " samples");
 }
 
-// A texture of the current size, read with linear filtering and clamped at its edges (the
-// filter reads between texels), and the depth buffer.
+// A texture of the current size, without mipmaps (the filter reads its texels one by one),
+// and the depth buffer.
 void GlFramebuffer::AttachUnfiltered() {
   gl_.BindTexture(GL_TEXTURE_2D, unfilteredColor_);
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl_.BindTexture(GL_TEXTURE_2D, 0);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, unfiltered_);
   gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
