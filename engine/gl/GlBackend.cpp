@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -84,6 +85,17 @@ Matrix4x4 ClipToTexture() {
   return glm::scale(matrix, Vector3(0.5f));
 }
 
+// Mesa's and the browsers' rasterisers on the processor, where four samples a pixel cost
+// more than a filter over the finished picture.
+bool DrawsInSoftware(const GlApi& gl) {
+  const auto* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string_view name(renderer);
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (name.find(software) != std::string_view::npos) return true;
+  return false;
+}
+
 void Read(GlFramebuffer& framebuffer, std::vector<uint8_t>& rgba, int& width, int& height) {
   framebuffer.ReadPixels(rgba);
   width = framebuffer.Width();
@@ -96,8 +108,9 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
     : gl_(gl),
       options_(std::move(options)),
       state_(gl),
-      framebuffer_(gl, options_.samples),
+      framebuffer_(gl, options_.samples, options_.filterEdgesInSoftware && DrawsInSoftware(gl)),
       meshes_(gl, state_),
+      instances_(gl),
       textures_(gl, state_),
       composer_(gl, textures_),
       font_(options_.fontFile),
@@ -112,6 +125,7 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = textures_.Make(1, 1, white);
   disc_ = textures_.Make(kDiscSize, kDiscSize, DiscPixels().data());
+  gl_.GenVertexArrays(1, &filterArray_);
   gl_.GenVertexArrays(1, &lineArray_);
   gl_.GenBuffers(1, &lineBuffer_);
   state_.BindVertexArray(lineArray_);
@@ -125,6 +139,7 @@ GlBackend::GlBackend(const GlApi& gl, GlBackendOptions options)
 }
 
 GlBackend::~GlBackend() {
+  gl_.DeleteVertexArrays(1, &filterArray_);
   gl_.DeleteVertexArrays(1, &lineArray_);
   gl_.DeleteBuffers(1, &lineBuffer_);
 }
@@ -147,7 +162,7 @@ void GlBackend::Draw(const DrawList& frame) {
   }
   // Screen canvases go on the resolved picture: their edges are in their own pictures and
   // glyphs, and every sample of them would cost as much again.
-  framebuffer_.Resolve();
+  Resolve();
   state_.SetDepthTest(false);
   state_.SetCull(false);
   state_.SetBlend(true);
@@ -191,8 +206,6 @@ void GlBackend::SetLighting(const GlProgram& program) {
   const Vector3 toLight = glm::normalize(options_.toLight);
   gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
   gl_.UniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &shadowMatrix_[0][0]);
-  const float texels = static_cast<float>(std::max(options_.shadowMapSize, 1));
-  gl_.Uniform1f(u.shadowTexel, 1.0f / texels);
   gl_.Uniform1f(u.shadowOffset, shadowProjection_.TexelSize() * kShadowOffsetTexels);
   gl_.Uniform3f(u.toLight, toLight.x, toLight.y, toLight.z);
   gl_.Uniform3f(u.cameraPosition, cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
@@ -214,19 +227,64 @@ void GlBackend::CollectDraws(const DrawList& frame) {
     }
     const float depth = (frame.view * item.localToWorld[3]).z;
     draws_.push_back(WorldDraw{&item, nullptr, ProgramFor(*item.material), texture, depth,
-                               static_cast<uint32_t>(i), item.material->Transparent()});
+                               static_cast<uint32_t>(i), 0, item.material->Transparent()});
   }
   CollectWorldCanvases(frame);
-  // Opaque first, grouped so that program, texture and mesh change as seldom as they can;
-  // then the transparent ones from the farthest to the nearest.
+  // Opaque first, grouped so that program, texture and mesh change as seldom as they can,
+  // and among alike ones the nearest first, so that what they hide is never shaded; then
+  // the transparent ones from the farthest to the nearest.
   std::sort(draws_.begin(), draws_.end(), [](const WorldDraw& a, const WorldDraw& b) {
     if (a.transparent != b.transparent) return b.transparent;
     if (a.transparent) return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     if (a.program != b.program) return a.program < b.program;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
-    return a.order < b.order;
+    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
   });
+  CollectInstances();
+}
+
+// Every mesh's instance in drawing order, so that a run of alike draws is a run of instances.
+void GlBackend::CollectInstances() {
+  instances_.Clear();
+  for (WorldDraw& draw : draws_) {
+    if (!draw.item) continue;
+    const Material& material = *draw.item->material;
+    const Matrix4x4& model = draw.item->localToWorld;
+    const Vector4 surface{std::clamp(material.FloatOr("_Gloss", 0.0f), 0.0f, 1.0f),
+                          std::max(material.FloatOr("_Rim", 0.0f), 0.0f),
+                          draw.program == ShaderProgram::Liquid
+                              ? FillLevel(*draw.item->mesh, material, model)
+                              : 0.0f,
+                          0.0f};
+    draw.instance = instances_.Add(model, material.GetColor(), surface);
+  }
+  instances_.Upload();
+}
+
+// Where the run of draws from `first` that one instanced call can draw ends: the same mesh,
+// and for the picture the same program, texture and blending too; for the shadow map only
+// casters.
+size_t GlBackend::RunEnd(size_t first, bool shadowPass) const {
+  const WorldDraw& a = draws_[first];
+  size_t end = first + 1;
+  for (; end < draws_.size(); ++end) {
+    const WorldDraw& b = draws_[end];
+    if (!b.item || b.item->mesh != a.item->mesh) break;
+    if (shadowPass ? !CastsShadow(b)
+                   : b.program != a.program || b.texture != a.texture ||
+                         b.transparent != a.transparent)
+      break;
+  }
+  return end;
+}
+
+void GlBackend::DrawRun(size_t first, size_t end) {
+  const GlMeshCache::Entry& mesh = meshes_.Get(*draws_[first].item->mesh);
+  state_.BindVertexArray(mesh.vertexArray);
+  instances_.Bind(draws_[first].instance);
+  gl_.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - first));
 }
 
 void GlBackend::CollectWorldCanvases(const DrawList& frame) {
@@ -237,7 +295,7 @@ void GlBackend::CollectWorldCanvases(const DrawList& frame) {
   for (Canvas* canvas : input->Canvases()) {
     if (!canvas || canvas->RenderMode() != CanvasRenderMode::WorldSpace) continue;
     const float depth = (frame.view * Vector4(canvas->GetTransform().Position(), 1.0f)).z;
-    draws_.push_back(WorldDraw{nullptr, canvas, ShaderProgram::Sprite, 0, depth, order++, true});
+    draws_.push_back(WorldDraw{nullptr, canvas, ShaderProgram::Sprite, 0, depth, order++, 0, true});
   }
 }
 
@@ -294,13 +352,15 @@ void GlBackend::DrawShadowCasters() {
   state_.UseProgram(program.Id());
   const Matrix4x4& light = shadowProjection_.ViewProjection();
   gl_.UniformMatrix4fv(program.Locations().viewProjection, 1, GL_FALSE, &light[0][0]);
-  for (const WorldDraw& draw : draws_) {
-    if (!draw.item || !CastsShadow(draw)) continue;
-    state_.BindVertexArray(meshes_.Get(*draw.item->mesh).vertexArray);
-    gl_.UniformMatrix4fv(program.Locations().model, 1, GL_FALSE, &draw.item->localToWorld[0][0]);
-    gl_.DrawElements(GL_TRIANGLES, meshes_.Get(*draw.item->mesh).indexCount, GL_UNSIGNED_INT,
-                     nullptr);
+  for (size_t i = 0; i < draws_.size();) {
+    if (!draws_[i].item || !CastsShadow(draws_[i])) {
+      ++i;
+      continue;
+    }
+    const size_t end = RunEnd(i, true);
+    DrawRun(i, end);
     ++shadowDraws_;
+    i = end;
   }
   gl_.Disable(GL_POLYGON_OFFSET_FILL);
 }
@@ -311,11 +371,15 @@ bool GlBackend::CastsShadow(const WorldDraw& draw) {
 
 void GlBackend::DrawWorld() {
   state_.SetDepthTest(true);
-  for (const WorldDraw& draw : draws_) {
-    if (draw.canvas)
-      DrawWorldCanvas(*draw.canvas);
-    else
-      DrawMesh(draw);
+  for (size_t i = 0; i < draws_.size();) {
+    if (draws_[i].canvas) {
+      DrawWorldCanvas(*draws_[i].canvas);
+      ++i;
+      continue;
+    }
+    const size_t end = RunEnd(i, false);
+    DrawMeshes(i, end);
+    i = end;
   }
 }
 
@@ -327,34 +391,20 @@ void GlBackend::DrawWorldCanvas(Canvas& canvas) {
   ui_.DrawWorldCanvas(canvas, Program(ShaderProgram::Sprite), viewProjection_);
 }
 
-void GlBackend::DrawMesh(const WorldDraw& draw) {
-  const DrawItem& item = *draw.item;
-  const Material& material = *item.material;
+// A run of alike draws: one program, texture, mesh and blending.
+void GlBackend::DrawMeshes(size_t first, size_t end) {
+  const WorldDraw& draw = draws_[first];
   const bool transparent = draw.transparent;
-  const bool liquid = draw.program == ShaderProgram::Liquid;
   state_.SetBlend(transparent);
   state_.SetDepthWrite(!transparent);
   // A liquid shows its inside where its top is cut away.
-  state_.SetCull(!liquid);
+  state_.SetCull(draw.program != ShaderProgram::Liquid);
   const GlProgram& program = Program(draw.program);
-  const GlProgram::Uniforms& u = program.Locations();
   state_.UseProgram(program.Id());
   // Set on a program's first mesh of the frame only: a frame pays for the programs it uses.
   if (!std::exchange(lighted_[static_cast<size_t>(draw.program)], true)) SetLighting(program);
   state_.BindTexture(draw.texture);
-  const GlMeshCache::Entry& mesh = meshes_.Get(*item.mesh);
-  state_.BindVertexArray(mesh.vertexArray);
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
-  gl_.UniformMatrix4fv(u.model, 1, GL_FALSE, &item.localToWorld[0][0]);
-  gl_.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-  const Color& color = material.GetColor();
-  gl_.Uniform4f(u.color, color.r, color.g, color.b, color.a);
-  if (liquid) gl_.Uniform1f(u.fillLevel, FillLevel(*item.mesh, material, item.localToWorld));
-  if (u.gloss >= 0) {
-    gl_.Uniform1f(u.gloss, std::clamp(material.FloatOr("_Gloss", 0.0f), 0.0f, 1.0f));
-    gl_.Uniform1f(u.rim, std::max(material.FloatOr("_Rim", 0.0f), 0.0f));
-  }
-  gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  DrawRun(first, end);
   state_.CountDraw();
 }
 
@@ -416,6 +466,18 @@ void GlBackend::DrawLineRun(size_t first, size_t count, bool depthTest) {
   state_.SetDepthTest(depthTest);
   gl_.DrawArrays(GL_LINES, static_cast<GLint>(first), static_cast<GLsizei>(count));
   state_.CountDraw();
+}
+
+// The smooth picture into the plain one: the samples averaged, or the edges filtered.
+void GlBackend::Resolve() {
+  if (!framebuffer_.Resolve()) return;
+  state_.SetDepthTest(false);
+  state_.SetBlend(false);
+  state_.SetCull(false);
+  state_.UseProgram(Program(ShaderProgram::EdgeFilter).Id());
+  state_.BindTexture(framebuffer_.Unfiltered());
+  state_.BindVertexArray(filterArray_);
+  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlBackend::Compose(const ScreenFit& fit, int drawableWidth, int drawableHeight,

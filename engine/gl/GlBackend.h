@@ -13,6 +13,7 @@
 #include "engine/gl/GlApi.h"
 #include "engine/gl/GlBackendOptions.h"
 #include "engine/gl/GlFramebuffer.h"
+#include "engine/gl/GlInstanceBuffer.h"
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlScreenComposer.h"
@@ -29,7 +30,7 @@ struct DrawItem;
 
 // Draws frames with OpenGL 3.3 core / ES 3.0 into its own framebuffer of the screen's size,
 // multisampled where the context offers it: first the shadow casters into the main light's
-// shadow map, then the opaque meshes sorted to change as little state as they can, the transparent ones and
+// shadow map, then the opaque meshes sorted to change as little state as they can and nearest first among alike ones, every run of copies of a mesh drawn alike in one instanced call, the transparent ones and
 // the world-space canvases after them from the farthest to the nearest, particles facing the
 // camera, debug lines with and then without the depth test, and last the screen canvases in
 // drawing order. Everything it
@@ -70,6 +71,7 @@ class GlBackend : public RenderBackend {
     GLuint texture;
     float depth;  // along the camera's forward
     uint32_t order;
+    uint32_t instance;  // its place in the instance buffer (a mesh's)
     bool transparent;
   };
 
@@ -85,17 +87,21 @@ class GlBackend : public RenderBackend {
   void BeginPicture(const DrawList& frame);
   void SetLighting(const GlProgram& program);
   void CollectDraws(const DrawList& frame);
+  void CollectInstances();
+  size_t RunEnd(size_t first, bool shadowPass) const;
+  void DrawRun(size_t first, size_t end);
   void DrawShadows();
   bool ShadowMapIsCurrent();
   void DrawShadowCasters();
   static bool CastsShadow(const WorldDraw& draw);
   void CollectWorldCanvases(const DrawList& frame);
   void DrawWorld();
-  void DrawMesh(const WorldDraw& draw);
+  void DrawMeshes(size_t first, size_t end);
   void DrawWorldCanvas(Canvas& canvas);
   void DrawParticles(const DrawList& frame);
   void DrawLines(const DrawList& frame);
   void DrawLineRun(size_t first, size_t count, bool depthTest);
+  void Resolve();
   const GlProgram& Program(ShaderProgram program) const;
 
   const GlApi& gl_;
@@ -110,6 +116,7 @@ class GlBackend : public RenderBackend {
   Matrix4x4 drawnLightView_{0.0f};
   bool shadowMapDrawn_ = false;
   GlMeshCache meshes_;
+  GlInstanceBuffer instances_;
   GlTextureCache textures_;
   GlScreenComposer composer_;
   std::array<std::unique_ptr<GlProgram>, static_cast<size_t>(ShaderProgram::Count)> programs_;
@@ -119,6 +126,7 @@ class GlBackend : public RenderBackend {
   GlUiPass ui_;
   GLuint white_ = 0;
   GLuint disc_ = 0;
+  GLuint filterArray_ = 0;  // no attributes: the filter's triangle comes from its vertex ids
   GLuint lineArray_ = 0;
   GLuint lineBuffer_ = 0;
   size_t lineBufferBytes_ = 0;

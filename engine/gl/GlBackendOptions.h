@@ -29,6 +29,9 @@ struct GlBackendOptions {
   Color groundAmbient{0.09f, 0.075f, 0.06f, 1.0f};
   int shadowMapSize = 1024;
   int samples = 4;
+  // On a rasteriser in software, smooth edges come from a filter over the picture instead
+  // of the samples.
+  bool filterEdgesInSoftware = true;
 };
 
 }  // namespace Engine

@@ -6,8 +6,11 @@
 
 namespace Engine {
 
-GlFramebuffer::GlFramebuffer(const GlApi& gl, int samples) : gl_(gl) {
-  if (samples > 1) {
+GlFramebuffer::GlFramebuffer(const GlApi& gl, int samples, bool filterEdges) : gl_(gl) {
+  if (samples > 1 && filterEdges) {
+    gl_.GenFramebuffers(1, &unfiltered_);
+    gl_.GenTextures(1, &unfilteredColor_);
+  } else if (samples > 1) {
     GLint most = 1;
     gl_.GetIntegerv(GL_MAX_SAMPLES, &most);
     samples_ = std::clamp(samples, 1, std::max(1, static_cast<int>(most)));
@@ -23,6 +26,10 @@ GlFramebuffer::GlFramebuffer(const GlApi& gl, int samples) : gl_(gl) {
 }
 
 GlFramebuffer::~GlFramebuffer() {
+  if (unfiltered_) {
+    gl_.DeleteFramebuffers(1, &unfiltered_);
+    gl_.DeleteTextures(1, &unfilteredColor_);
+  }
   if (multisampled_ != resolved_) {
     gl_.DeleteFramebuffers(1, &multisampled_);
     gl_.DeleteRenderbuffers(1, &color_);
@@ -38,8 +45,9 @@ void GlFramebuffer::Bind(int width, int height, bool multisampled) {
     height_ = height;
     Allocate();
   }
-  drawingSamples_ = multisampled && multisampled_ != resolved_;
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawingSamples_ ? multisampled_ : resolved_);
+  drawingSamples_ = multisampled && (multisampled_ != resolved_ || unfiltered_);
+  const GLuint smooth = unfiltered_ ? unfiltered_ : multisampled_;
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawingSamples_ ? smooth : resolved_);
   gl_.Viewport(0, 0, width_, height_);
 }
 
@@ -47,6 +55,9 @@ void GlFramebuffer::Allocate() {
   if (samples_ > 1) {
     Attach(resolved_, resolvedColor_, 0, 1);
     Attach(multisampled_, color_, depth_, samples_);
+  } else if (unfiltered_) {
+    Attach(resolved_, resolvedColor_, 0, 1);
+    AttachUnfiltered();
   } else {
     Attach(resolved_, resolvedColor_, depth_, 1);
   }
@@ -71,14 +82,39 @@ void GlFramebuffer::Attach(GLuint framebuffer, GLuint color, GLuint depth, int s
                              std::to_string(samples) + " samples");
 }
 
-void GlFramebuffer::Resolve() {
-  if (!drawingSamples_) return;
+// A texture of the current size, without mipmaps (the filter reads its texels one by one),
+// and the depth buffer.
+void GlFramebuffer::AttachUnfiltered() {
+  gl_.BindTexture(GL_TEXTURE_2D, unfilteredColor_);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl_.BindTexture(GL_TEXTURE_2D, 0);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, unfiltered_);
+  gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           unfilteredColor_, 0);
+  gl_.BindRenderbuffer(GL_RENDERBUFFER, depth_);
+  gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+  gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("OpenGL: cannot make a " + std::to_string(width_) + "x" +
+                             std::to_string(height_) + " picture to filter");
+}
+
+bool GlFramebuffer::Resolve() {
+  if (!drawingSamples_) return false;
   drawingSamples_ = false;
+  if (unfiltered_) {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, resolved_);
+    return true;
+  }
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
   gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
   gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, resolved_);
+  return false;
 }
 
 void GlFramebuffer::BlitInto(GLuint target, int x, int y, int width, int height) const {

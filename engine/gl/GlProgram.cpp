@@ -72,10 +72,7 @@ void GlProgram::Link(GLuint vertex, GLuint fragment, std::string_view name) {
 
 void GlProgram::FindUniforms() {
   auto at = [this](const char* uniform) { return gl_.GetUniformLocation(id_, uniform); };
-  uniforms_.model = at("uModel");
-  uniforms_.normalMatrix = at("uNormalMatrix");
   uniforms_.viewProjection = at("uViewProjection");
-  uniforms_.color = at("uColor");
   uniforms_.toLight = at("uToLight");
   uniforms_.lightColor = at("uLightColor");
   uniforms_.skyAmbient = at("uSkyAmbient");
@@ -83,10 +80,6 @@ void GlProgram::FindUniforms() {
   uniforms_.cameraPosition = at("uCameraPosition");
   uniforms_.shadowMatrix = at("uShadowMatrix");
   uniforms_.shadowOffset = at("uShadowOffset");
-  uniforms_.shadowTexel = at("uShadowTexel");
-  uniforms_.gloss = at("uGloss");
-  uniforms_.rim = at("uRim");
-  uniforms_.fillLevel = at("uFillLevel");
   // Every sampler reads texture unit 0 but the shadow map's.
   gl_.UseProgram(id_);
   for (const char* sampler : {"uMainTex", "uTexture"}) {

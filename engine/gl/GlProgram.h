@@ -12,10 +12,7 @@ namespace Engine {
 class GlProgram {
  public:
   struct Uniforms {
-    GLint model = -1;
-    GLint normalMatrix = -1;
     GLint viewProjection = -1;
-    GLint color = -1;
     GLint toLight = -1;
     GLint lightColor = -1;
     GLint skyAmbient = -1;
@@ -23,10 +20,6 @@ class GlProgram {
     GLint cameraPosition = -1;
     GLint shadowMatrix = -1;
     GLint shadowOffset = -1;
-    GLint shadowTexel = -1;
-    GLint gloss = -1;
-    GLint rim = -1;
-    GLint fillLevel = -1;
   };
 
   // Compiles and links the program in the flavour of the current context;

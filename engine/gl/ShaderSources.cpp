@@ -4,15 +4,19 @@ namespace Engine {
 
 namespace {
 
-// Meshes: per-vertex normals. Lit ones also carry where they lie in the main light's
+// Meshes: per-vertex normals, and per instance where it stands (its model and normal
+// matrices), its colour and its material's gloss, rim and fill level, so that every copy of
+// a mesh drawn alike goes in one call. Lit ones also carry where they lie in the main light's
 // shadow map, looked up a little off the surface along its normal so that a surface does
 // not shade itself.
 constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aSurface;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
@@ -20,11 +24,15 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vShadowCoord;
+flat out vec4 vColor;
+flat out vec4 vSurface;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   vUv = aUv;
+  vColor = aColor;
+  vSurface = aSurface;
   vec3 lifted = world.xyz + normalize(vNormal) * uShadowOffset;
   vShadowCoord = (uShadowMatrix * vec4(lifted, 1.0)).xyz;
   gl_Position = uViewProjection * world;
@@ -42,7 +50,8 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vShadowCoord;
-uniform vec4 uColor;
+flat in vec4 vColor;
+flat in vec4 vSurface;  // gloss, rim, fill level
 uniform sampler2D uMainTex;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
@@ -50,28 +59,22 @@ uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
-uniform float uShadowTexel;
-uniform float uGloss;
-uniform float uRim;
-uniform float uFillLevel;
 out vec4 fragColor;
 // Gamma 2 rather than 2.2: as near as the eye can tell, and far cheaper in software.
 vec3 ToLinear(vec3 c) { return c * c; }
 vec3 ToScreen(vec3 c) { return sqrt(c); }
-// How much of the main light reaches the point: two filtered comparisons half a texel to
-// either side, each blending four texels, for an edge that fades over two or three texels.
+// How much of the main light reaches the point: one filtered comparison, blending the four
+// nearest texels, for an edge that fades over a texel or two at the cost of one read.
 // Outside the map: all of it.
 float LightReaching() {
   vec3 at = vShadowCoord;
   if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-  vec2 d = vec2(uShadowTexel * 0.5, -uShadowTexel * 0.5);
-  return 0.5 * (texture(uShadowMap, vec3(at.xy + d.xx, at.z)) +
-                texture(uShadowMap, vec3(at.xy - d.xy, at.z)));
+  return texture(uShadowMap, at);
 }
 void main() {
-  vec4 base = uColor * texture(uMainTex, vUv);
+  vec4 base = vColor * texture(uMainTex, vUv);
 #ifdef LIQUID
-  if (vWorldPosition.y > uFillLevel) discard;
+  if (vWorldPosition.y > vSurface.z) discard;
   if (!gl_FrontFacing) {
     fragColor = vec4(min(base.rgb * 1.25, vec3(1.0)), base.a);
     return;
@@ -86,10 +89,10 @@ void main() {
   vec3 light = ToLinear(base.rgb) * (ambient + uLightColor * lit);
 #ifdef SHINY
   vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-  float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 12.0 + 48.0 * uGloss);
-  light += uLightColor * (highlight * uGloss * lit);
+  float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 12.0 + 48.0 * vSurface.x);
+  light += uLightColor * (highlight * vSurface.x * lit);
   float edge = 1.0 - max(dot(n, toEye), 0.0);
-  light += uSkyAmbient * (uRim * edge * edge * edge);
+  light += uSkyAmbient * (vSurface.y * edge * edge * edge);
 #endif
   base.rgb = ToScreen(light);
 #endif
@@ -100,10 +103,10 @@ void main() {
 // The main light's depth: only where the surface is matters.
 constexpr std::string_view kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() {
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -172,6 +175,43 @@ void main() {
 }
 )";
 
+// Smooth edges for a software rasteriser, where four samples a pixel cost the frame twice
+// over: one pass over the finished picture, drawn as one triangle over all of it, that
+// blends each pixel on a step in brightness with its two neighbours along the step, so that
+// the stairs of a slanted edge run into each other. Five texels a pixel, read without
+// filtering: each read is most of the pass's cost.
+constexpr std::string_view kEdgeFilterVertex = R"(
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+  gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kEdgeFilterFragment = R"(
+uniform sampler2D uTexture;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uTexture, 0) - 1;
+  vec3 middle = texelFetch(uTexture, at, 0).rgb;
+  vec3 north = texelFetch(uTexture, min(at + ivec2(0, 1), last), 0).rgb;
+  vec3 south = texelFetch(uTexture, max(at - ivec2(0, 1), ivec2(0)), 0).rgb;
+  vec3 east = texelFetch(uTexture, min(at + ivec2(1, 0), last), 0).rgb;
+  vec3 west = texelFetch(uTexture, max(at - ivec2(1, 0), ivec2(0)), 0).rgb;
+  float m = Luma(middle);
+  float n = Luma(north), s = Luma(south), e = Luma(east), w = Luma(west);
+  // A step across x runs along y: blend with north and south; and the other way about
+  // (a line one pixel thin steps both ways across it, and keeps its colour along it).
+  bool acrossX = abs(e - m) + abs(w - m) >= abs(n - m) + abs(s - m);
+  vec3 along = acrossX ? north + south : east + west;
+  // Only where brightness steps: smooth shading and flat colour stay as they are.
+  float step = max(max(n, s), max(max(e, w), m)) - min(min(n, s), min(min(e, w), m));
+  float amount = smoothstep(0.05, 0.2, step);
+  fragColor = vec4(mix(middle, (middle + along) / 3.0, amount), 1.0);
+}
+)";
+
 }  // namespace
 
 std::string_view ShaderSources::Prefix(ShaderFlavour flavour) {
@@ -202,6 +242,8 @@ std::string_view ShaderSources::Body(ShaderProgram program, ShaderStage stage) {
       return vertex ? kSpriteVertex : kSpriteFragment;
     case ShaderProgram::Shadow:
       return vertex ? kShadowVertex : kShadowFragment;
+    case ShaderProgram::EdgeFilter:
+      return vertex ? kEdgeFilterVertex : kEdgeFilterFragment;
     default:
       return vertex ? kMeshVertex : kMeshFragment;
   }
@@ -215,7 +257,8 @@ std::string ShaderSources::Source(ShaderProgram program, ShaderStage stage, Shad
 }
 
 std::string_view ShaderSources::Name(ShaderProgram program) {
-  constexpr std::string_view kNames[] = {"lit", "shiny", "unlit", "liquid", "line", "sprite", "shadow"};
+  constexpr std::string_view kNames[] = {"lit", "shiny", "unlit", "liquid", "line", "sprite", "shadow",
+                                         "edge filter"};
   return kNames[static_cast<int>(program)];
 }
 

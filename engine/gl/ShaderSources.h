@@ -9,7 +9,7 @@ namespace Engine {
 // `#version 330 core` and `#version 300 es` (WebGL2, phones), which only differ in the
 // prefix, so what is linted in one flavour is what runs in the other.
 // Shiny is Lit with a highlight and a rim, for materials that ask for them.
-enum class ShaderProgram { Lit, Shiny, Unlit, Liquid, Line, Sprite, Shadow, Count };
+enum class ShaderProgram { Lit, Shiny, Unlit, Liquid, Line, Sprite, Shadow, EdgeFilter, Count };
 
 enum class ShaderFlavour { Desktop, Es };
 

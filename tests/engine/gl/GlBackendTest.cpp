@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Debug.h"
 #include "engine/gl/GlBackendOptions.h"
@@ -99,6 +101,35 @@ TEST_F(GlBackendTest, ParticlesAreDrawnAsQuadsFacingTheCamera) {
   EXPECT_TRUE(IsBackground(Pixel(0, 0)));
 }
 
+// Copies of one mesh drawn alike go in one call: each still stands where it is, in its own
+// colour, filled to its own level.
+TEST_F(GlBackendTest, CopiesOfAMeshInOneCallKeepTheirOwnPlaceColourAndFillLevel) {
+  struct Case {
+    float y;
+    Color color;
+    float fullness;
+  };
+  const Case cases[] = {{-1.2f, {1, 0, 0, 1}, 1.0f},
+                        {0.0f, {0, 1, 0, 1}, 0.25f},
+                        {1.2f, {0, 0, 1, 1}, 1.0f}};
+  for (const Case& c : cases) {
+    Material& liquid = MaterialAsset("Potion" + std::to_string(c.y), R"("shader": "liquid")");
+    liquid.SetColor(c.color);
+    liquid.SetFloat("_Fullness", c.fullness);
+    Shape("Cube", liquid, {0, c.y, 4});
+  }
+  Draw();
+  EXPECT_EQ(window->Backend().LastStats().drawCalls, 1);
+  for (const Case& c : cases) {
+    // Low in the front face: liquid in every flask; high: only in the full ones.
+    // Its own colour's channel outweighs the other two.
+    const Color low = PixelAt(Vector3(0, c.y - 0.4f, 3.5f));
+    const float own = low.r * c.color.r + low.g * c.color.g + low.b * c.color.b;
+    EXPECT_GT(own, low.r + low.g + low.b - own) << c.y;
+    EXPECT_EQ(IsBackground(PixelAt(Vector3(0, c.y + 0.3f, 3.5f))), c.fullness < 0.5f) << c.y;
+  }
+}
+
 TEST_F(GlBackendTest, ASteadyFrameReusesItsBuffersAndBindsLittle) {
   Material& red = MaterialAsset("Red", R"("shader": "unlit", "color": [1, 0, 0, 1])");
   for (int i = 0; i < 6; ++i)
@@ -107,7 +138,8 @@ TEST_F(GlBackendTest, ASteadyFrameReusesItsBuffersAndBindsLittle) {
   const RenderStats first = window->Backend().LastStats();
   Draw();
   EXPECT_EQ(window->Backend().LastStats().drawCalls, first.drawCalls);
-  EXPECT_EQ(window->Backend().LastStats().drawCalls, 6);
+  // Six copies of one mesh drawn alike: one instanced call.
+  EXPECT_EQ(window->Backend().LastStats().drawCalls, 1);
   // One program, texture and vertex array for all six cubes, plus the frame's own setup.
   EXPECT_LT(window->Backend().LastStats().stateChanges, 16);
 }

@@ -87,7 +87,8 @@ TEST_F(GlShadowTest, AShadowGoesWithItsCasterAndLeavesNothingWhereItWas) {
 
 TEST_F(GlShadowTest, AStillSceneCastsTheSamePixelsEveryFrameFromTheMapItDrewOnce) {
   Draw();
-  EXPECT_EQ(window->Backend().LastStats().shadowDrawCalls, 2);  // the slab and the cube
+  // The slab and the cube, both of the cube mesh: one instanced call.
+  EXPECT_EQ(window->Backend().LastStats().shadowDrawCalls, 1);
   const std::vector<uint8_t> first = Pixels();
   Draw(3);
   EXPECT_EQ(Pixels(), first);
