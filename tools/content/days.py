@@ -53,7 +53,7 @@ CURVE = [
     ("Witching Hour", 5, [2, 2, 2, 2, 3], EVERY, 1, 0.6, 1),
     ("Dragon Moon", 5, [2, 2, 2, 2, 3], EVERY, 2, 0.6, 1),
     ("Midwinter", 5, [2, 2, 2, 2, 2], EVERY, 2, 0.7, 2),
-    ("The Inspector", 5, [2, 2, 2, 2, 3], EVERY, 2, 0.8, 1),
+    ("The Tax Collector", 5, [2, 2, 2, 2, 3], EVERY, 2, 0.8, 1),
     ("Royal Wedding", 5, [2, 2, 2, 3, 3], EVERY, 2, 0.8, 0),
     ("Master Brewer", 5, [2, 2, 2, 2, 3], EVERY, 3, 0.9, 1),
 ]
