@@ -51,6 +51,16 @@ bool RectTransform::TryGetWorldPosition(Vector3& world) const {
   return canvas && canvas->TryCanvasToWorldPoint(PivotPoint(), world);
 }
 
+Rect RectTransform::ScreenRect() const {
+  const Canvas* canvas = GetCanvas();
+  if (!canvas) return {};
+  const Rect shown = ShownRect(CanvasRect(), *canvas);
+  const Vector2 low = canvas->CanvasToScreenPoint({shown.x, shown.y});
+  const Vector2 high =
+      canvas->CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
+  return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
 Rect RectTransform::ShownRect(const Rect& layout, const Canvas& canvas) const {
   const Transform& transform = GetTransform();
   const Vector3 local = transform.LocalPosition();

@@ -58,6 +58,10 @@ class RectTransform final : public Component {
   // last placed it. The layout's own while the Transform is there, and always for the
   // canvas's own object, which the others are measured from.
   Rect ShownRect(const Rect& layout, const Canvas& canvas) const;
+  // Where the element is drawn on the screen, in pixels from the bottom left: its shown
+  // rectangle through its canvas's mapping to the screen; empty, at the origin, outside any
+  // canvas.
+  Rect ScreenRect() const;
   // The collider sized to this element, while one is enabled on its object.
   RectCollider* FittedCollider() const;
   // What is drawn of the element, as last looked up: whoever draws it refreshes it first.

@@ -101,16 +101,13 @@ bool Guide::HandShown() const {
 }
 
 Engine::Rect Guide::HandRect() const {
-  const Engine::Canvas& canvas = *Ui()->Canvas();
-  const Engine::Rect shown = hand->ShownRect(hand->CanvasRect(), canvas);
-  const Engine::Vector2 low = canvas.CanvasToScreenPoint({shown.x, shown.y});
-  const Engine::Vector2 high =
-      canvas.CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
+  const Engine::Rect drawn = hand->ScreenRect();
   const float scale = hand->GetTransform().LocalScale().x;
   // Shrunk towards the fingertip while pressing in.
-  return Engine::Rect::MinMaxRect(
-      tip_.x + (low.x - tip_.x) * scale, tip_.y + (low.y - tip_.y) * scale,
-      tip_.x + (high.x - tip_.x) * scale, tip_.y + (high.y - tip_.y) * scale);
+  return Engine::Rect::MinMaxRect(tip_.x + (drawn.x - tip_.x) * scale,
+                                  tip_.y + (drawn.y - tip_.y) * scale,
+                                  tip_.x + (drawn.x + drawn.width - tip_.x) * scale,
+                                  tip_.y + (drawn.y + drawn.height - tip_.y) * scale);
 }
 
 Guide::Step Guide::StepOf(GameState phase) {
@@ -237,13 +234,8 @@ bool Guide::Aim(Engine::Vector2& from, Engine::Vector2& to) const {
 bool Guide::ButtonTip(const Engine::Button* button, Engine::Vector2& tip) {
   if (!button || !button->GetSceneObject().ActiveInHierarchy()) return false;
   const auto* rect = button->GetComponent<Engine::RectTransform>();
-  const Engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-  if (!canvas) return false;
-  const Engine::Rect shown = rect->ShownRect(rect->CanvasRect(), *canvas);
-  const Engine::Vector2 low = canvas->CanvasToScreenPoint({shown.x, shown.y});
-  const Engine::Vector2 high =
-      canvas->CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
-  tip = TipOn(Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y));
+  if (!rect || !rect->GetCanvas()) return false;
+  tip = TipOn(rect->ScreenRect());
   return true;
 }
 

@@ -30,12 +30,7 @@ class ShippedGuide : public Testing::ShippedShop {
 
   // The rectangle a screen element is drawn in, in pixels.
   Engine::Rect DrawnRectOf(const Engine::SceneObject& element) const {
-    const auto* rect = element.GetComponent<Engine::RectTransform>();
-    const Engine::Rect shown = rect->ShownRect(rect->CanvasRect(), UiCanvas());
-    const Engine::Vector2 low = UiCanvas().CanvasToScreenPoint({shown.x, shown.y});
-    const Engine::Vector2 high =
-        UiCanvas().CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
-    return Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    return element.GetComponent<Engine::RectTransform>()->ScreenRect();
   }
   Engine::Rect DrawnRectOfShop(const Engine::SceneObject& part) const {
     Engine::Rect rect;

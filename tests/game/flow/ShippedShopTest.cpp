@@ -5,7 +5,6 @@
 #include <utility>
 #include <filesystem>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
@@ -232,11 +230,9 @@ TEST_P(ShippedScreens, EveryButtonAndTextIsOnScreenAndEveryButtonIsBigEnoughToTo
         *world.Service<Engine::ContentStore>().FindTemplate(name), &ui->GetTransform());
     Step(1, frameStep);
     const auto inside = [&](const Engine::SceneObject& element, float minimum) {
-      const auto* rect = element.GetComponent<Engine::RectTransform>();
-      const Engine::Rect shown = rect->ShownRect(rect->CanvasRect(), UiCanvas());
-      const Engine::Vector2 low = UiCanvas().CanvasToScreenPoint({shown.x, shown.y});
-      const Engine::Vector2 high =
-          UiCanvas().CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
+      const Engine::Rect drawn = element.GetComponent<Engine::RectTransform>()->ScreenRect();
+      const Engine::Vector2 low{drawn.x, drawn.y};
+      const Engine::Vector2 high{drawn.x + drawn.width, drawn.y + drawn.height};
       const float points = static_cast<float>(GetParam().width) / 540.0f;
       EXPECT_GE(low.x, 0) << name << "/" << element.Name();
       EXPECT_GE(low.y, 0) << name << "/" << element.Name();
@@ -261,19 +257,7 @@ INSTANTIATE_TEST_SUITE_P(PortraitShapes, ShippedScreens,
 // A day played on a screen of a shape.
 using DayOnShape = std::tuple<int, Shape>;
 
-class ShippedShelfInReach : public ShippedShop, public ::testing::WithParamInterface<DayOnShape> {
- protected:
-  // Where a screen canvas's element is drawn, in pixels from the bottom left.
-  static Engine::Rect ScreenPixels(const Engine::Transform* element) {
-    if (!element) throw std::logic_error("no such element");
-    const auto& rect = *element->GetSceneObject().GetComponent<Engine::RectTransform>();
-    const Engine::Canvas& canvas = *rect.GetCanvas();
-    const Engine::Rect shown = rect.ShownRect(rect.CanvasRect(), canvas);
-    const Engine::Vector2 low = canvas.CanvasToScreenPoint({shown.x, shown.y});
-    const Engine::Vector2 high = canvas.CanvasToScreenPoint({shown.x + shown.width, shown.y + shown.height});
-    return Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
-  }
-};
+class ShippedShelfInReach : public ShippedShop, public ::testing::WithParamInterface<DayOnShape> {};
 
 // While a flask is being filled, every herb on the shelf shows where a finger can press it:
 // its middle on the screen, a little in from the edges, under no part of the interface that
@@ -289,7 +273,9 @@ TEST_P(ShippedShelfInReach, EveryHerbCanBePressedWhileTheFlaskFills) {
   const auto w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
   const float margin = 0.02f * w;
   const Engine::UiInput& input = *world.FindService<Engine::UiInput>();
-  const Engine::Rect hint = ScreenPixels(ui->GetTransform().Find("MixPotionOverlay/Hint"));
+  const Engine::Transform* hintBanner = ui->GetTransform().Find("MixPotionOverlay/Hint");
+  ASSERT_NE(hintBanner, nullptr);
+  const Engine::Rect hint = hintBanner->GetComponent<Engine::RectTransform>()->ScreenRect();
   for (const Ingredient* herb : CurrentLevel().GetComponentsInChildren<Ingredient>()) {
     const Engine::Vector3 screen =
         camera->WorldToScreenPoint(ShopView::AimPoint(herb->GetSceneObject()));
