@@ -7,11 +7,11 @@
 #include "engine/input/TriggerSensor.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/autoplay/BrewPlanner.h"
-#include "game/brewing/ActiveFlaskAnimator.h"
 #include "game/brewing/Cauldron.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
 #include "game/customers/Customer.h"
+#include "game/customers/FlaskPlace.h"
 #include "game/customers/OrderData.h"
 #include "game/flow/Level.h"
 #include "game/label/WorldLabel.h"
@@ -21,16 +21,6 @@
 #include "game/ui/GameDonePanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/MixPotionOverlay.h"
-
-namespace {
-
-// A flask still on the counter: neither carried by the holder nor in a customer's hand.
-bool OnTheCounter(const Flask& flask) {
-  return !flask.GetComponentInParent<ActiveFlaskAnimator>() &&
-         !flask.GetComponentInParent<Customer>();
-}
-
-}  // namespace
 
 AutoPlayer::AutoPlayer(Engine::InputState& input, uint64_t seed, int levels, std::ostream& out,
                        Brewing brewing)
@@ -174,7 +164,7 @@ void AutoPlayer::PickFlask(double now) {
   std::vector<Flask*> flasks = level_->GetComponentsInChildren<Flask>();
   Engine::Vector2 pixels;
   std::erase_if(flasks, [&](const Flask* flask) {
-    return !OnTheCounter(*flask) ||
+    return !FlaskPlace::OnTheCounter(*flask) ||
            !ShopView::Reachable(ShopView::AimPoint(flask->GetSceneObject()), pixels);
   });
   if (flasks.empty()) return;

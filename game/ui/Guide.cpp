@@ -16,13 +16,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/brewing/ActiveFlaskAnimator.h"
 #include "game/brewing/Cauldron.h"
 #include "game/brewing/Flask.h"
 #include "game/brewing/Ingredient.h"
 #include "game/core/Events.h"
 #include "game/core/GameStateValue.h"
-#include "game/customers/Customer.h"
+#include "game/customers/FlaskPlace.h"
 #include "game/ui/CustomerOverlay.h"
 #include "game/ui/MixPotionOverlay.h"
 #include "game/ui/PausePanel.h"
@@ -49,12 +48,6 @@ Tavik::Base::UiManager* Ui() {
 bool ViewSettled(const Engine::Camera& camera) {
   const auto* blender = camera.GetComponent<Engine::CameraBlender>();
   return !blender || !blender->IsBlending();
-}
-
-// A flask a tap picks: on the counter, neither held for filling nor in a customer's hand.
-bool OnTheCounter(const Flask& flask) {
-  return !flask.GetComponentInParent<ActiveFlaskAnimator>() &&
-         !flask.GetComponentInParent<Customer>();
 }
 
 // 0 at rest, 1 pressed fully: a smooth bump over [start, end] of a cycle's time.
@@ -150,7 +143,8 @@ void Guide::FindFlask() {
   if (!shop) return;
   const Flask* chosen = nullptr;
   for (const Flask* flask : shop->GetComponentsInChildren<Flask>()) {
-    if (OnTheCounter(*flask) && (!chosen || flask->Size() < chosen->Size())) chosen = flask;
+    if (FlaskPlace::OnTheCounter(*flask) && (!chosen || flask->Size() < chosen->Size()))
+      chosen = flask;
   }
   if (chosen) flask_.Gather(chosen->GetSceneObject());
 }
